@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The azimuth and coordinates calculator's one small tool window. Its two
 // modes share the four fields; labels and the button move between them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arithmetic of the azimuth and coordinates calculator: the numbers of its
 // fields, azimuth and distance to coordinate offsets, and back. Plain C++,
 // no Qt, so that tests call it directly.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration and packaging: the manual with its pictures, the icons in
 # the hicolor theme, the desktop files, the AppStream metainfo and the Debian
 # package. Included from the root CMakeLists.txt.

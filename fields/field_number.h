@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number fields of the two calculators: reading what the user typed and
 // writing results with two decimals. Plain C++, no Qt.
 #pragma once

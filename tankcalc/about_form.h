@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // About box of the tank calculator: not modal, always on top, centred on the
 // main form each time it is shown, hidden again by its "OK".
 #pragma once

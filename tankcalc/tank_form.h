@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Main form of the tank calculator: two pages, volume from level and level
 // from volume, each with its own diameter and length.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arithmetic of the tank calculator: reading and writing the numbers of the
 // form's fields, and the tank volume, liquid volume and liquid level of a
 // horizontal cylindrical tank. Plain C++, no Qt, so that tests call it directly.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by tools/run, tools/test, tools/bench, tools/fuzz and tools/package.
 # Installs what tools/packages.txt lists and is missing, then configures and
 # builds incrementally.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Row formats of the built-in tables. Each measure list is a constant array
 // ended by the END row; the quantity and system tables end with "NULL" rows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's catalogue: quantities, their measures, systems of measures
 // and decimal prefixes, with the usability rule and the lookups on them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // measure-cli: the converter's engine on the command line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compound display forms: a whole number of the large unit with the small
 // units packed into the decimal digits (D.MMSSs, H.MMSSs, F.IIi, P.OOo).
 #include <cmath>

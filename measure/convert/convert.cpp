@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion by the quantity's kind, and the window-level conversion with the
 // automatic choice of the target prefix.
 #include "convert/convert.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of a typed number between two measures of one quantity, with
 // prefixes, significant digits, automatic prefix choice, compound forms and
 // range warnings. Window-free: the main window and measure-cli both use it.

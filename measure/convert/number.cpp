@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the numbers of the value fields.
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Range warnings and input errors that a conversion can raise.
 #pragma once
 

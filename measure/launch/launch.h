@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the calculator, the browser and the mail client. Plain C++: every
 // process start and every query of the desktop goes through ProcessStarter,
 // so tests can watch what would be started.

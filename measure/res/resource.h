@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numeric identifiers shared by the code and the forms. Every control's
 // objectName is the name of its constant here, so code and tests find a
 // control with findChild<...>("IDC_...").

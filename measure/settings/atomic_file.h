@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file as a whole: the new contents go to a temporary file in the
 // target's own folder, which is renamed over the target only when everything
 // was written and flushed. Until then the old file stays as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configurations file "Measure.csf": named snapshots of the converter's
 // working state, in the order they were saved.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 1251 at the one boundary that needs it: the configurations file.
 // Inside the program every text is UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings: options, the last run's state and three paths.
 // Stored as "$XDG_CONFIG_HOME/Tarvel/Dorvat 5.1.json" (see settings_store.h).
 #pragma once

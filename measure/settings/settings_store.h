@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings store: one JSON file per user, taking the place of a
 // registry key, with fixed value names, forms (int32 number or text), read
 // limits and orders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's application object: command line, settings, single copy,
 // the main window, and the settings written back at exit.
 #pragma once

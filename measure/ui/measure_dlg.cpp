@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: construction, initialisation, quantity and measure
 // selection, the direction, the precision slider and the conversion itself.
 #include "ui/measure_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's main window: a quantity, two rows of prefix, measure and
 // value, converted as the user types. Its steps are public so that the
 // catalogue dialogs (measure_dlg_dialogs.cpp), tests and benchmarks can drive

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clipboard conversion: a number another program copies is pasted into the
 // source field, converted, and the result copied back in its place.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu, options, keys, tooltips, warning item, tray icon,
 // minimising and closing, and the commands that start other programs.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's steps that open the catalogue dialogs: search, database
 // selection, the "»" buttons and the saved configurations.
 #include <QAction>

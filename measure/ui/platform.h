@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services the main window uses, each behind a small interface:
 // the notification-area icon and the clipboard. qt_platform.cpp holds the Qt
 // implementations; tests hand in fakes.

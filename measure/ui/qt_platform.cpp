@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt implementations of the tray icon, the clipboard and process starts.
 #include <QApplication>
 #include <QClipboard>

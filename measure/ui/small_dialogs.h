@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small boxes of the converter: the message box of a warning's details,
 // the about box and the calculator choice.
 #pragma once

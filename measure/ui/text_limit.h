@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typing limit of an edit field, counted in characters. Unlike
 // QLineEdit::maxLength it never cuts a text the program writes itself, and a
 // field already holding more than the limit can still be shortened.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window library and the measure program.
 set(MEASURE_RES_DIR ${CMAKE_CURRENT_SOURCE_DIR}/../res)
 

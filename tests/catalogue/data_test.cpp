@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in tables: counts, invariants, and every name at its position.
 #include <fstream>
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The usability rule, the SI index, the selection clamp and the pending switches.
 #include <gtest/gtest.h>
 

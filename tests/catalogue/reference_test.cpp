@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Factors of the built-in measures against an independent reference, GNU units.
 // tests/catalogue/reference/<quantity>.tsv maps a measure to a units expression:
 //   #base<TAB>EXPR          the quantity's base unit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for the whole test program, with private HOME and XDG
 // folders so that no window test reads or writes the user's files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small catalogue with the values of the built-in rows, so that the engine's
 // tests do not depend on the whole data set.
 #pragma once

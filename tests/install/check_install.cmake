@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into DESTDIR and checks that the installed tree holds what
 # the programs and the desktop look for, at the paths they look for it.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DTOOL=<command;args> -DFILE=<file> -P validate.cmake
 # Fails when the validator fails or reports any error or warning; hints and
 # infos pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and starting the calculator, browser and mail client.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A storm of clipboard changes while clipboard conversion is on: every
 // number another program copies is converted at most once, the window never
 // converts its own copies, the notices never feed themselves, and the window

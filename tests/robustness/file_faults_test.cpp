@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes of the settings store and of the configurations file that fail at
 // each step: the previous file stays as it was, readable, and nothing is
 // left beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's function over kept inputs (its seeds and every input
 // that once made it fail), so that the normal test run, with or without the
 // sanitizers, keeps them fixed. Usage: fuzz_replay_<target> FOLDER...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on whatever the settings file holds: start-up reads values of
 // the right form at their extremes, and the window opens, converts and
 // closes on them without a fault.

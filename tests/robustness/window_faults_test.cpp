@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window meets a configurations file that cannot be written or is
 // damaged: it says so in its error box, changes nothing in the file, and
 // carries on converting.

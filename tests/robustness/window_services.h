@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the window's desktop services, for the robustness tests.
 #pragma once
 

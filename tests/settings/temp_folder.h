@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private temporary folder per test, and private HOME and XDG folders so
 // that no test touches the user's settings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fakes of the window's desktop services and helpers shared by the window tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application: command line, settings file at exit, messages, single copy.
 #include <gtest/gtest.h>
 

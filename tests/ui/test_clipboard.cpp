@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clipboard conversion with a fake clipboard and with Qt's own.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: conversion as the user types, restored texts, automatic
 // prefix, direction, remembered positions, SI buttons, reference levels and
 // the typing limits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu, the options and their marks, the warning item, tooltips, the tray
 // icon, closing, and the commands that open boxes or start programs.
 #include <gtest/gtest.h>

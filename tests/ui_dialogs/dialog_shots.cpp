@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows one catalogue dialog with the built-in data and takes a screenshot of
 // the screen with ImageMagick, for looking at the dialogs under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x800x24" ui_dialogs_shots search docs/screenshots/dialog-search.png

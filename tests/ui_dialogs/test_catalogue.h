@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small catalogue for the dialog tests: its texts do not depend on the
 // built-in data, which is still being filled.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's catalogue commands: search, database selection, "»",
 // and the saved configurations, with every modal dialog answered by a script.
 #include <gtest/gtest.h>

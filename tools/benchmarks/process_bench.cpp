@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_process RUNS -- NAME1 CMD1... [-- NAME2 CMD2...]...
 // Runs the commands alternately RUNS times each, without a shell, and prints
 // the median wall time and the peak resident memory of each.

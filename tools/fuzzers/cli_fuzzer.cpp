@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // measure-cli's command line: arguments separated by NUL bytes.
 #include <cstdint>
 #include <cstdlib>

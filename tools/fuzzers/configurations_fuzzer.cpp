@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configurations file operations on arbitrary file contents, each on a
 // fresh copy of the input, some with a write made to fail at a chosen step.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ExtractProgramPath on any command text, alone and behind a desktop file's
 // Exec line.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber on any text, FormatSignificant on what it reads.
 #include <cstdint>
 #include <cstdlib>

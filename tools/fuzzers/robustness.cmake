@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The libraries under test carry the fuzzer's coverage instrumentation too:
 # without it the fuzzers see only their own few lines and search blind.
 foreach(lib measure_catalogue measure_convert measure_settings measure_launch measure_cli_core)

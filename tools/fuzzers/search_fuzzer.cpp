@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search table's rows for any filter text: every row matches, the
 // one-quantity mode only narrows, and sorting by any column orders the rows
 // by their keys and keeps equal ones in filling order.

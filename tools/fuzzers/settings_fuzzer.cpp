@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store's start-up on arbitrary file bytes: SyncSettings reads
 // whatever is there, and an exit write followed by the next start reads back
 // what was written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures of the quantity "Доза излучения", in display order.
 #include "catalogue/builtin_data.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures of the quantity "Длина", in display order. Factors are metres per unit.
 #include "catalogue/builtin_data.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity table, in the order of the quantity list.
 #include "catalogue/builtin_data.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Histories and unit chains of the six systems of measures that carry one.
 // The prefix list is appended to the SI text at start-up, which is why that
 // text ends with two line breaks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The systems of measures, in the order of the category list.
 #include "catalogue/builtin_data.h"
 

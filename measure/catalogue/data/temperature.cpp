@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures of the quantity "Температура", in display order.
 #include "catalogue/builtin_data.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two small dialogs of the saved configurations: the name prompt and the
 // removal list.
 #pragma once

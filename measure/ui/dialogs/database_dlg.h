@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "База данных" dialog, which switches whole quantities and systems of
 // measures on and off, and the smaller dialog the search opens for a measure
 // that cannot be used yet. Both edit the pending flags; the caller commits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal dialogs, message boxes and the file dialog of the converter's commands
 // go through these calls, so that tests can answer them without blocking.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Поиск меры": the catalogue's measures in a five-column table narrowed by a
 // filter, with the summary, description and systems of the selected measure.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search table's rows, built from the catalogue and a filter text, and the
 // texts the search shows for a measure. Plain C++ so that tests and the
 // benchmark can call it without a window.

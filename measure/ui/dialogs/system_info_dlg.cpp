@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/system_info_dlg.h"
 
 #include <QKeyEvent>

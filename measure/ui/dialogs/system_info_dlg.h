@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Сведения о системе мер": the description of one system of measures in a
 // fixed window that moves its text in steps of 30 pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configurations file: listing, reading and checking names, and the
 // whole-file replacement of a change (written, flushed to disk, renamed).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A benchmark main for code that needs a QApplication: the offscreen
 // platform, and private HOME and XDG folders so that nothing touches the
 // user's settings or configurations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search table's refill for a typed letter: the row builder's filter and
 // sort alone, and through the dialog with its table painted.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks of the windows and of the files behind them.
 add_executable(bench_configurations ${CMAKE_CURRENT_LIST_DIR}/configurations_bench.cpp)
 target_link_libraries(bench_configurations PRIVATE measure_settings benchmark::benchmark benchmark::benchmark_main)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the offscreen platform: from nothing to its first paint,
 // one keystroke to the converted text, and the resident memory of the
 // program idling with its window open.
