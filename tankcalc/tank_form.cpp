@@ -10,9 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
-
-#include <string>
 #include <QVBoxLayout>
+#include <string>
 
 #include "about_form.h"
 
@@ -50,11 +49,17 @@ TForm1::TForm1(QWidget* parent)
 
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl1");
-  pages_->addTab(BuildPage({"TabSheet1", 1, {kDiameter, kLength, kTankVolume, kLevel, kLiquidVolume},
-                             {"Button1", "Button2", "Button3", "Button4"}, &TForm1::OnVolumeCalculate}),
+  pages_->addTab(BuildPage({"TabSheet1",
+                            1,
+                            {kDiameter, kLength, kTankVolume, kLevel, kLiquidVolume},
+                            {"Button1", "Button2", "Button3", "Button4"},
+                            &TForm1::OnVolumeCalculate}),
                  "Расчет объема");
-  pages_->addTab(BuildPage({"TabSheet2", 6, {kDiameter, kLength, kTankVolume, kLiquidVolume, kLevel},
-                             {"Button8", "Button7", "Button6", "Button5"}, &TForm1::OnLevelCalculate}),
+  pages_->addTab(BuildPage({"TabSheet2",
+                            6,
+                            {kDiameter, kLength, kTankVolume, kLiquidVolume, kLevel},
+                            {"Button8", "Button7", "Button6", "Button5"},
+                            &TForm1::OnLevelCalculate}),
                  "Расчет уровня");
 
   auto* layout = new QVBoxLayout(this);

@@ -32,7 +32,8 @@ struct SystemRow {
   const char* description;
 };
 
-#define MEASURE_END_ROW {"END", "END", "END", "END", "END", 0.0, 0.0, 0, " "}
+#define MEASURE_END_ROW \
+  { "END", "END", "END", "END", "END", 0.0, 0.0, 0, " " }
 
 extern const MeasureRow kAngle[];
 extern const MeasureRow kLength[];

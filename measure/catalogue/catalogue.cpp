@@ -108,7 +108,9 @@ bool Catalogue::AnyEnabled(const MeasureEntry& measure, bool pending) const {
 bool Catalogue::IsUsable(const MeasureEntry& measure) const { return AnyEnabled(measure, false); }
 bool Catalogue::IsUsablePending(const MeasureEntry& measure) const { return AnyEnabled(measure, true); }
 
-int Catalogue::CountMeasures(const QuantityEntry& quantity) { return static_cast<int>(quantity.measures.size()); }
+int Catalogue::CountMeasures(const QuantityEntry& quantity) {
+  return static_cast<int>(quantity.measures.size());
+}
 
 int Catalogue::CountUsable(const QuantityEntry& quantity) const {
   int n = 0;

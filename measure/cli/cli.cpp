@@ -105,13 +105,14 @@ std::optional<int> FindPrefix(std::string_view text) {
 std::string Quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
 
 int List(const Catalogue& catalogue, std::ostream& out) {
-  out << "quantity\tposition\tname\tabbreviation\tintlName\tintlAbbreviation\tsystems\tfactor\toffset\tprefixable\n";
+  out << "quantity\tposition\tname\tabbreviation\tintlName\tintlAbbreviation\tsystems\tfactor\toffset\tprefix"
+         "able\n";
   for (const QuantityEntry& q : catalogue.quantities) {
     int position = 0;
     for (const MeasureEntry& m : q.measures) {
-      out << q.name << '\t' << position++ << '\t' << m.name << '\t' << m.abbreviation << '\t' << m.intlName << '\t'
-          << m.intlAbbreviation << '\t' << m.systems << '\t' << Shortest(m.factor) << '\t' << Shortest(m.offset)
-          << '\t' << m.prefixable << '\n';
+      out << q.name << '\t' << position++ << '\t' << m.name << '\t' << m.abbreviation << '\t' << m.intlName
+          << '\t' << m.intlAbbreviation << '\t' << m.systems << '\t' << Shortest(m.factor) << '\t'
+          << Shortest(m.offset) << '\t' << m.prefixable << '\n';
     }
   }
   return kOk;
@@ -185,7 +186,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       const std::optional<int> p = FindPrefix(v);
       if (!p) {
         err << "measure-cli: неизвестный префикс " << Quoted(v)
-            << "; допустимы Экса, Пета, Тера, Гига, Мега, кило, гекто, дека, деци, санти, милли, микро, нано, "
+            << "; допустимы Экса, Пета, Тера, Гига, Мега, кило, гекто, дека, деци, санти, милли, микро, "
+               "нано, "
                "пико, фемто, атто или их обозначения (к, м, мк ...)\n";
         return kUsageError;
       }
@@ -244,13 +246,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   auto unknown = [&](const std::string& name) {
     err << "measure-cli: мера " << Quoted(name) << " не найдена"
-        << (o.quantityGiven ? " в величине " + Quoted(o.quantity) : std::string()) << " (список мер: measure-cli --list)\n";
+        << (o.quantityGiven ? " в величине " + Quoted(o.quantity) : std::string())
+        << " (список мер: measure-cli --list)\n";
     return kUsageError;
   };
   if (fromQuantities.empty()) return unknown(fromName);
   if (toQuantities.empty()) return unknown(toName);
   if (both.empty()) {
-    err << "measure-cli: меры " << Quoted(fromName) << " и " << Quoted(toName) << " относятся к разным величинам (";
+    err << "measure-cli: меры " << Quoted(fromName) << " и " << Quoted(toName)
+        << " относятся к разным величинам (";
     err << Quoted(fromQuantities.front()->name) << " и " << Quoted(toQuantities.front()->name) << ")\n";
     return kUsageError;
   }
@@ -264,8 +268,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   const Pair& pair = both.front();
   for (const auto& [lookup, name] : {std::pair{&pair.from, &fromName}, std::pair{&pair.to, &toName}}) {
     if (lookup->found.size() > 1) {
-      err << "measure-cli: обозначение " << Quoted(*name) << " неоднозначно в величине " << Quoted(pair.quantity->name)
-          << ", подходят:";
+      err << "measure-cli: обозначение " << Quoted(*name) << " неоднозначно в величине "
+          << Quoted(pair.quantity->name) << ", подходят:";
       for (const MeasureEntry* m : lookup->found) err << ' ' << Quoted(m->name);
       err << "\n";
       return kUsageError;
@@ -273,7 +277,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   const MeasureEntry& from = *pair.from.found.front();
   const MeasureEntry& to = *pair.to.found.front();
-  for (const auto& [given, measure] : {std::pair{o.fromPrefixGiven, &from}, std::pair{o.toPrefixGiven, &to}}) {
+  for (const auto& [given, measure] :
+       {std::pair{o.fromPrefixGiven, &from}, std::pair{o.toPrefixGiven, &to}}) {
     if (given && measure->prefixable == 0) {
       err << "measure-cli: мера " << Quoted(measure->name) << " не допускает префиксов\n";
       return kUsageError;

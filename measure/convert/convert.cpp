@@ -83,7 +83,8 @@ std::optional<Evaluation> Resolve(const ConversionContext& c) {
   e.kind = c.quantity->kind;
   e.source = source;
   e.target = target;
-  e.pS = down ? PrefixMultiplier(c.upperPrefix, c.upperPrefixable) : PrefixMultiplier(c.lowerPrefix, c.lowerPrefixable);
+  e.pS = down ? PrefixMultiplier(c.upperPrefix, c.upperPrefixable)
+              : PrefixMultiplier(c.lowerPrefix, c.lowerPrefixable);
   e.nullSource = down ? c.nullLevel1 : c.nullLevel2;
   e.nullTarget = down ? c.nullLevel2 : c.nullLevel1;
   return e;
@@ -107,14 +108,28 @@ std::string_view FirstCharacters(std::string_view text, size_t count) {
 
 double ToLinearLevel(int levelType, double value, double nullLevel) {
   switch (levelType) {
-    case 0: return nullLevel * std::pow(10.0, value * 0.1);
-    case 1: return nullLevel * std::exp(2.0 * value);
-    case 2: return value * value;
-    case 3: return value;
-    case 4: { const double v = value * 1.2909944487358056; return v * v; }
-    case 5: { const double v = value * 2.721655269759087; return v * v; }
-    case 6: { const double v = value * 3.162277660168379; return v * v; }
-    default: return value;
+    case 0:
+      return nullLevel * std::pow(10.0, value * 0.1);
+    case 1:
+      return nullLevel * std::exp(2.0 * value);
+    case 2:
+      return value * value;
+    case 3:
+      return value;
+    case 4: {
+      const double v = value * 1.2909944487358056;
+      return v * v;
+    }
+    case 5: {
+      const double v = value * 2.721655269759087;
+      return v * v;
+    }
+    case 6: {
+      const double v = value * 3.162277660168379;
+      return v * v;
+    }
+    default:
+      return value;
   }
 }
 
@@ -124,14 +139,22 @@ double FromLinearLevel(int levelType, double power, double nullLevel, WarningSta
     power = -power;
   }
   switch (levelType) {
-    case 0: return 10.0 * std::log10(power / nullLevel);
-    case 1: return 0.5 * std::log(power / nullLevel);
-    case 2: return std::sqrt(power);
-    case 3: return power;
-    case 4: return std::sqrt(power) * 0.7745966692414834;
-    case 5: return std::sqrt(power) * 0.3674234614174767;
-    case 6: return std::sqrt(power) * 0.31622776601683794;
-    default: return power;
+    case 0:
+      return 10.0 * std::log10(power / nullLevel);
+    case 1:
+      return 0.5 * std::log(power / nullLevel);
+    case 2:
+      return std::sqrt(power);
+    case 3:
+      return power;
+    case 4:
+      return std::sqrt(power) * 0.7745966692414834;
+    case 5:
+      return std::sqrt(power) * 0.3674234614174767;
+    case 6:
+      return std::sqrt(power) * 0.31622776601683794;
+    default:
+      return power;
   }
 }
 
@@ -139,8 +162,8 @@ std::optional<double> ConvertValue(const ConversionContext& context, double x, W
   const std::optional<Evaluation> e = Resolve(context);
   if (!e) return std::nullopt;
   const bool down = context.direction == ConvertDirection::Down;
-  const double pT =
-      down ? PrefixMultiplier(context.lowerPrefix, context.lowerPrefixable) : PrefixMultiplier(context.upperPrefix, context.upperPrefixable);
+  const double pT = down ? PrefixMultiplier(context.lowerPrefix, context.lowerPrefixable)
+                         : PrefixMultiplier(context.upperPrefix, context.upperPrefixable);
   return Evaluate(*e, pT, x, warning);
 }
 

@@ -62,8 +62,8 @@ std::optional<double> ConvertValue(const ConversionContext& context, double x, W
 
 // What one conversion of the window produces.
 struct ConversionOutcome {
-  bool produced = false;       // false: a measure was not found; leave the target as it is
-  std::string text;            // the target field's new text
+  bool produced = false;         // false: a measure was not found; leave the target as it is
+  std::string text;              // the target field's new text
   int targetPrefix = kNoPrefix;  // the target prefix list's position afterwards
   WarningCode warning = WarningCode::None;
 };

@@ -8,12 +8,12 @@ namespace measure {
 
 enum class WarningCode {
   None = 0,
-  LightSpeed = 1,     // a source speed at or above the speed of light
-  AbsoluteZero = 2,   // a temperature at or below 0 K
-  Logarithm = 3,      // decibels or nepers of a power <= 0
-  MinutesSeconds = 4, // minutes or seconds of 60 or more in a D.MMSS / H.MMSS input
-  Inches = 5,         // 12 inches or more in a feet.inches input
-  Ounces = 6,         // 16 ounces or more in a pounds.ounces input
+  LightSpeed = 1,      // a source speed at or above the speed of light
+  AbsoluteZero = 2,    // a temperature at or below 0 K
+  Logarithm = 3,       // decibels or nepers of a power <= 0
+  MinutesSeconds = 4,  // minutes or seconds of 60 or more in a D.MMSS / H.MMSS input
+  Inches = 5,          // 12 inches or more in a feet.inches input
+  Ounces = 6,          // 16 ounces or more in a pounds.ounces input
 };
 
 struct WarningInfo {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "launch/launch.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 namespace measure::launch {
 
@@ -66,7 +66,8 @@ std::string ResolveOnPath(const std::string& program, std::string_view pathVaria
   if (program.empty()) return {};
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (program.find('/') != std::string::npos) return fs::is_regular_file(program, ec) ? program : std::string();
+  if (program.find('/') != std::string::npos)
+    return fs::is_regular_file(program, ec) ? program : std::string();
   size_t start = 0;
   while (start <= pathVariable.size()) {
     size_t end = pathVariable.find(':', start);
@@ -74,7 +75,8 @@ std::string ResolveOnPath(const std::string& program, std::string_view pathVaria
     const std::string folder(pathVariable.substr(start, end - start));
     if (!folder.empty()) {
       const fs::path candidate = fs::path(folder) / program;
-      if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+      if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
+        return candidate.string();
     }
     start = end + 1;
   }
@@ -119,7 +121,8 @@ std::string FindDesktopHandler(ProcessStarter& starter, const std::string& mimeT
   if (!answer) return {};
   const std::string desktopFile = Trimmed(*answer);
   // A desktop file id names a file; nothing that could climb out of the folders.
-  if (desktopFile.empty() || desktopFile.find('/') != std::string::npos || desktopFile.find("..") != std::string::npos)
+  if (desktopFile.empty() || desktopFile.find('/') != std::string::npos ||
+      desktopFile.find("..") != std::string::npos)
     return {};
   for (const std::string& folder : DesktopFileFolders()) {
     std::ifstream in(folder + "/" + desktopFile, std::ios::binary);

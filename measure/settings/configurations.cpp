@@ -175,7 +175,8 @@ ConfigStatus ReadForChange(const fs::path& file, std::string& bytes, Layout& lay
 }
 
 ConfigStatus Replace(const fs::path& file, std::string_view header, const std::string& bytes,
-                     const std::vector<std::pair<std::size_t, std::size_t>>& keep, std::string_view appended) {
+                     const std::vector<std::pair<std::size_t, std::size_t>>& keep,
+                     std::string_view appended) {
   AtomicFileWriter writer(file);
   writer.Write(header);
   for (const auto& [begin, end] : keep) writer.Write(std::string_view(bytes).substr(begin, end - begin));
@@ -321,8 +322,8 @@ std::optional<ConfigurationRecord> ReadConfigurationRecord(ByteReader& reader) {
 std::optional<std::string> EncodeConfigurationRecord(const ConfigurationRecord& r) {
   std::string out;
   if (!AppendCountedString(out, r.configName)) return std::nullopt;
-  for (std::int32_t v : {r.quantityIndex, r.measure1Index, r.measure2Index, r.prefix1, r.prefix2, r.autoDirection,
-                         r.autoPrefix, r.signDigits}) {
+  for (std::int32_t v : {r.quantityIndex, r.measure1Index, r.measure2Index, r.prefix1, r.prefix2,
+                         r.autoDirection, r.autoPrefix, r.signDigits}) {
     AppendInt32(out, v);
   }
   if (!AppendCountedString(out, r.quantityText) || !AppendCountedString(out, r.measure1Text) ||
@@ -348,17 +349,20 @@ ConfigResult<ConfigurationsHeader> ReadHeader(const fs::path& file) {
   }
   ByteReader reader(bytes);
   ConfigResult<ConfigurationsHeader> result;
-  if (!ReadHeaderFrom(reader, result.value)) return FailWith<ConfigurationsHeader>(ConfigFault::Damaged, file);
+  if (!ReadHeaderFrom(reader, result.value))
+    return FailWith<ConfigurationsHeader>(ConfigFault::Damaged, file);
   return result;
 }
 
 ConfigResult<std::vector<std::string>> ListNames(const fs::path& file) {
   using Names = std::vector<std::string>;
   std::string bytes;
-  if (const ConfigFault f = ReadWholeFile(file, bytes); f != ConfigFault::None) return FailWith<Names>(f, file);
+  if (const ConfigFault f = ReadWholeFile(file, bytes); f != ConfigFault::None)
+    return FailWith<Names>(f, file);
   ByteReader reader(bytes);
   ConfigurationsHeader header;
-  if (!ReadHeaderFrom(reader, header) || header.recordCount < 0) return FailWith<Names>(ConfigFault::Damaged, file);
+  if (!ReadHeaderFrom(reader, header) || header.recordCount < 0)
+    return FailWith<Names>(ConfigFault::Damaged, file);
   Names names;
   for (std::int32_t i = 0; i < header.recordCount; ++i) {
     std::optional<ConfigurationRecord> r = ReadConfigurationRecord(reader);
@@ -389,10 +393,12 @@ ConfigResult<ConfigurationRecord> ReadRecord(const fs::path& file, int k) {
 
 ConfigResult<bool> ContainsName(const fs::path& file, std::string_view name) {
   std::string bytes;
-  if (const ConfigFault f = ReadWholeFile(file, bytes); f != ConfigFault::None) return FailWith<bool>(f, file);
+  if (const ConfigFault f = ReadWholeFile(file, bytes); f != ConfigFault::None)
+    return FailWith<bool>(f, file);
   ByteReader reader(bytes);
   ConfigurationsHeader header;
-  if (!ReadHeaderFrom(reader, header) || header.recordCount < 0) return FailWith<bool>(ConfigFault::Damaged, file);
+  if (!ReadHeaderFrom(reader, header) || header.recordCount < 0)
+    return FailWith<bool>(ConfigFault::Damaged, file);
   for (std::int32_t i = 0; i < header.recordCount; ++i) {
     std::optional<ConfigurationRecord> r = ReadConfigurationRecord(reader);
     if (!r) return FailWith<bool>(ConfigFault::Damaged, file);
@@ -407,8 +413,9 @@ ConfigStatus AppendRecord(const fs::path& file, const ConfigurationRecord& recor
   if (!encoded) {
     ConfigStatus s = Fail(ConfigFault::TextNotEncodable, file);
     if (!Utf8ToCp1251(record.configName)) {
-      s.message = "Имя конфигурации содержит символы, которые нельзя сохранить в файле конфигураций "
-                  "(кодовая страница 1251).";
+      s.message =
+          "Имя конфигурации содержит символы, которые нельзя сохранить в файле конфигураций "
+          "(кодовая страница 1251).";
     }
     return s;
   }
@@ -449,7 +456,9 @@ ConfigStatus CreateEmptyConfigurations(const fs::path& file) {
   AtomicFileWriter writer(file);
   writer.Write(header);
   if (!writer.Commit(/*replace=*/false)) {
-    return Fail(fs::exists(fs::symlink_status(file, ec)) ? ConfigFault::AlreadyExists : ConfigFault::CannotWrite, file);
+    return Fail(
+        fs::exists(fs::symlink_status(file, ec)) ? ConfigFault::AlreadyExists : ConfigFault::CannotWrite,
+        file);
   }
   return {};
 }

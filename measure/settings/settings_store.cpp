@@ -40,7 +40,8 @@ Loaded LoadFile(const fs::path& file) {
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   if (!fs::exists(status)) {
-    result.state = ec && ec != std::errc::no_such_file_or_directory ? FileState::Unreadable : FileState::Absent;
+    result.state =
+        ec && ec != std::errc::no_such_file_or_directory ? FileState::Unreadable : FileState::Absent;
     return result;
   }
   if (!fs::is_regular_file(status)) {
@@ -322,7 +323,8 @@ void ReadSettings(const SettingsKey& key, Settings& s, Catalogue& catalogue) {
   }
 }
 
-SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue, const SettingsStore& store) {
+SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,
+                            const SettingsStore& store) {
   store.EnsureMakerFolder();
   if (!atStartup) {
     if (std::optional<SettingsKey> key = store.CreateKey()) {

@@ -10,11 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "catalogue/catalogue.h"
 #include "settings/settings.h"
@@ -63,11 +62,11 @@ class SettingsKey {
 class SettingsStore {
  public:
   explicit SettingsStore(std::filesystem::path configHome);  // the folder that holds "Tarvel"
-  static SettingsStore ForUser();  // $XDG_CONFIG_HOME, else $HOME/.config
+  static SettingsStore ForUser();                            // $XDG_CONFIG_HOME, else $HOME/.config
 
-  std::filesystem::path MakerFolder() const;    // .../Tarvel
-  std::filesystem::path ProductFile() const;    // .../Tarvel/Dorvat 5.1.json
-  std::filesystem::path SetAsideFile() const;   // .../Tarvel/Dorvat 5.1.json.bad
+  std::filesystem::path MakerFolder() const;   // .../Tarvel
+  std::filesystem::path ProductFile() const;   // .../Tarvel/Dorvat 5.1.json
+  std::filesystem::path SetAsideFile() const;  // .../Tarvel/Dorvat 5.1.json.bad
 
   // Creates the maker folder when absent.
   bool EnsureMakerFolder() const;
@@ -100,7 +99,8 @@ void ReadSettings(const SettingsKey& key, Settings& settings, Catalogue& catalog
 
 // Start-up (atStartup true): create with defaults, reset, read, or refuse a
 // later version's settings. Exit (false): write everything back.
-SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue, const SettingsStore& store);
+SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,
+                            const SettingsStore& store);
 
 enum class DeleteSettingsResult { Deleted, NotFound };
 // Removes the product key ("/rc"); the maker folder stays (created if absent).

@@ -113,10 +113,12 @@ int CMeasureApp::Run(const QStringList& arguments) {
         hooks_.message("Дорват", "Обнаружена более поздняя версия программы\nЕё и пользуйте...");
         return 0;
       case SettingsResult::NoVersionMark:
-        hooks_.message("Дорват",
-                       "В реестре нет отметки о номере версии \n Возможно программа неправильно завершила работу...");
+        hooks_.message(
+            "Дорват",
+            "В реестре нет отметки о номере версии \n Возможно программа неправильно завершила работу...");
         break;
-      default: break;
+      default:
+        break;
     }
   }
 

@@ -3,8 +3,8 @@
 // the main window, and the settings written back at exit.
 #pragma once
 
-#include <QLockFile>
 #include <QLocalServer>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <functional>

@@ -3,13 +3,13 @@
 // selection, the direction, the precision slider and the conversion itself.
 #include "ui/measure_dlg.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 
 #include "res/resource.h"
@@ -30,7 +30,9 @@ namespace measure {
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Sort key of a quantity name: Latin A-Z and Cyrillic А-Я folded to lower
 // case, then compared in the order the single-byte Cyrillic code page gives.
@@ -40,10 +42,14 @@ std::u32string SortKey(const QString& name) {
     if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
     if (c >= U'А' && c <= U'Я') c = c - U'А' + U'а';
     char32_t k = c;
-    if (c >= U'а' && c <= U'я') k = 0xE0 + (c - U'а');
-    else if (c == U'Ё') k = 0xA8;
-    else if (c == U'ё') k = 0xB8;
-    else if (c >= 0x80) k = 0x100 + c;  // anything else after the code page's letters
+    if (c >= U'а' && c <= U'я')
+      k = 0xE0 + (c - U'а');
+    else if (c == U'Ё')
+      k = 0xA8;
+    else if (c == U'ё')
+      k = 0xB8;
+    else if (c >= 0x80)
+      k = 0x100 + c;  // anything else after the code page's letters
     key.push_back(k);
   }
   return key;
@@ -52,7 +58,10 @@ std::u32string SortKey(const QString& name) {
 }  // namespace
 
 CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services services, QWidget* parent)
-    : QDialog(parent), catalogue_(catalogue), settings_(settings), services_(std::move(services)),
+    : QDialog(parent),
+      catalogue_(catalogue),
+      settings_(settings),
+      services_(std::move(services)),
       ui_(std::make_unique<Ui::CMeasureDlg>()) {
   if (!services_.tray) services_.tray = ui::MakeQtTrayIcon();
   if (!services_.clipboard) services_.clipboard = ui::MakeQtClipboard();
@@ -97,8 +106,11 @@ void CMeasureDlg::SetupControls() {
     list->setSizePolicy(policy);
   }
   // Widths from fixed character counts, not from whatever the lists hold.
-  const std::pair<QComboBox*, int> widths[] = {{ui_->IDC_QUANTITY, 16}, {ui_->IDC_PREFIX1, 6}, {ui_->IDC_PREFIX2, 6},
-                                               {ui_->IDC_MEASURE1, 26}, {ui_->IDC_MEASURE2, 26}};
+  const std::pair<QComboBox*, int> widths[] = {{ui_->IDC_QUANTITY, 16},
+                                               {ui_->IDC_PREFIX1, 6},
+                                               {ui_->IDC_PREFIX2, 6},
+                                               {ui_->IDC_MEASURE1, 26},
+                                               {ui_->IDC_MEASURE2, 26}};
   for (const auto& [list, chars] : widths) {
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(chars);
@@ -148,8 +160,10 @@ void CMeasureDlg::OnInitDialog() {
   busy_ = true;
   direction_ = ConvertDirection::Up;
 
-  ui_->IDC_PREFIX1->setCurrentIndex(settings_.prefix1 >= 0 && settings_.prefix1 < kPrefixCount ? settings_.prefix1 : -1);
-  ui_->IDC_PREFIX2->setCurrentIndex(settings_.prefix2 >= 0 && settings_.prefix2 < kPrefixCount ? settings_.prefix2 : -1);
+  ui_->IDC_PREFIX1->setCurrentIndex(
+      settings_.prefix1 >= 0 && settings_.prefix1 < kPrefixCount ? settings_.prefix1 : -1);
+  ui_->IDC_PREFIX2->setCurrentIndex(
+      settings_.prefix2 >= 0 && settings_.prefix2 < kPrefixCount ? settings_.prefix2 : -1);
   SetFieldText(ui_->IDC_NULLLEVEL1, FormatSignificant(settings_.nullLevel1, 8));
   SetFieldText(ui_->IDC_NULLLEVEL2, FormatSignificant(settings_.nullLevel2, 8));
 
@@ -304,7 +318,8 @@ void CMeasureDlg::OnSelchangeMeasure(int row) {
   QLineEdit* level = row == 0 ? ui_->IDC_NULLLEVEL1 : ui_->IDC_NULLLEVEL2;
   Recalculate();
   const int i = list->currentIndex();
-  prefixes->setVisible(i >= 0 && i < static_cast<int>(prefixable_.size()) && prefixable_[static_cast<size_t>(i)]);
+  prefixes->setVisible(i >= 0 && i < static_cast<int>(prefixable_.size()) &&
+                       prefixable_[static_cast<size_t>(i)]);
   if (current_ != nullptr && i >= 0) (row == 0 ? current_->sel1 : current_->sel2) = i;
   ApplyInputLimit(row);
   level->setEnabled(false);
@@ -352,7 +367,8 @@ void CMeasureDlg::OnPrecisionDraw(int position) {
 }
 
 void CMeasureDlg::ShowDirection() {
-  ui_->IDC_DIRECTION->setText(direction_ == ConvertDirection::Down ? QStringLiteral("↓") : QStringLiteral("↑"));
+  ui_->IDC_DIRECTION->setText(direction_ == ConvertDirection::Down ? QStringLiteral("↓")
+                                                                   : QStringLiteral("↑"));
 }
 
 void CMeasureDlg::OnDirection() {
@@ -400,7 +416,9 @@ void CMeasureDlg::Convert() {
     const int i = list->currentIndex();
     return i >= 0 && i < static_cast<int>(prefixable_.size()) && prefixable_[static_cast<size_t>(i)];
   };
-  auto prefixAt = [](const QComboBox* list) { return list->currentIndex() < 0 ? kNoPrefix : list->currentIndex(); };
+  auto prefixAt = [](const QComboBox* list) {
+    return list->currentIndex() < 0 ? kNoPrefix : list->currentIndex();
+  };
   ConversionContext context;
   context.quantity = current_;
   context.upperMeasure = upperName;

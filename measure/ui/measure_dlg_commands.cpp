@@ -32,15 +32,24 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"ID_SHOWHINTS", res::ID_SHOWHINTS},     {"ID_ABOUT", res::ID_ABOUT},
-    {"ID_MANUAL", res::ID_MANUAL},           {"ID_SAVEONEXIT", res::ID_SAVEONEXIT},
-    {"ID_HOMEPAGE", res::ID_HOMEPAGE},       {"ID_SEARCH", res::ID_SEARCH},
-    {"ID_CALCULATOR", res::ID_CALCULATOR},   {"ID_MINONESC", res::ID_MINONESC},
-    {"ID_DATABASE", res::ID_DATABASE},       {"ID_AUTOPREFIX", res::ID_AUTOPREFIX},
-    {"ID_CHOOSECALC", res::ID_CHOOSECALC},   {"ID_AUTODIR", res::ID_AUTODIR},
-    {"ID_WARNING", res::ID_WARNING},         {"ID_TOTRAY", res::ID_TOTRAY},
-    {"ID_MINONSTART", res::ID_MINONSTART},   {"ID_CONFIG_SAVE", res::ID_CONFIG_SAVE},
-    {"ID_CONFIG_DELETE", res::ID_CONFIG_DELETE}, {"ID_MAIL", res::ID_MAIL},
+    {"ID_SHOWHINTS", res::ID_SHOWHINTS},
+    {"ID_ABOUT", res::ID_ABOUT},
+    {"ID_MANUAL", res::ID_MANUAL},
+    {"ID_SAVEONEXIT", res::ID_SAVEONEXIT},
+    {"ID_HOMEPAGE", res::ID_HOMEPAGE},
+    {"ID_SEARCH", res::ID_SEARCH},
+    {"ID_CALCULATOR", res::ID_CALCULATOR},
+    {"ID_MINONESC", res::ID_MINONESC},
+    {"ID_DATABASE", res::ID_DATABASE},
+    {"ID_AUTOPREFIX", res::ID_AUTOPREFIX},
+    {"ID_CHOOSECALC", res::ID_CHOOSECALC},
+    {"ID_AUTODIR", res::ID_AUTODIR},
+    {"ID_WARNING", res::ID_WARNING},
+    {"ID_TOTRAY", res::ID_TOTRAY},
+    {"ID_MINONSTART", res::ID_MINONSTART},
+    {"ID_CONFIG_SAVE", res::ID_CONFIG_SAVE},
+    {"ID_CONFIG_DELETE", res::ID_CONFIG_DELETE},
+    {"ID_MAIL", res::ID_MAIL},
 };
 
 // Position of the warning item on the menu bar, between "&Поиск" and "&Справка".
@@ -100,42 +109,82 @@ void CMeasureDlg::RunCommand(int id) {
     return;
   }
   switch (id) {
-    case res::ID_CONFIG_SAVE: SaveConfiguration(); break;
-    case res::ID_CONFIG_DELETE: DeleteConfigurations(); break;
+    case res::ID_CONFIG_SAVE:
+      SaveConfiguration();
+      break;
+    case res::ID_CONFIG_DELETE:
+      DeleteConfigurations();
+      break;
     case res::ID_AUTOPREFIX:
     case res::ID_AUTODIR:
     case res::ID_SAVEONEXIT:
     case res::ID_SHOWHINTS:
     case res::ID_MINONESC:
     case res::ID_TOTRAY:
-    case res::ID_MINONSTART: ToggleOption(id); break;
-    case res::ID_DATABASE: OnDatabase(); break;
-    case res::ID_CHOOSECALC: OnChooseCalculator(); break;
-    case res::ID_CALCULATOR: OnCalculator(); break;
-    case res::ID_SEARCH: OnSearch(); break;
-    case res::ID_WARNING: ShowProblemDetails(); break;
-    case res::ID_ABOUT: OnAbout(); break;
-    case res::ID_MANUAL: OnManual(); break;
-    case res::ID_HOMEPAGE: OnHomePage(); break;
-    case res::ID_MAIL: OnMail(); break;
-    default: break;
+    case res::ID_MINONSTART:
+      ToggleOption(id);
+      break;
+    case res::ID_DATABASE:
+      OnDatabase();
+      break;
+    case res::ID_CHOOSECALC:
+      OnChooseCalculator();
+      break;
+    case res::ID_CALCULATOR:
+      OnCalculator();
+      break;
+    case res::ID_SEARCH:
+      OnSearch();
+      break;
+    case res::ID_WARNING:
+      ShowProblemDetails();
+      break;
+    case res::ID_ABOUT:
+      OnAbout();
+      break;
+    case res::ID_MANUAL:
+      OnManual();
+      break;
+    case res::ID_HOMEPAGE:
+      OnHomePage();
+      break;
+    case res::ID_MAIL:
+      OnMail();
+      break;
+    default:
+      break;
   }
 }
 
 void CMeasureDlg::ToggleOption(int id) {
   bool recalculate = false;
   switch (id) {
-    case res::ID_AUTOPREFIX: settings_.autoPrefix = !settings_.autoPrefix; recalculate = true; break;
-    case res::ID_AUTODIR: settings_.autoDirection = !settings_.autoDirection; recalculate = true; break;
-    case res::ID_SAVEONEXIT: settings_.saveOnExit = !settings_.saveOnExit; break;
+    case res::ID_AUTOPREFIX:
+      settings_.autoPrefix = !settings_.autoPrefix;
+      recalculate = true;
+      break;
+    case res::ID_AUTODIR:
+      settings_.autoDirection = !settings_.autoDirection;
+      recalculate = true;
+      break;
+    case res::ID_SAVEONEXIT:
+      settings_.saveOnExit = !settings_.saveOnExit;
+      break;
     case res::ID_SHOWHINTS:
       settings_.showHints = !settings_.showHints;
       if (!settings_.showHints) HideToolTipNow();
       break;
-    case res::ID_MINONESC: settings_.minimizeOnEsc = !settings_.minimizeOnEsc; break;
-    case res::ID_TOTRAY: settings_.toTray = !settings_.toTray; break;
-    case res::ID_MINONSTART: settings_.minimizeOnStart = !settings_.minimizeOnStart; break;
-    default: return;
+    case res::ID_MINONESC:
+      settings_.minimizeOnEsc = !settings_.minimizeOnEsc;
+      break;
+    case res::ID_TOTRAY:
+      settings_.toTray = !settings_.toTray;
+      break;
+    case res::ID_MINONSTART:
+      settings_.minimizeOnStart = !settings_.minimizeOnStart;
+      break;
+    default:
+      return;
   }
   UpdateOptionMarks();
   if (recalculate) Recalculate();
@@ -170,8 +219,10 @@ void CMeasureDlg::RaiseWarning(WarningCode code) {
   warningAction_->setText(QString::fromUtf8(DescribeWarning(code).menuWord.data(),
                                             static_cast<qsizetype>(DescribeWarning(code).menuWord.size())));
   const QList<QAction*> items = ui_->menuBar->actions();
-  if (items.size() > kWarningPosition) ui_->menuBar->insertAction(items.at(kWarningPosition), warningAction_);
-  else ui_->menuBar->addAction(warningAction_);
+  if (items.size() > kWarningPosition)
+    ui_->menuBar->insertAction(items.at(kWarningPosition), warningAction_);
+  else
+    ui_->menuBar->addAction(warningAction_);
 }
 
 void CMeasureDlg::ShowProblemDetails() {
@@ -243,9 +294,12 @@ bool CMeasureDlg::HandleKey(QObject* watched, int key) {
     ShowDirection();
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (focus == ui_->IDC_DIRECTION) OnDirection();
-    else if (focus == ui_->IDC_MORE1) OnMoreUpper();
-    else if (focus == ui_->IDC_MORE2) OnMoreLower();
+    if (focus == ui_->IDC_DIRECTION)
+      OnDirection();
+    else if (focus == ui_->IDC_MORE1)
+      OnMoreUpper();
+    else if (focus == ui_->IDC_MORE2)
+      OnMoreLower();
     return true;  // Enter never closes the window
   }
   if (key == Qt::Key_Escape) {
@@ -298,8 +352,10 @@ void CMeasureDlg::OnFirstPaint() {
   firstPaint_ = false;
   watchingClipboard_ = true;
   if (settings_.minimizeOnStart) {
-    if (settings_.toTray && services_.tray->Available()) hide();
-    else showMinimized();
+    if (settings_.toTray && services_.tray->Available())
+      hide();
+    else
+      showMinimized();
   }
 }
 

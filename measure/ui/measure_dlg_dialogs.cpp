@@ -122,7 +122,8 @@ namespace {
 
 void MoreAboutMeasure(CMeasureDlg& window, int row) {
   QComboBox* measures = row == 0 ? window.upperMeasureList() : window.lowerMeasureList();
-  SearchMode mode{true, window.quantityList()->currentText().toStdString(), measures->currentText().toStdString()};
+  SearchMode mode{true, window.quantityList()->currentText().toStdString(),
+                  measures->currentText().toStdString()};
   CSearchDlg search(window.catalogue(), window.settings(), mode, &window);
   if (window.ExecDialog(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();
@@ -175,7 +176,8 @@ bool ChooseNewConfigurationsFile(CMeasureDlg& window) {
   const std::filesystem::path defaultPath = DefaultConfigurationsPath();
   std::error_code ignored;
   std::filesystem::create_directories(defaultPath.parent_path(), ignored);
-  QFileDialog dialog(&window, QStringLiteral("Создание файла конфигураций"), Q(defaultPath.parent_path().string()),
+  QFileDialog dialog(&window, QStringLiteral("Создание файла конфигураций"),
+                     Q(defaultPath.parent_path().string()),
                      QStringLiteral("Файл сохраненных настроек (Measure.csf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -237,7 +239,8 @@ void CMeasureDlg::BuildConfigurationMenu() {
   const auto names = ListNames(settings_.savPath);
   // Items inserted before a damaged record stay.
   // Restore commands end at 655; later records are reached only by the removal dialog.
-  const std::size_t listed = std::min<std::size_t>(names.value.size(), res::ID_CONFIG_LAST - res::ID_CONFIG_FIRST + 1);
+  const std::size_t listed =
+      std::min<std::size_t>(names.value.size(), res::ID_CONFIG_LAST - res::ID_CONFIG_FIRST + 1);
   for (std::size_t i = 0; i < listed; ++i) {
     const int position = static_cast<int>(i);
     QString text = QString::number(position + 1) + QStringLiteral(")   ") + Q(names.value[i]);

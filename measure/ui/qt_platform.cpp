@@ -24,8 +24,10 @@ class QtTrayIcon : public TrayIcon {
     icon_.setToolTip(QStringLiteral("Дорват"));
     QObject::connect(&icon_, &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
       if (!onClick) return;
-      if (reason == QSystemTrayIcon::Trigger) onClick(TrayButton::Left);
-      else if (reason == QSystemTrayIcon::Context) onClick(TrayButton::Right);
+      if (reason == QSystemTrayIcon::Trigger)
+        onClick(TrayButton::Left);
+      else if (reason == QSystemTrayIcon::Context)
+        onClick(TrayButton::Right);
     });
   }
   bool Available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
@@ -74,12 +76,14 @@ class QtProcessStarter : public launch::ProcessStarter {
     for (const std::string& a : arguments) args << QString::fromStdString(a);
     return QProcess::startDetached(QString::fromStdString(program), args);
   }
-  std::optional<std::string> Query(const std::string& program, const std::vector<std::string>& arguments) override {
+  std::optional<std::string> Query(const std::string& program,
+                                   const std::vector<std::string>& arguments) override {
     QStringList args;
     for (const std::string& a : arguments) args << QString::fromStdString(a);
     QProcess process;
     process.start(QString::fromStdString(program), args, QIODevice::ReadOnly);
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
       process.kill();
       process.waitForFinished(1000);
       return std::nullopt;
@@ -92,6 +96,8 @@ class QtProcessStarter : public launch::ProcessStarter {
 
 std::unique_ptr<TrayIcon> MakeQtTrayIcon() { return std::make_unique<QtTrayIcon>(); }
 std::unique_ptr<Clipboard> MakeQtClipboard() { return std::make_unique<QtClipboard>(); }
-std::unique_ptr<launch::ProcessStarter> MakeQtProcessStarter() { return std::make_unique<QtProcessStarter>(); }
+std::unique_ptr<launch::ProcessStarter> MakeQtProcessStarter() {
+  return std::make_unique<QtProcessStarter>();
+}
 
 }  // namespace measure::ui

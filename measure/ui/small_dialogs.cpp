@@ -36,7 +36,8 @@ void CMessageDlg::Set(const std::string& caption, int icon, const std::string& m
 
 std::string CAboutDlg::CountText(int measureCount) { return "[" + std::to_string(measureCount) + " мер]"; }
 
-CAboutDlg::CAboutDlg(const std::string& version, int measureCount, launch::ProcessStarter& starter, QWidget* parent)
+CAboutDlg::CAboutDlg(const std::string& version, int measureCount, launch::ProcessStarter& starter,
+                     QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CAboutDlg>()), starter_(starter) {
   ui_->setupUi(this);
   connect(ui_->IDOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -101,7 +102,8 @@ void CCalculatorDlg::OnStandard() {
 }
 
 void CCalculatorDlg::OnBrowse() {
-  const QString chosen = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Все файлы (*)"));
+  const QString chosen =
+      QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Все файлы (*)"));
   if (!chosen.isEmpty()) ui_->IDC_CALC_PATH->setText(chosen);
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in tables: counts, invariants, and every name at its position.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "catalogue/catalogue.h"
 
@@ -44,7 +44,8 @@ const QuantityRowCheck kQuantityTable[] = {
     {"Мощность", "simple", "Вт", 15, "Ватт", 4, 5, "калория в сек.", 2, "БТЕ/час (средняя)"},
     {"Давление", "simple", "Па", 25, "паскаль", 10, 0, "атмосфера", 8, "кип на кв. дюйм"},
     {"Вес", "simple", "кг", 208, "килограмм", 6, 0, "атомная единица массы", 16, "баррель англ. (масло)"},
-    {"Объем", "volume", "куб. м", 140, "метр куб.", 1, 6, "баррель аргентинский", 52, "корд (мягкая древесина)"},
+    {"Объем", "volume", "куб. м", 140, "метр куб.", 1, 6, "баррель аргентинский", 52,
+     "корд (мягкая древесина)"},
     {"Площадь", "area", "кв. м", 65, "метр кв.", 1, 0, "акр", 17, "дюйм круговой."},
     {"Энергия", "simple", "Дж", 25, "Джоуль", 11, 0, "Британская Тепловая Единица (39F)", 5, "Ватт-сек."},
     {"Время", "time", "с", 14, "секунда", 0, 2, "минута звездная", 3, "неделя"},
@@ -127,15 +128,32 @@ TEST_F(BuiltInTest, SystemsTableAndItsCounts) {
     bool described;
   };
   const Row table[] = {
-      {'A', "США", 181, true},        {'B', "Куба", 7, false},        {'C', "Китай", 14, false},
-      {'D', "Япония", 5, false},      {'F', "Франция", 18, true},     {'G', "Аргентина", 8, false},
-      {'H', "Египет", 12, false},     {'I', "Бельгия", 7, false},     {'J', "Германия", 23, false},
-      {'K', "Константы", 2, false},   {'L', "Индия", 14, false},      {'E', "Тройская система", 3, false},
-      {'M', "Аптекарская система", 28, true}, {'N', "Прочие", 102, false}, {'O', "Общепринятые", 141, false},
-      {'P', "Гонконг", 4, false},     {'Q', "Голландия", 13, false},  {'R', "Россия", 68, true},
-      {'S', "СИ", 19, true},          {'T', "Типография", 17, false}, {'U', "Великобритания", 245, true},
-      {'V', "Древние", 39, false},    {'W', "Дания", 9, false},       {'X', "Норвегия", 3, false},
-      {'Y', "Испания", 9, false},     {'Z', "Бразилия", 11, false},
+      {'A', "США", 181, true},
+      {'B', "Куба", 7, false},
+      {'C', "Китай", 14, false},
+      {'D', "Япония", 5, false},
+      {'F', "Франция", 18, true},
+      {'G', "Аргентина", 8, false},
+      {'H', "Египет", 12, false},
+      {'I', "Бельгия", 7, false},
+      {'J', "Германия", 23, false},
+      {'K', "Константы", 2, false},
+      {'L', "Индия", 14, false},
+      {'E', "Тройская система", 3, false},
+      {'M', "Аптекарская система", 28, true},
+      {'N', "Прочие", 102, false},
+      {'O', "Общепринятые", 141, false},
+      {'P', "Гонконг", 4, false},
+      {'Q', "Голландия", 13, false},
+      {'R', "Россия", 68, true},
+      {'S', "СИ", 19, true},
+      {'T', "Типография", 17, false},
+      {'U', "Великобритания", 245, true},
+      {'V', "Древние", 39, false},
+      {'W', "Дания", 9, false},
+      {'X', "Норвегия", 3, false},
+      {'Y', "Испания", 9, false},
+      {'Z', "Бразилия", 11, false},
   };
   ASSERT_EQ(catalogue.systems.size(), std::size(table));
   std::map<char, int> counts;
@@ -172,7 +190,8 @@ TEST_F(BuiltInTest, TablesKeepTheirInvariants) {
         EXPECT_FALSE(text->empty()) << "an empty text is a single blank";
       }
       if (q.kind != ConversionKind::Level) {
-        EXPECT_TRUE(m.factor > 0 || (m.factor == 0 && m.name.find("(шкала)") != std::string::npos)) << m.factor;
+        EXPECT_TRUE(m.factor > 0 || (m.factor == 0 && m.name.find("(шкала)") != std::string::npos))
+            << m.factor;
       }
     }
   }
@@ -201,7 +220,8 @@ TEST_F(BuiltInTest, CompoundFormsAndKeyBytes) {
   // A trailing blank is part of a name.
   EXPECT_EQ(Catalogue::FindMeasure(length, "дюйм"), nullptr);
   ASSERT_NE(Catalogue::FindMeasure(length, "дюйм "), nullptr);
-  EXPECT_EQ(Catalogue::FindMeasure(length, "дюйм ")->factor, Catalogue::FindMeasure(length, "дюйм русск.")->factor);
+  EXPECT_EQ(Catalogue::FindMeasure(length, "дюйм ")->factor,
+            Catalogue::FindMeasure(length, "дюйм русск.")->factor);
 }
 
 TEST_F(BuiltInTest, ConstantsOnlyLeaveTheirTwoMeasures) {
@@ -217,10 +237,11 @@ TEST_F(BuiltInTest, ConstantsOnlyLeaveTheirTwoMeasures) {
 
 TEST_F(BuiltInTest, SystemDescriptions) {
   const SystemEntry& france = *catalogue.FindSystem('F');
-  EXPECT_EQ(france.description,
-            "Во Франции метрическая система была введена в 1799 г. За единицу длины была принята 1/40000000 часть "
-            "парижского меридиана, рассчитанная по данным точных измерений дуги меридиана между Дюнкерком и "
-            "Барселоной.\nТочное измерение указанного расстояния потребовала нескольких лет интенсивной работы.");
+  EXPECT_EQ(
+      france.description,
+      "Во Франции метрическая система была введена в 1799 г. За единицу длины была принята 1/40000000 часть "
+      "парижского меридиана, рассчитанная по данным точных измерений дуги меридиана между Дюнкерком и "
+      "Барселоной.\nТочное измерение указанного расстояния потребовала нескольких лет интенсивной работы.");
   const SystemEntry& apothecary = *catalogue.FindSystem('M');
   EXPECT_EQ(apothecary.description.rfind(" Аптекарская весовая система, употреблявшаяся", 0), 0u);
   EXPECT_NE(apothecary.description.find("12 х 8 х 3 х 20 гранов (granum)."), std::string::npos);
@@ -228,21 +249,27 @@ TEST_F(BuiltInTest, SystemDescriptions) {
     char letter;
     const char* begins;
   } beginnings[] = {
-      {'A', "Американская система мер была практически идентична английской, но в 1836 были приняты некоторые меры "
-            "стандартизации."},
+      {'A',
+       "Американская система мер была практически идентична английской, но в 1836 были приняты некоторые "
+       "меры "
+       "стандартизации."},
       {'R', " Применялась в России до введения метрической системы мер."},
-      {'S', "Система была введена в октябре 1960 г. и в настоящее время принята в качестве официальной почти во "
-            "всем мире."},
-      {'U', "Старая Имперская система мер базировалась на трех стандартных мерах: ярде, фунте и галлоне, эталоны "
-            "которых хранились в Лондоне."},
+      {'S',
+       "Система была введена в октябре 1960 г. и в настоящее время принята в качестве официальной почти во "
+       "всем мире."},
+      {'U',
+       "Старая Имперская система мер базировалась на трех стандартных мерах: ярде, фунте и галлоне, эталоны "
+       "которых хранились в Лондоне."},
   };
   for (const auto& b : beginnings) {
     EXPECT_EQ(catalogue.FindSystem(b.letter)->description.rfind(b.begins, 0), 0u) << b.letter;
   }
-  EXPECT_NE(catalogue.FindSystem('A')->description.find("1 миля =\n8 фурлонгов =\n8 х 220 ярдов ="), std::string::npos);
+  EXPECT_NE(catalogue.FindSystem('A')->description.find("1 миля =\n8 фурлонгов =\n8 х 220 ярдов ="),
+            std::string::npos);
   const std::string& si = catalogue.FindSystem('S')->description;
-  const std::string tail = "Отличительной особенностью системы СИ является использование префиксов (множителей). "
-                           "Полный список префиксов:\n\n";
+  const std::string tail =
+      "Отличительной особенностью системы СИ является использование префиксов (множителей). "
+      "Полный список префиксов:\n\n";
   ASSERT_GE(si.size(), tail.size());
   EXPECT_EQ(si.substr(si.size() - tail.size()), tail);
 }

@@ -149,7 +149,8 @@ TEST(BuiltInRulesTest, SwitchingOffSi) {
   const QuantityEntry& length = *c.FindQuantity("Длина");
   EXPECT_FALSE(c.IsUsable(*Catalogue::FindMeasure(length, "метр")));
   EXPECT_TRUE(c.IsUsable(*Catalogue::FindMeasure(*c.FindQuantity("Объем"), "литр")));
-  for (const char* name : {"Уровень", "Количество", "Информация"}) EXPECT_EQ(c.FindQuantity(name)->siIndex, -1);
+  for (const char* name : {"Уровень", "Количество", "Информация"})
+    EXPECT_EQ(c.FindQuantity(name)->siIndex, -1);
   // With everything on, the SI unit's index is its position in the full list.
   EXPECT_EQ(length.siIndex, 71);
   Enable(c, 'T', false);  // typographic units come before "метр"

@@ -3,6 +3,7 @@
 // tests/catalogue/reference/<quantity>.tsv maps a measure to a units expression:
 //   #base<TAB>EXPR          the quantity's base unit
 //   name<TAB>EXPR<TAB>TOL   one measure, with the relative tolerance allowed
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "catalogue/catalogue.h"
 
@@ -53,14 +52,28 @@ struct Mapping {
 };
 
 const std::map<std::string, std::string>& QuantityOfFile() {
-  static const std::map<std::string, std::string> kFiles{
-      {"angle", "Угол"}, {"length", "Длина"}, {"force", "Сила"}, {"speed", "Скорость"}, {"power", "Мощность"},
-      {"pressure", "Давление"}, {"weight", "Вес"}, {"volume", "Объем"}, {"area", "Площадь"},
-      {"energy", "Энергия"}, {"time", "Время"}, {"temperature", "Температура"}, {"level", "Уровень"},
-      {"count", "Количество"}, {"information", "Информация"}, {"acceleration", "Ускорение"},
-      {"illuminance", "Освещенность"}, {"luminance", "Яркость"}, {"radioactivity", "Радиоактивность"},
-      {"dose", "Доза излучения"}, {"dynamic_viscosity", "Вязкоcть динам."},
-      {"kinematic_viscosity", "Вязкоcть кинем."}};
+  static const std::map<std::string, std::string> kFiles{{"angle", "Угол"},
+                                                         {"length", "Длина"},
+                                                         {"force", "Сила"},
+                                                         {"speed", "Скорость"},
+                                                         {"power", "Мощность"},
+                                                         {"pressure", "Давление"},
+                                                         {"weight", "Вес"},
+                                                         {"volume", "Объем"},
+                                                         {"area", "Площадь"},
+                                                         {"energy", "Энергия"},
+                                                         {"time", "Время"},
+                                                         {"temperature", "Температура"},
+                                                         {"level", "Уровень"},
+                                                         {"count", "Количество"},
+                                                         {"information", "Информация"},
+                                                         {"acceleration", "Ускорение"},
+                                                         {"illuminance", "Освещенность"},
+                                                         {"luminance", "Яркость"},
+                                                         {"radioactivity", "Радиоактивность"},
+                                                         {"dose", "Доза излучения"},
+                                                         {"dynamic_viscosity", "Вязкоcть динам."},
+                                                         {"kinematic_viscosity", "Вязкоcть кинем."}};
   return kFiles;
 }
 

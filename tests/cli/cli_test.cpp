@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <sstream>
+#include "cli/cli.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/cli.h"
+#include <sstream>
 
 namespace measure::cli {
 namespace {
@@ -37,26 +37,25 @@ TEST_P(CliConversionTest, PrintsTheTargetFieldText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CliConversionTest,
-    ::testing::Values(
-        Case{{"1", "метр", "фут"}, "3.280839895"},
-        // automatic prefix: the chosen prefix's symbol follows
-        Case{{"1234.5", "метр", "метр"}, "1.2345 к"}, Case{{"0.002", "метр", "метр"}, "2. м"},
-        Case{{"1", "метр", "метр"}, "1."},
-        Case{{"--no-auto-prefix", "1234.5", "метр", "метр"}, "1234.5"},
-        Case{{"--to-prefix", "санти", "2", "метр", "метр"}, "200."},
-        Case{{"--from-prefix", "к", "1", "метр", "фут"}, "3280.839895"},
-        Case{{"--digits", "3", "1234.5", "метр", "фут"}, "4.05e+003"},
-        // abbreviations and international names
-        Case{{"1", "m", "ft"}, "3.280839895"},
-        // a negative value is not an option
-        Case{{"-1.5", "час", "час, минута, секунда. (шкала)"}, "1.3"},
-        Case{{"--", "-1", "метр", "фут"}, "-3.280839895"},
-        // a name without its trailing blank still finds the measure
-        Case{{"12", "дюйм", "фут"}, "1."},
-        Case{{"--null-levels", "1", "10", "20", "децибелл", "децибелл"}, "10."},
-        // warnings: the line all the same, exit 3
-        Case{{"-273.15", "Цельсий", "Кельвин"}, "0.", kWarning},
-        Case{{"1.6", "час, минута, секунда. (шкала)", "секунда"}, "", kWarning}));
+    ::testing::Values(Case{{"1", "метр", "фут"}, "3.280839895"},
+                      // automatic prefix: the chosen prefix's symbol follows
+                      Case{{"1234.5", "метр", "метр"}, "1.2345 к"}, Case{{"0.002", "метр", "метр"}, "2. м"},
+                      Case{{"1", "метр", "метр"}, "1."},
+                      Case{{"--no-auto-prefix", "1234.5", "метр", "метр"}, "1234.5"},
+                      Case{{"--to-prefix", "санти", "2", "метр", "метр"}, "200."},
+                      Case{{"--from-prefix", "к", "1", "метр", "фут"}, "3280.839895"},
+                      Case{{"--digits", "3", "1234.5", "метр", "фут"}, "4.05e+003"},
+                      // abbreviations and international names
+                      Case{{"1", "m", "ft"}, "3.280839895"},
+                      // a negative value is not an option
+                      Case{{"-1.5", "час", "час, минута, секунда. (шкала)"}, "1.3"},
+                      Case{{"--", "-1", "метр", "фут"}, "-3.280839895"},
+                      // a name without its trailing blank still finds the measure
+                      Case{{"12", "дюйм", "фут"}, "1."},
+                      Case{{"--null-levels", "1", "10", "20", "децибелл", "децибелл"}, "10."},
+                      // warnings: the line all the same, exit 3
+                      Case{{"-273.15", "Цельсий", "Кельвин"}, "0.", kWarning},
+                      Case{{"1.6", "час, минута, секунда. (шкала)", "секунда"}, "", kWarning}));
 
 TEST(CliTest, WarningTextGoesToStandardError) {
   const Result r = RunArgs({"1", "скорость света", "метр/с"});
@@ -107,7 +106,9 @@ TEST(CliTest, ListsTheWholeCatalogue) {
   std::istringstream lines(r.out);
   std::string line;
   std::getline(lines, line);
-  EXPECT_EQ(line, "quantity\tposition\tname\tabbreviation\tintlName\tintlAbbreviation\tsystems\tfactor\toffset\tprefixable");
+  EXPECT_EQ(line,
+            "quantity\tposition\tname\tabbreviation\tintlName\tintlAbbreviation\tsystems\tfactor\toffset\tpre"
+            "fixable");
   int rows = 0;
   bool foot = false;
   while (std::getline(lines, line)) {

@@ -29,7 +29,8 @@ class QtTestEnvironment : public ::testing::Environment {
     ASSERT_TRUE(runtime_->isValid());
     qputenv("XDG_RUNTIME_DIR", runtime_->path().toUtf8());
     // Test programs run side by side: each gets its own single-copy socket.
-    qputenv("MEASURE_INSTANCE_NAME", "measure-test-" + QByteArray::number(QCoreApplication::applicationPid()));
+    qputenv("MEASURE_INSTANCE_NAME",
+            "measure-test-" + QByteArray::number(QCoreApplication::applicationPid()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<QApplication>(argc_, argv_);
     std::setlocale(LC_ALL, "C");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "convert/convert.h"
+
 #include <gtest/gtest.h>
 
-#include "convert/convert.h"
 #include "fixture.h"
 
 namespace measure {
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, ConvertKindsTest,
     ::testing::Values(
         Case{"simple", &EngineFixture::length, "метр", "фут", "1", "3.280839895"},
-        Case{"simple to centi", &EngineFixture::length, "метр", "метр", "2", "200.", WarningCode::None, kNoPrefix, kCenti},
+        Case{"simple to centi", &EngineFixture::length, "метр", "метр", "2", "200.", WarningCode::None,
+             kNoPrefix, kCenti},
         Case{"comma ends the number", &EngineFixture::length, "метр", "метр", "1,5", "1."},
         Case{"exponent d", &EngineFixture::length, "метр", "метр", "2d3", "2000."},
         Case{"text reads as zero", &EngineFixture::length, "метр", "фут", "abc", "0."},
@@ -53,18 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
              kNoPrefix, kNoPrefix, 3},
         Case{"volume prefix cubed", &EngineFixture::volume, "метр куб.", "метр куб.", "1", "1000000000",
              WarningCode::None, kKilo},
-        Case{"volume prefix cubed, 9 digits", &EngineFixture::volume, "метр куб.", "метр куб.", "1", "1.e+009",
-             WarningCode::None, kKilo, kNoPrefix, 9},
-        Case{"area prefix squared", &EngineFixture::area, "метр кв.", "ар", "1", "10000.", WarningCode::None, kKilo},
+        Case{"volume prefix cubed, 9 digits", &EngineFixture::volume, "метр куб.", "метр куб.", "1",
+             "1.e+009", WarningCode::None, kKilo, kNoPrefix, 9},
+        Case{"area prefix squared", &EngineFixture::area, "метр кв.", "ар", "1", "10000.", WarningCode::None,
+             kKilo},
         Case{"speed", &EngineFixture::speed, "скорость света", "метр/с", "0.5", "149896229."},
         Case{"light speed itself", &EngineFixture::speed, "скорость света", "метр/с", "1", "299792458.",
              WarningCode::LightSpeed},
         Case{"just at light speed", &EngineFixture::speed, "метр/с", "метр/с", "299792458", "299792458.",
              WarningCode::LightSpeed},
-        Case{"just below light speed", &EngineFixture::speed, "метр/с", "метр/с", "299792457.9", "299792457.9"},
+        Case{"just below light speed", &EngineFixture::speed, "метр/с", "метр/с", "299792457.9",
+             "299792457.9"},
         Case{"above light speed through a prefix", &EngineFixture::speed, "метр/с", "метр/с", "300000",
              "300000000.", WarningCode::LightSpeed, kKilo},
-        Case{"negative speed never warns", &EngineFixture::speed, "метр/с", "метр/с", "-300000000", "-300000000."},
+        Case{"negative speed never warns", &EngineFixture::speed, "метр/с", "метр/с", "-300000000",
+             "-300000000."},
         Case{"ice point in kelvins", &EngineFixture::temperature, "Цельсий", "Кельвин", "0", "273.15"},
         Case{"ice point in Fahrenheit", &EngineFixture::temperature, "Цельсий", "Фаренгейт", "0", "32."},
         Case{"boiling point in Réaumur", &EngineFixture::temperature, "Цельсий", "Реомюр", "100", "80."},
@@ -72,16 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
              WarningCode::AbsoluteZero},
         Case{"zero kelvin", &EngineFixture::temperature, "Кельвин", "Цельсий", "0", "-273.15",
              WarningCode::AbsoluteZero},
-        Case{"just above absolute zero", &EngineFixture::temperature, "Цельсий", "Кельвин", "-273.14", "1.e-002"},
+        Case{"just above absolute zero", &EngineFixture::temperature, "Цельсий", "Кельвин", "-273.14",
+             "1.e-002"},
         Case{"decibels to power", &EngineFixture::level, "децибелл", "мощность (раз, мВт)", "0", "1."},
         Case{"decibels to nepers", &EngineFixture::level, "децибелл", "непер", "10", "1.151292546"},
         Case{"decibels to volts", &EngineFixture::level, "децибелл", "Вольт (R=600 ом)", "0", "0.7745966692"},
         Case{"volts to decibels", &EngineFixture::level, "Вольт (R=600 ом)", "децибелл", "1", "2.218487496"},
         Case{"logarithm of zero", &EngineFixture::level, "мощность (раз, мВт)", "децибелл", "0", "-inf",
              WarningCode::Logarithm},
-        Case{"logarithm of a negative", &EngineFixture::level, "мощность (раз, мВт)", "децибелл", "-10", "10.",
-             WarningCode::Logarithm},
-        Case{"voltage ratio", &EngineFixture::level, "напряжение, ток (раз)", "мощность (раз, мВт)", "3", "9."},
+        Case{"logarithm of a negative", &EngineFixture::level, "мощность (раз, мВт)", "децибелл", "-10",
+             "10.", WarningCode::Logarithm},
+        Case{"voltage ratio", &EngineFixture::level, "напряжение, ток (раз)", "мощность (раз, мВт)", "3",
+             "9."},
         Case{"time", &EngineFixture::time, "час", "минута", "1.5", "90."},
         Case{"angle", &EngineFixture::angle, "градус", "радиан", "180", "3.141592654"},
         Case{"unknown kind passes through", &EngineFixture::odd, "a", "b", "7", "7."}));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "field_number.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <limits>
+
+#include "field_number.h"
 
 namespace fields {
 namespace {
@@ -31,23 +31,21 @@ TEST_P(ReadNumberTest, ReadsTheLeadingNumber) {
   EXPECT_EQ(r.whole, c.whole) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest,
-                         ::testing::Values(ReadCase{"", 0, true}, ReadCase{"3", 3, true},
-                                           ReadCase{" 3", 3, true}, ReadCase{"\t 2.5", 2.5, true},
-                                           ReadCase{"+2.5", 2.5, true}, ReadCase{"-0.75", -0.75, true},
-                                           ReadCase{"1e3", 1000, true}, ReadCase{"2.5E-2", 0.025, true},
-                                           ReadCase{"1e+2", 100, true}, ReadCase{".5", 0.5, true},
-                                           ReadCase{"5.", 5, true},
-                                           // Not wholly numbers: the leading number counts.
-                                           ReadCase{"2,5", 2, false}, ReadCase{"-3x", -3, false},
-                                           ReadCase{"1.2.3", 1.2, false}, ReadCase{"3 ", 3, false},
-                                           ReadCase{"1e", 1, false}, ReadCase{"1e+", 1, false},
-                                           ReadCase{"abc", 0, false}, ReadCase{".", 0, false},
-                                           ReadCase{"-", 0, false}, ReadCase{"   ", 0, false},
-                                           // Forms strtod knows but a field does not.
-                                           ReadCase{"inf", 0, false}, ReadCase{"nan", 0, false},
-                                           ReadCase{"0x10", 0, false}, ReadCase{"1,5e3", 1, false},
-                                           ReadCase{"..5", 0, false}, ReadCase{"12 м", 12, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadNumberTest,
+    ::testing::Values(ReadCase{"", 0, true}, ReadCase{"3", 3, true}, ReadCase{" 3", 3, true},
+                      ReadCase{"\t 2.5", 2.5, true}, ReadCase{"+2.5", 2.5, true},
+                      ReadCase{"-0.75", -0.75, true}, ReadCase{"1e3", 1000, true},
+                      ReadCase{"2.5E-2", 0.025, true}, ReadCase{"1e+2", 100, true}, ReadCase{".5", 0.5, true},
+                      ReadCase{"5.", 5, true},
+                      // Not wholly numbers: the leading number counts.
+                      ReadCase{"2,5", 2, false}, ReadCase{"-3x", -3, false}, ReadCase{"1.2.3", 1.2, false},
+                      ReadCase{"3 ", 3, false}, ReadCase{"1e", 1, false}, ReadCase{"1e+", 1, false},
+                      ReadCase{"abc", 0, false}, ReadCase{".", 0, false}, ReadCase{"-", 0, false},
+                      ReadCase{"   ", 0, false},
+                      // Forms strtod knows but a field does not.
+                      ReadCase{"inf", 0, false}, ReadCase{"nan", 0, false}, ReadCase{"0x10", 0, false},
+                      ReadCase{"1,5e3", 1, false}, ReadCase{"..5", 0, false}, ReadCase{"12 м", 12, false}));
 
 TEST_F(FieldsTest, ReadBeyondTheDoubleRangeIsInfiniteOrZero) {
   EXPECT_EQ(ReadNumber("1e999"), std::numeric_limits<double>::infinity());

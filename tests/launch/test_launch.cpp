@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and starting the calculator, browser and mail client.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "launch/launch.h"
 
@@ -20,7 +19,8 @@ TEST(ExtractProgramPath, Cases) {
   };
   const Case cases[] = {
       // A quoted path with blanks, followed by options and a quoted "%1".
-      {R"("C:\Program Files\Web Browser\browser.exe" -nohome "%1")", R"(C:\Program Files\Web Browser\browser.exe)"},
+      {R"("C:\Program Files\Web Browser\browser.exe" -nohome "%1")",
+       R"(C:\Program Files\Web Browser\browser.exe)"},
       // Unquoted: blanks followed somewhere by a backslash stay in the path.
       {R"(C:\Program Files\Browser\web.exe -url %1)", R"(C:\Program Files\Browser\web.exe)"},
       {R"(C:\Progra~1\web.exe %1 \x)", R"(C:\Progra~1\web.exe %1 \x)"},
@@ -51,7 +51,8 @@ class FakeStarter : public ProcessStarter {
     started.emplace_back(program, arguments);
     return startSucceeds;
   }
-  std::optional<std::string> Query(const std::string& program, const std::vector<std::string>& arguments) override {
+  std::optional<std::string> Query(const std::string& program,
+                                   const std::vector<std::string>& arguments) override {
     queries.emplace_back(program, arguments);
     return answer;
   }

@@ -42,10 +42,11 @@ class ClipboardStormTest : public ::testing::Test {
     EXPECT_EQ(Text(w.lowerValue()), "300.");
   }
   std::unique_ptr<CMeasureDlg> Window(std::unique_ptr<ui::Clipboard> clipboard) {
-    auto w = std::make_unique<CMeasureDlg>(catalogue, settings, FakeServices(std::move(clipboard), [](QDialog&) {
-                                             ADD_FAILURE() << "no dialog expected";
-                                             return 0;
-                                           }));
+    auto w =
+        std::make_unique<CMeasureDlg>(catalogue, settings, FakeServices(std::move(clipboard), [](QDialog&) {
+                                        ADD_FAILURE() << "no dialog expected";
+                                        return 0;
+                                      }));
     return w;
   }
 
@@ -100,7 +101,8 @@ TEST_F(ClipboardStormTest, InterleavedCopiesAndLateNoticesConvertEachNumberOnce)
   for (std::size_t id = 0; id < clipboard.writesPerCopy.size(); ++id) {
     ASSERT_LE(clipboard.writesPerCopy[id], 1) << "copy " << id << " converted more than once";
   }
-  EXPECT_GT(clipboard.ownWrites.size(), static_cast<std::size_t>(copies / 3)) << "most numbers were converted";
+  EXPECT_GT(clipboard.ownWrites.size(), static_cast<std::size_t>(copies / 3))
+      << "most numbers were converted";
   // The storm over, the window shows the last number it was given, converted.
   if (!clipboard.current.own) {
     EXPECT_FALSE(CMeasureDlg::LooksLikeNumber(clipboard.current.text)) << "a number left unconverted";

@@ -7,10 +7,9 @@
 #include <clocale>
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "../settings/temp_folder.h"
 #include "catalogue/catalogue.h"
@@ -64,7 +63,7 @@ class FaultInjection {
 // The steps of a replacement of `size` bytes: the first, a middle and the
 // last byte of the write, and each other step.
 std::vector<Fault> EveryStep(std::uint64_t size) {
-  return {{WriteStep::CreateTemp}, {WriteStep::Write, 0},         {WriteStep::Write, 1},
+  return {{WriteStep::CreateTemp},      {WriteStep::Write, 0},        {WriteStep::Write, 1},
           {WriteStep::Write, size / 2}, {WriteStep::Write, size - 1}, {WriteStep::Sync},
           {WriteStep::Rename}};
 }
@@ -76,7 +75,8 @@ class ConfigurationsFaultTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(Folder());
     ASSERT_TRUE(CreateEmptyConfigurations(File()).ok());
-    for (const char* name : {"Первая", "Вторая", "Третья"}) ASSERT_TRUE(AppendRecord(File(), Record(name)).ok());
+    for (const char* name : {"Первая", "Вторая", "Третья"})
+      ASSERT_TRUE(AppendRecord(File(), Record(name)).ok());
     before_ = ReadBytes(File());
   }
   void TearDown() override { testing::SetWriteFaultHook({}); }

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "settings/settings_store.h"
@@ -34,7 +33,8 @@ class StoredValuesTest : public ::testing::TestWithParam<Extremes> {};
 
 TEST_P(StoredValuesTest, WindowOpensConvertsAndClosesOnThem) {
   const Extremes& e = GetParam();
-  const fs::path home = fs::temp_directory_path() / ("ea-stored-" + std::to_string(QCoreApplication::applicationPid()));
+  const fs::path home =
+      fs::temp_directory_path() / ("ea-stored-" + std::to_string(QCoreApplication::applicationPid()));
   fs::remove_all(home);
   const SettingsStore store(home);
   ASSERT_TRUE(store.EnsureMakerFolder());
@@ -48,8 +48,9 @@ TEST_P(StoredValuesTest, WindowOpensConvertsAndClosesOnThem) {
     values[q.name + " sel2"] = e.number;
   }
   for (const SystemEntry& s : catalogue.systems) values[s.name + " useable"] = e.number;
-  for (const char* flag : {"ConvertCB", "onecopy", "totray", "minonstart", "AutoDir", "showhint", "showwarning",
-                           "MinOnEsc", "AutoPrefix", "Number of sign digits", "Index1", "prefix1", "prefix2"}) {
+  for (const char* flag :
+       {"ConvertCB", "onecopy", "totray", "minonstart", "AutoDir", "showhint", "showwarning", "MinOnEsc",
+        "AutoPrefix", "Number of sign digits", "Index1", "prefix1", "prefix2"}) {
     values[flag] = e.number;
   }
   for (int i = 1; i <= 5; ++i) values["ssize" + std::to_string(i)] = e.number;
@@ -100,10 +101,10 @@ TEST_P(StoredValuesTest, WindowOpensConvertsAndClosesOnThem) {
 INSTANTIATE_TEST_SUITE_P(
     Extremes, StoredValuesTest,
     ::testing::Values(Extremes{"Zero", 0, "", "0"},
-                      Extremes{"Largest", std::numeric_limits<std::int32_t>::max(), "99999999999999999", "1e308"},
+                      Extremes{"Largest", std::numeric_limits<std::int32_t>::max(), "99999999999999999",
+                               "1e308"},
                       Extremes{"Smallest", std::numeric_limits<std::int32_t>::min(), "-9e-999", "-1e308"},
-                      Extremes{"MinusOne", -1, "-", "-0"},
-                      Extremes{"JustOver", 256, "1.5e+", "1e-320"}),
+                      Extremes{"MinusOne", -1, "-", "-0"}, Extremes{"JustOver", 256, "1.5e+", "1e-320"}),
     [](const ::testing::TestParamInfo<Extremes>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -37,7 +37,8 @@ class WindowFaultsTest : public ::testing::Test {
     settings.toTray = false;
     settings.autoPrefix = false;
     window = std::make_unique<CMeasureDlg>(
-        catalogue, settings, FakeServices(std::make_unique<QueuedClipboard>(), [this](QDialog& d) { return Answer(d); }));
+        catalogue, settings,
+        FakeServices(std::make_unique<QueuedClipboard>(), [this](QDialog& d) { return Answer(d); }));
     ASSERT_TRUE(window->SelectQuantityByName("Длина"));
     window->OnSelchangeQuantity();
     ASSERT_TRUE(window->SelectMeasureByName(0, "метр"));

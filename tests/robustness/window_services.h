@@ -26,7 +26,9 @@ class NoTray : public ui::TrayIcon {
 class NoStarter : public launch::ProcessStarter {
  public:
   bool Start(const std::string&, const std::vector<std::string>&) override { return true; }
-  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override { return {}; }
+  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override {
+    return {};
+  }
 };
 
 // A clipboard whose change notices wait in a queue, as they do in a desktop

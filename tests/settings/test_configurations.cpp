@@ -3,8 +3,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <random>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,19 +54,20 @@ ConfigurationRecord SmallRecord(std::string name) {
 
 // SmallRecord("Вода"), byte by byte.
 std::string SmallRecordBytes() {
-  return B({4, 0xC2, 0xEE, 0xE4, 0xE0,                       // "Вода"
-            3, 0, 0, 0,                                      // quantityIndex
-            0xFF, 0xFF, 0xFF, 0xFF,                          // measure1Index -1
-            0x02, 0x01, 0, 0,                                // measure2Index 258
-            8, 0, 0, 0, 5, 0, 0, 0,                          // prefixes
-            1, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0,             // autoDirection, autoPrefix, signDigits
-            5, 0xC4, 0xEB, 0xE8, 0xED, 0xE0,                 // "Длина"
-            0,                                               // ""
-            3, 0xF4, 0xF3, 0xF2,                             // "фут"
-            0, 0, 0, 0, 0, 0, 0xF0, 0x3F,                    // 1.0
-            0, 0, 0, 0, 0, 0, 0xE0, 0x3F,                    // 0.5
-            2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,              // systems
-            3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});  // quantities
+  return B(
+      {4,    0xC2, 0xEE, 0xE4, 0xE0,                                 // "Вода"
+       3,    0,    0,    0,                                          // quantityIndex
+       0xFF, 0xFF, 0xFF, 0xFF,                                       // measure1Index -1
+       0x02, 0x01, 0,    0,                                          // measure2Index 258
+       8,    0,    0,    0,    5,    0,    0,    0,                  // prefixes
+       1,    0,    0,    0,    0,    0,    0,    0,    10, 0, 0, 0,  // autoDirection, autoPrefix, signDigits
+       5,    0xC4, 0xEB, 0xE8, 0xED, 0xE0,                           // "Длина"
+       0,                                                            // ""
+       3,    0xF4, 0xF3, 0xF2,                                       // "фут"
+       0,    0,    0,    0,    0,    0,    0xF0, 0x3F,               // 1.0
+       0,    0,    0,    0,    0,    0,    0xE0, 0x3F,               // 0.5
+       2,    0,    0,    0,    1,    0,    0,    0,    0,  0, 0, 0,  // systems
+       3,    0,    0,    0,    0,    0,    0,    0,    1,  0, 0, 0, 1, 0, 0, 0});  // quantities
 }
 
 // A record whose name is 16-bit text "Ян" (marker FF FE FF, then 2 chars),
@@ -186,12 +187,12 @@ TEST(CountedString, ReadsSixteenBitText) {
 
 TEST(CountedString, HugeOrOddLengthsFailWithoutReadingPastTheEnd) {
   const std::string cases[] = {
-      B({5, 'a', 'b'}),                                              // 5 announced, 2 there
-      B({0xFF, 0x00, 0x01, 'a'}),                                    // 256 announced
-      B({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a'}),            // 4 GiB announced
+      B({5, 'a', 'b'}),                                                 // 5 announced, 2 there
+      B({0xFF, 0x00, 0x01, 'a'}),                                       // 256 announced
+      B({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a'}),               // 4 GiB announced
       B({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),  // 4 G 16-bit characters
-      B({0xFF, 0xFE, 0xFF, 1, 'a'}),                                 // odd: half a character
-      B({0xFF, 0xFE}),                                               // prefix cut short
+      B({0xFF, 0xFE, 0xFF, 1, 'a'}),                                    // odd: half a character
+      B({0xFF, 0xFE}),                                                  // prefix cut short
       B({}),
   };
   for (const std::string& bytes : cases) {
@@ -295,11 +296,11 @@ TEST_F(ConfigurationsTest, TextCodePageCannotHoldIsRefusedBeforeWriting) {
 // error and leaves the file as it was.
 TEST_F(ConfigurationsTest, DamagedFilesAreReportedAndLeftUntouched) {
   const std::string cases[] = {
-      B({0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0}) + SmallRecordBytes(),  // recordCount -1
-      B({0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0}) + SmallRecordBytes(),  // recordCount huge
+      B({0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0}) + SmallRecordBytes(),                // recordCount -1
+      B({0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0}) + SmallRecordBytes(),                // recordCount huge
       Header(1) + SmallRecordBytes().substr(0, 64) + B({0xFF, 0xFF, 0xFF, 0x7F}),  // systemCount huge
-      Header(1) + B({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),                // name 4 GiB long
-      Header(2) + SmallRecordBytes(),                                           // record missing
+      Header(1) + B({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),                   // name 4 GiB long
+      Header(2) + SmallRecordBytes(),                                              // record missing
       std::string("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"),  // not ours
   };
   for (const std::string& bytes : cases) {
@@ -383,12 +384,9 @@ TEST_F(ConfigurationsTest, FailureAtAnyStepOfAChangeLeavesTheOldFile) {
     testing::WriteStep step;
     std::uint64_t afterBytes;
   };
-  const Fault faults[] = {{testing::WriteStep::CreateTemp, 0},
-                          {testing::WriteStep::Write, 0},
-                          {testing::WriteStep::Write, 8},
-                          {testing::WriteStep::Write, 40},
-                          {testing::WriteStep::Sync, 0},
-                          {testing::WriteStep::Rename, 0}};
+  const Fault faults[] = {{testing::WriteStep::CreateTemp, 0}, {testing::WriteStep::Write, 0},
+                          {testing::WriteStep::Write, 8},      {testing::WriteStep::Write, 40},
+                          {testing::WriteStep::Sync, 0},       {testing::WriteStep::Rename, 0}};
   for (const Fault& f : faults) {
     Put(before);
     // Fail the chosen step once the temporary file holds afterBytes.
@@ -452,9 +450,11 @@ TEST(ConfigurationsPath, DefaultFollowsXdgDataHome) {
   PrivateHome home;
   EXPECT_EQ(DefaultConfigurationsPath(), home.data() / "Tarvel" / "Measure.csf");
   ::unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(DefaultConfigurationsPath(), home.root() / "home" / ".local" / "share" / "Tarvel" / "Measure.csf");
+  EXPECT_EQ(DefaultConfigurationsPath(),
+            home.root() / "home" / ".local" / "share" / "Tarvel" / "Measure.csf");
   ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
-  EXPECT_EQ(DefaultConfigurationsPath(), home.root() / "home" / ".local" / "share" / "Tarvel" / "Measure.csf");
+  EXPECT_EQ(DefaultConfigurationsPath(),
+            home.root() / "home" / ".local" / "share" / "Tarvel" / "Measure.csf");
 }
 
 }  // namespace

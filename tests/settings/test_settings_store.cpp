@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "catalogue/catalogue.h"
 #include "settings/atomic_file.h"
@@ -26,7 +25,8 @@ using testing_support::WriteBytes;
 class SettingsStoreTest : public ::testing::Test {
  protected:
   SettingsStoreTest()
-      : bin_(home_.root() / "bin"), path_("PATH", "relative:" + (home_.root() / "bin").string() + ":/nonexistent") {
+      : bin_(home_.root() / "bin"),
+        path_("PATH", "relative:" + (home_.root() / "bin").string() + ":/nonexistent") {
     std::setlocale(LC_ALL, "C");
     fs::create_directories(bin_);
     WriteBytes(bin_ / "galculator", "#!/bin/sh\n");
@@ -54,7 +54,8 @@ TEST_F(SettingsStoreTest, ForUserPlacesTheFileUnderXdgConfigHome) {
   EXPECT_EQ(Store().MakerFolder(), home_.config() / "Tarvel");
   EXPECT_EQ(Store().ProductFile(), File());
   ::unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(SettingsStore::ForUser().ProductFile(), home_.root() / "home" / ".config" / "Tarvel" / "Dorvat 5.1.json");
+  EXPECT_EQ(SettingsStore::ForUser().ProductFile(),
+            home_.root() / "home" / ".config" / "Tarvel" / "Dorvat 5.1.json");
 }
 
 TEST_F(SettingsStoreTest, FirstStartCreatesTheKeyWithDefaultsInOrder) {
@@ -84,10 +85,12 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheKeyWithDefaultsInOrder) {
     for (const char* suffix : {" useable", " sel1", " sel2"}) expected.push_back(q.name + suffix);
   }
   for (const SystemEntry& sys : c.systems) expected.push_back(sys.name + " useable");
-  for (const char* name : {"ConvertCB", "save", "onecopy", "totray", "minonstart", "AutoDir", "showhint",
-                           "showwarning", "MinOnEsc", "AutoPrefix", "version", "Number of sign digits",
-                           "Null Level 1", "Null Level 2", "Index1", "prefix1", "prefix2", "String 1", "String 2",
-                           "manualpath", "savpath", "calcpath", "ssize1", "ssize2", "ssize3", "ssize4", "ssize5"}) {
+  for (const char* name :
+       {"ConvertCB",    "save",         "onecopy",  "totray",     "minonstart", "AutoDir",
+        "showhint",     "showwarning",  "MinOnEsc", "AutoPrefix", "version",    "Number of sign digits",
+        "Null Level 1", "Null Level 2", "Index1",   "prefix1",    "prefix2",    "String 1",
+        "String 2",     "manualpath",   "savpath",  "calcpath",   "ssize1",     "ssize2",
+        "ssize3",       "ssize4",       "ssize5"}) {
     expected.push_back(name);
   }
   for (int k = 0; k < 10; ++k) {
@@ -97,7 +100,8 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheKeyWithDefaultsInOrder) {
   std::vector<std::string> names;
   for (const auto& item : j.items()) names.push_back(item.key());
   EXPECT_EQ(names, expected);
-  EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SettingsStoreTest, ExitWriteThenStartReadsEverythingBack) {
@@ -119,7 +123,7 @@ TEST_F(SettingsStoreTest, ExitWriteThenStartReadsEverythingBack) {
   s.prefix1 = 3;
   s.prefix2 = 16;
   s.value1Text = "12345678901234567";  // 17 characters: the field's most
-  s.value2Text = "абвгдеёжзийклмноп";   // 17 Cyrillic characters, 34 bytes
+  s.value2Text = "абвгдеёжзийклмноп";  // 17 Cyrillic characters, 34 bytes
   s.manualPath = "/usr/share/doc/measure/manual512.htm";
   s.savPath = "/home/u/Документы/Measure.csf";
   s.calcPath = "/usr/bin/kcalc";
@@ -205,15 +209,20 @@ struct VersionCase {
 
 TEST_F(SettingsStoreTest, StoredVersionDecidesBytewise) {
   const VersionCase cases[] = {
-      {"5.1.2", SettingsResult::Loaded},       {"5.1.1", SettingsResult::Reset},
-      {"5.1.10", SettingsResult::Reset},       {"4.9", SettingsResult::Reset},
-      {"", SettingsResult::Reset},             {"5.1.3", SettingsResult::NewerVersion},
-      {"6", SettingsResult::NewerVersion},     {"5.1.2a", SettingsResult::NewerVersion},
+      {"5.1.2", SettingsResult::Loaded},
+      {"5.1.1", SettingsResult::Reset},
+      {"5.1.10", SettingsResult::Reset},
+      {"4.9", SettingsResult::Reset},
+      {"", SettingsResult::Reset},
+      {"5.1.3", SettingsResult::NewerVersion},
+      {"6", SettingsResult::NewerVersion},
+      {"5.1.2a", SettingsResult::NewerVersion},
       {"5.1.2abcde", SettingsResult::NewerVersion},  // 10 characters: still a mark
   };
   for (const VersionCase& vc : cases) {
     SCOPED_TRACE(vc.stored);
-    const Json before = {{"version", vc.stored}, {"String 1", "42"}, {"Foreign value", "kept"}, {"Index1", 5}};
+    const Json before = {
+        {"version", vc.stored}, {"String 1", "42"}, {"Foreign value", "kept"}, {"Index1", 5}};
     Store(before);
     const std::string bytes = ReadBytes(File());
     Settings s;
@@ -366,8 +375,9 @@ TEST_F(SettingsStoreTest, FailedExitWriteLeavesTheOldFile) {
   ASSERT_EQ(Start(s, c), SettingsResult::Created);
   const std::string before = ReadBytes(File());
   s.signDigits = 2;
-  testing::SetWriteFaultHook(
-      [](testing::WriteStep step, std::uint64_t written) { return step == testing::WriteStep::Write && written > 100; });
+  testing::SetWriteFaultHook([](testing::WriteStep step, std::uint64_t written) {
+    return step == testing::WriteStep::Write && written > 100;
+  });
   EXPECT_EQ(Exit(s, c), SettingsResult::Saved);  // writes are silent
   testing::SetWriteFaultHook({});
   EXPECT_EQ(ReadBytes(File()), before);
@@ -394,7 +404,8 @@ TEST_F(SettingsStoreTest, DeleteAllSettings) {
   Catalogue c = Catalogue::BuiltIn();
   ASSERT_EQ(Start(s, c), SettingsResult::Created);
   EXPECT_EQ(DeleteAllSettings(Store()), DeleteSettingsResult::Deleted);
-  EXPECT_EQ(DeleteSettingsMessage(DeleteSettingsResult::Deleted), "Все настройки программы удалены из реестра.");
+  EXPECT_EQ(DeleteSettingsMessage(DeleteSettingsResult::Deleted),
+            "Все настройки программы удалены из реестра.");
   EXPECT_FALSE(fs::exists(File()));
   EXPECT_TRUE(fs::is_directory(Store().MakerFolder()));
   EXPECT_EQ(DeleteAllSettings(Store()), DeleteSettingsResult::NotFound);

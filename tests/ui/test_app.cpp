@@ -23,11 +23,14 @@ class AppTest : public ::testing::Test {
     ASSERT_TRUE(config.isValid());
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     // Parallel test processes must not meet each other.
-    qputenv("MEASURE_INSTANCE_NAME", QByteArray("measure-app-test-") + QByteArray::number(QCoreApplication::applicationPid()) +
-                                         "-" + QByteArray::number(++serial));
+    qputenv("MEASURE_INSTANCE_NAME", QByteArray("measure-app-test-") +
+                                         QByteArray::number(QCoreApplication::applicationPid()) + "-" +
+                                         QByteArray::number(++serial));
   }
 
-  std::string File() const { return (config.path() + QStringLiteral("/Tarvel/Dorvat 5.1.json")).toStdString(); }
+  std::string File() const {
+    return (config.path() + QStringLiteral("/Tarvel/Dorvat 5.1.json")).toStdString();
+  }
 
   nlohmann::json Stored() const {
     std::ifstream in(File());

@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, AutomaticPrefixIsShownInTheTargetListOnly) {
   QTest::keyClicks(w->upperValue(), "1500");
   EXPECT_EQ(Text(w->lowerValue()), "1.5");
   EXPECT_EQ(w->lowerPrefixList()->currentIndex(), 5);  // кило
-  EXPECT_EQ(settings.prefix2, kNoPrefix);             // the user's own choice is kept
+  EXPECT_EQ(settings.prefix2, kNoPrefix);              // the user's own choice is kept
 
   // With the option off the lower prefix stays where it is.
   w->ToggleOption(res::ID_AUTOPREFIX);

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QApplication>
-#include <QHelpEvent>
-#include <QSlider>
 #include <QToolTip>
 
 #include "fakes.h"
@@ -38,11 +38,12 @@ QString MenuBarText(CMeasureDlg& w, int position) {
 TEST_F(CommandsTest, MenuCarriesEveryCommandWithItsIdentifier) {
   Window w(catalogue, settings);
   const std::pair<const char*, int> commands[] = {
-      {"ID_CONFIG_SAVE", 32792}, {"ID_CONFIG_DELETE", 32793}, {"ID_AUTOPREFIX", 32783}, {"ID_AUTODIR", 32785},
-      {"ID_DATABASE", 32782},    {"ID_SAVEONEXIT", 32776},    {"ID_SHOWHINTS", 32772},  {"ID_MINONESC", 32781},
-      {"ID_TOTRAY", 32790},      {"ID_MINONSTART", 32791},    {"ID_CHOOSECALC", 32784}, {"ID_CALCULATOR", 32780},
-      {"ID_SEARCH", 32779},      {"ID_WARNING", 32788},       {"ID_ABOUT", 32773},      {"ID_MANUAL", 32774},
-      {"ID_HOMEPAGE", 32778},    {"ID_MAIL", 32794}};
+      {"ID_CONFIG_SAVE", 32792}, {"ID_CONFIG_DELETE", 32793}, {"ID_AUTOPREFIX", 32783},
+      {"ID_AUTODIR", 32785},     {"ID_DATABASE", 32782},      {"ID_SAVEONEXIT", 32776},
+      {"ID_SHOWHINTS", 32772},   {"ID_MINONESC", 32781},      {"ID_TOTRAY", 32790},
+      {"ID_MINONSTART", 32791},  {"ID_CHOOSECALC", 32784},    {"ID_CALCULATOR", 32780},
+      {"ID_SEARCH", 32779},      {"ID_WARNING", 32788},       {"ID_ABOUT", 32773},
+      {"ID_MANUAL", 32774},      {"ID_HOMEPAGE", 32778},      {"ID_MAIL", 32794}};
   for (const auto& [name, id] : commands) {
     QAction* a = w->findChild<QAction*>(QString::fromLatin1(name));
     ASSERT_NE(a, nullptr) << name;
@@ -115,10 +116,11 @@ TEST_F(CommandsTest, OptionTogglesUpdateMarksAndTheTray) {
     int id;
     bool Settings::*field;
   };
-  const Case cases[] = {{res::ID_AUTOPREFIX, &Settings::autoPrefix},   {res::ID_AUTODIR, &Settings::autoDirection},
-                        {res::ID_SAVEONEXIT, &Settings::saveOnExit},   {res::ID_SHOWHINTS, &Settings::showHints},
-                        {res::ID_MINONESC, &Settings::minimizeOnEsc},  {res::ID_TOTRAY, &Settings::toTray},
-                        {res::ID_MINONSTART, &Settings::minimizeOnStart}};
+  const Case cases[] = {
+      {res::ID_AUTOPREFIX, &Settings::autoPrefix},     {res::ID_AUTODIR, &Settings::autoDirection},
+      {res::ID_SAVEONEXIT, &Settings::saveOnExit},     {res::ID_SHOWHINTS, &Settings::showHints},
+      {res::ID_MINONESC, &Settings::minimizeOnEsc},    {res::ID_TOTRAY, &Settings::toTray},
+      {res::ID_MINONSTART, &Settings::minimizeOnStart}};
   for (const Case& c : cases) {
     QAction* a = w->action(c.id);
     ASSERT_TRUE(a->isCheckable());

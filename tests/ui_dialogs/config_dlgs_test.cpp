@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/config_dlgs.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -8,7 +10,6 @@
 #include <QTreeWidget>
 
 #include "settings/configurations.h"
-#include "ui/dialogs/config_dlgs.h"
 #include "ui/dialogs/dialog_hooks.h"
 
 namespace measure {
@@ -72,8 +73,8 @@ TEST_F(ConfigDeleteDlgTest, RemovesTheSelectedRecord) {
 TEST_F(ConfigDeleteDlgTest, MissingFileIsReported) {
   std::filesystem::remove(file);
   QStringList captions;
-  const DialogHooks previous =
-      SetDialogHooks({{}, [&](QWidget*, const QString& caption, const QString&) { captions << caption; }, {}});
+  const DialogHooks previous = SetDialogHooks(
+      {{}, [&](QWidget*, const QString& caption, const QString&) { captions << caption; }, {}});
   CConfigDeleteDlg dlg(file);
   SetDialogHooks(previous);
   EXPECT_TRUE(Items(dlg).isEmpty());

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/database_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include <QTreeWidget>
 
 #include "test_catalogue.h"
-#include "ui/dialogs/database_dlg.h"
 #include "ui/dialogs/dialog_hooks.h"
 
 namespace measure {
@@ -45,7 +46,8 @@ TEST_F(DatabaseDlgTest, ListsSortedWithCountsAndChecks) {
   catalogue.systems[3].enabled = catalogue.systems[3].pendingEnabled = false;
   CDatabaseDlg dlg(catalogue, true);
   using Row = std::vector<QString>;
-  EXPECT_EQ(QuantityRows(dlg), (std::vector<Row>{{"Вес", "4", "4"}, {"Давление", "2", "2"}, {"Длина", "4", "3"}}));
+  EXPECT_EQ(QuantityRows(dlg),
+            (std::vector<Row>{{"Вес", "4", "4"}, {"Давление", "2", "2"}, {"Длина", "4", "3"}}));
   auto* quantities = dlg.findChild<QTreeWidget*>("IDC_DB_QUANTITIES");
   EXPECT_EQ(ItemByText(quantities, "Длина")->checkState(0), Qt::Unchecked);
   EXPECT_EQ(ItemByText(quantities, "Вес")->checkState(0), Qt::Checked);
@@ -76,7 +78,8 @@ TEST_F(DatabaseDlgTest, SystemSwitchesRecountPendingUsable) {
   for (const auto& row : QuantityRows(dlg)) EXPECT_EQ(row[2], "-") << row[0].toStdString();
   ItemByText(systems, "СИ")->setCheckState(0, Qt::Checked);
   using Row = std::vector<QString>;
-  EXPECT_EQ(QuantityRows(dlg), (std::vector<Row>{{"Вес", "4", "2"}, {"Давление", "2", "1"}, {"Длина", "4", "1"}}));
+  EXPECT_EQ(QuantityRows(dlg),
+            (std::vector<Row>{{"Вес", "4", "2"}, {"Давление", "2", "1"}, {"Длина", "4", "1"}}));
   EXPECT_TRUE(catalogue.systems[2].pendingEnabled);
   EXPECT_FALSE(catalogue.systems[0].pendingEnabled);
   // Only the working copies change.
@@ -128,7 +131,9 @@ TEST_F(DatabaseDlgTest, UnknownSystemLetterIsReportedOncePerLetter) {
   catalogue.quantities[0].measures.push_back(test::Measure("золотник", " ", " ", " ", "RSQ", 0.004));
   std::vector<std::pair<QString, QString>> shown;
   const DialogHooks previous = SetDialogHooks(
-      {{}, [&](QWidget*, const QString& caption, const QString& text) { shown.emplace_back(caption, text); }, {}});
+      {{},
+       [&](QWidget*, const QString& caption, const QString& text) { shown.emplace_back(caption, text); },
+       {}});
   CDatabaseDlg dlg(catalogue, true);
   SetDialogHooks(previous);
   using Shown = std::pair<QString, QString>;

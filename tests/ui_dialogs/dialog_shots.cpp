@@ -6,6 +6,7 @@
 // system-info [steps] config-name config-delete.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -13,9 +14,9 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QLabel>
 #include <cstdio>
 #include <cstdlib>
+
 #include "settings/configurations.h"
 #include "ui/dialogs/config_dlgs.h"
 #include "ui/dialogs/database_dlg.h"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
   } else if (which == "database-message") {
     QuantityEntry* q = c.FindQuantity("Вес");
     q->useable = false;
-    c.systems[0].enabled = false; c.BeginPendingSystems();
+    c.systems[0].enabled = false;
+    c.BeginPendingSystems();
     const MeasureEntry* m = Catalogue::FindMeasure(*q, "фунт");
     w = std::make_unique<CDatabaseMessageDlg>(c, *q, m ? m->systems : std::string("UA"));
   } else if (which == "search") {
@@ -58,12 +60,17 @@ int main(int argc, char** argv) {
     w = std::make_unique<CSearchDlg>(c, s, SearchMode{true, "Длина", "фут"});
   } else if (which == "loading") {
     auto* d = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* ui = new Ui::LoadingDlg; ui->setupUi(d);
-    ui->IDC_LOADING_STEP->setText("Длина"); ui->IDC_LOADING_PROGRESS->setRange(0, 800); ui->IDC_LOADING_PROGRESS->setValue(310);
+    auto* ui = new Ui::LoadingDlg;
+    ui->setupUi(d);
+    ui->IDC_LOADING_STEP->setText("Длина");
+    ui->IDC_LOADING_PROGRESS->setRange(0, 800);
+    ui->IDC_LOADING_PROGRESS->setValue(310);
     w.reset(d);
   } else if (which == "system-info") {
     auto d = std::make_unique<CSystemInfoDlg>(c, c.SystemIndex('S'));
-    if (argc > 3) for (int i = 0; i < atoi(argv[3]); ++i) d->findChild<QScrollBar*>("IDC_INFO_SCROLL")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (argc > 3)
+      for (int i = 0; i < atoi(argv[3]); ++i)
+        d->findChild<QScrollBar*>("IDC_INFO_SCROLL")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     w = std::move(d);
   } else if (which == "config-name") {
     w = std::make_unique<CConfigNameDlg>(last);
@@ -71,7 +78,11 @@ int main(int argc, char** argv) {
     const std::string f = (QDir::tempPath() + "/ui_dialogs_shots.csf").toStdString();
     std::remove(f.c_str());
     CreateEmptyConfigurations(f);
-    for (const char* n : {"Вода при 20 °C", "Давление в шинах", "Длина трубы"}) { ConfigurationRecord r; r.configName = n; AppendRecord(f, r); }
+    for (const char* n : {"Вода при 20 °C", "Давление в шинах", "Длина трубы"}) {
+      ConfigurationRecord r;
+      r.configName = n;
+      AppendRecord(f, r);
+    }
     auto d = std::make_unique<CConfigDeleteDlg>(f);
     d->findChild<QTreeWidget*>("IDC_CONFIG_LIST")->topLevelItem(1)->setSelected(true);
     w = std::move(d);
@@ -83,7 +94,11 @@ int main(int argc, char** argv) {
   w->move(20, 20);
   w->show();
   QTimer::singleShot(900, [&] {
-    QProcess::execute("import", {"-window", "root", "-crop", QString("%1x%2+0+0").arg(w->frameGeometry().right() + 40).arg(w->frameGeometry().bottom() + 40), out});
+    QProcess::execute(
+        "import",
+        {"-window", "root", "-crop",
+         QString("%1x%2+0+0").arg(w->frameGeometry().right() + 40).arg(w->frameGeometry().bottom() + 40),
+         out});
     QCoreApplication::exit(0);
   });
   return app.exec();

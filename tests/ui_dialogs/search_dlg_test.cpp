@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/search_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 
 #include "test_catalogue.h"
 #include "ui/dialogs/dialog_hooks.h"
-#include "ui/dialogs/search_dlg.h"
 #include "ui/dialogs/system_info_dlg.h"
 
 namespace measure {
@@ -46,8 +47,10 @@ TEST_F(SearchDlgTest, WholeCatalogueSortedByNameWithDetails) {
   EXPECT_EQ(Text(dlg, "IDC_SEARCH_COUNT"), "10");
   EXPECT_EQ(Cell(dlg, 0, 0), "ёрд");
   EXPECT_EQ(Cell(dlg, 1, 0), "аршин");
-  EXPECT_EQ(Table(dlg)->model()->headerData(3, Qt::Horizontal).toString(), "Международное сокращенное обозначение");
-  for (int c = 0; c < kSearchColumnCount; ++c) EXPECT_EQ(Table(dlg)->columnWidth(c), settings.searchColumnWidth[c]);
+  EXPECT_EQ(Table(dlg)->model()->headerData(3, Qt::Horizontal).toString(),
+            "Международное сокращенное обозначение");
+  for (int c = 0; c < kSearchColumnCount; ++c)
+    EXPECT_EQ(Table(dlg)->columnWidth(c), settings.searchColumnWidth[c]);
   EXPECT_EQ(dlg.Result().name, "ёрд");
 
   SelectRow(dlg, RowOf(dlg, "килограмм"));
@@ -131,7 +134,7 @@ TEST_F(SearchDlgTest, InformationOpensForASystemWithDescription) {
   auto* systems = dlg.findChild<QListWidget*>("IDC_SEARCH_SYSTEMS");
   EXPECT_FALSE(info->isEnabled());
   SelectRow(dlg, RowOf(dlg, "грамм"));  // Общепринятые, СИ
-  systems->setCurrentRow(0);           // Общепринятые: no description
+  systems->setCurrentRow(0);            // Общепринятые: no description
   EXPECT_FALSE(info->isEnabled());
   systems->setCurrentRow(1);  // СИ
   ASSERT_TRUE(info->isEnabled());

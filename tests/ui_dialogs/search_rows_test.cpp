@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/search_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "test_catalogue.h"
-#include "ui/dialogs/search_rows.h"
 
 namespace measure {
 namespace {
@@ -52,7 +53,7 @@ TEST(SearchFilter, LongerThanEveryNameMatchesNothing) {
 
 TEST(SearchFilter, EmptyListsEverythingInWholeCatalogue) {
   Catalogue c = test::SmallCatalogue();
-  c.systems[2].enabled = false;       // СИ off: метр, килограмм, паскаль unusable
+  c.systems[2].enabled = false;     // СИ off: метр, килограмм, паскаль unusable
   c.quantities[1].useable = false;  // Длина off
   const auto rows = BuildSearchRows(c, SearchScope{}, "");
   ASSERT_EQ(rows.size(), 10u);
@@ -104,9 +105,10 @@ TEST(SearchSummary, FactorWithFourDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {1.0, "1."},           {12.5, "12.5"},        {0.5, "0.5"},     {0.05, "5.e-002"},
-      {100000.0, "1.e+005"}, {1000.0, "1000"},      {1609.344, "1609"}, {0.45359237, "0.4536"},
-      {12346.0, "1.235e+004"}, {9999.7, "1.e+004"}, {0.0002, "2.e-004"}, {-0.3048, "-0.3048"},
+      {1.0, "1."},         {12.5, "12.5"},         {0.5, "0.5"},
+      {0.05, "5.e-002"},   {100000.0, "1.e+005"},  {1000.0, "1000"},
+      {1609.344, "1609"},  {0.45359237, "0.4536"}, {12346.0, "1.235e+004"},
+      {9999.7, "1.e+004"}, {0.0002, "2.e-004"},    {-0.3048, "-0.3048"},
       {1e-30, "1.e-030"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatFactor4(c.factor), c.text) << c.factor;
@@ -127,7 +129,8 @@ TEST(SearchSummary, Parts) {
 
 TEST(SearchSummary, MembershipAndLookup) {
   const Catalogue c = test::SmallCatalogue();
-  EXPECT_EQ(MembershipNames(c, c.quantities[0].measures[0]), (std::vector<std::string>{"США", "Великобритания"}));
+  EXPECT_EQ(MembershipNames(c, c.quantities[0].measures[0]),
+            (std::vector<std::string>{"США", "Великобритания"}));
   const FoundMeasure found = FindByResult(c, SearchResult{"грамм", "г", "Вес"});
   ASSERT_NE(found.measure, nullptr);
   EXPECT_EQ(found.measure, &c.quantities[0].measures[2]);

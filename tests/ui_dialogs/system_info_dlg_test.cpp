@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/system_info_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
-
-#include "ui/dialogs/system_info_dlg.h"
 
 namespace measure {
 namespace {
@@ -87,8 +87,8 @@ TEST_F(SystemInfoDlgTest, ThumbAndWheel) {
   EXPECT_EQ(Text(dlg)->y(), -450);
   // One step per wheel notification, whatever the rotation.
   auto wheel = [&](QWidget* target, int delta) {
-    QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
   };
   wheel(&dlg, -360);

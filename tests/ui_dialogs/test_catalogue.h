@@ -39,13 +39,14 @@ inline Catalogue SmallCatalogue() {
       SystemEntry{"СИ", 'S', true, true, "Система была введена в октябре 1960 г."},
       SystemEntry{"Великобритания", 'U', true, true, ""},
   };
-  c.quantities.push_back(Quantity("Вес", "кг",
-                                  {
-                                      Measure("фунт", "lb", "pound", "lb", "UA", 0.45359237),
-                                      Measure("килограмм", "кг", "kilogram", "kg", "S", 1.0, "Масса эталона."),
-                                      Measure("грамм", "г", "gram", "g", "SO", 0.001),
-                                      Measure("карат", " ", "Carat", "ct", "O", 0.0002),
-                                  }));
+  c.quantities.push_back(
+      Quantity("Вес", "кг",
+               {
+                   Measure("фунт", "lb", "pound", "lb", "UA", 0.45359237),
+                   Measure("килограмм", "кг", "kilogram", "kg", "S", 1.0, "Масса эталона."),
+                   Measure("грамм", "г", "gram", "g", "SO", 0.001),
+                   Measure("карат", " ", "Carat", "ct", "O", 0.0002),
+               }));
   c.quantities.push_back(Quantity("Длина", "м",
                                   {
                                       Measure("фут", "фут", "foot", "ft", "UA", 0.3048),

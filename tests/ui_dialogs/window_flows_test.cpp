@@ -50,7 +50,9 @@ class MemoryClipboard : public ui::Clipboard {
 class NoStarter : public launch::ProcessStarter {
  public:
   bool Start(const std::string&, const std::vector<std::string>&) override { return true; }
-  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override { return {}; }
+  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override {
+    return {};
+  }
 };
 
 // The answers to the modal dialogs, in the order they are expected.
@@ -59,7 +61,8 @@ using Answer = std::function<int(QDialog&)>;
 template <typename T>
 T& As(QDialog& d) {
   T* typed = dynamic_cast<T*>(&d);
-  if (typed == nullptr) throw std::runtime_error(std::string("unexpected dialog ") + d.metaObject()->className());
+  if (typed == nullptr)
+    throw std::runtime_error(std::string("unexpected dialog ") + d.metaObject()->className());
   return *typed;
 }
 
@@ -92,9 +95,11 @@ class WindowFlowsTest : public ::testing::Test {
   std::string Path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
 
   int Answer_(QDialog& d) {
-    if (auto* box = qobject_cast<QMessageBox*>(&d)) messages.push_back(box->windowTitle() + ": " + box->text());
+    if (auto* box = qobject_cast<QMessageBox*>(&d))
+      messages.push_back(box->windowTitle() + ": " + box->text());
     if (script.empty()) {
-      ADD_FAILURE() << "unexpected dialog " << d.metaObject()->className() << " " << d.windowTitle().toStdString();
+      ADD_FAILURE() << "unexpected dialog " << d.metaObject()->className() << " "
+                    << d.windowTitle().toStdString();
       return QDialog::Rejected;
     }
     Answer answer = std::move(script.front());
@@ -181,7 +186,8 @@ TEST_F(WindowFlowsTest, DatabaseReopensWithoutCancelUntilSomethingIsOffered) {
     // The committed state offers nothing: every category unchecked, no Cancel.
     EXPECT_FALSE(d.findChild<QPushButton*>("IDCANCEL")->isEnabled());
     auto* systems = d.findChild<QTreeWidget*>("IDC_DB_SYSTEMS");
-    for (int r = 0; r < systems->topLevelItemCount(); ++r) EXPECT_EQ(systems->topLevelItem(r)->checkState(0), Qt::Unchecked);
+    for (int r = 0; r < systems->topLevelItemCount(); ++r)
+      EXPECT_EQ(systems->topLevelItem(r)->checkState(0), Qt::Unchecked);
     d.reject();  // Escape or the close box
     return int(QDialog::Rejected);
   });
@@ -235,7 +241,10 @@ TEST_F(WindowFlowsTest, SearchSwitchesOnWhatTheChosenMeasureNeeds) {
     return int(QDialog::Accepted);
   });
   script.push_back([](QDialog& d) {
-    As<CDatabaseMessageDlg>(d).findChild<QListWidget*>("IDC_DBMSG_SYSTEMS")->item(0)->setCheckState(Qt::Checked);
+    As<CDatabaseMessageDlg>(d)
+        .findChild<QListWidget*>("IDC_DBMSG_SYSTEMS")
+        ->item(0)
+        ->setCheckState(Qt::Checked);
     return int(QDialog::Accepted);
   });
   window->OnSearch();
@@ -250,7 +259,10 @@ TEST_F(WindowFlowsTest, DecliningTheSearchMessageChangesNothing) {
   catalogue.systems[2].enabled = false;  // СИ: метр unusable
   script.push_back(ChooseInSearch("метр"));
   script.push_back([](QDialog& d) {
-    As<CDatabaseMessageDlg>(d).findChild<QListWidget*>("IDC_DBMSG_SYSTEMS")->item(0)->setCheckState(Qt::Checked);
+    As<CDatabaseMessageDlg>(d)
+        .findChild<QListWidget*>("IDC_DBMSG_SYSTEMS")
+        ->item(0)
+        ->setCheckState(Qt::Checked);
     return int(QDialog::Rejected);
   });
   window->OnSearch();
@@ -296,7 +308,8 @@ TEST_F(WindowFlowsTest, WithoutAFileSavingCreatesOneWhereTheUserChooses) {
   const std::string chosen = Path("Мои.csf");
   script.push_back([&](QDialog& d) {
     auto& files = As<QFileDialog>(d);
-    EXPECT_EQ(files.directory().absolutePath().toStdString(), DefaultConfigurationsPath().parent_path().string());
+    EXPECT_EQ(files.directory().absolutePath().toStdString(),
+              DefaultConfigurationsPath().parent_path().string());
     EXPECT_EQ(files.acceptMode(), QFileDialog::AcceptSave);
     files.selectFile(QString::fromStdString(chosen));
     return int(QDialog::Accepted);

@@ -2,9 +2,9 @@
 // bench_process RUNS -- NAME1 CMD1... [-- NAME2 CMD2...]...
 // Runs the commands alternately RUNS times each, without a shell, and prints
 // the median wall time and the peak resident memory of each.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
     }
     if (commands.empty()) return 2;
     Command& c = commands.back();
-    if (c.name.empty()) c.name = argv[i];
-    else c.argv.push_back(argv[i]);
+    if (c.name.empty())
+      c.name = argv[i];
+    else
+      c.argv.push_back(argv[i]);
   }
   for (Command& c : commands) c.argv.push_back(nullptr);
   for (int r = 0; r < runs; ++r) {

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream out;
   std::ostringstream err;
   const int status = measure::cli::Run(args, out, err);
-  if (status != measure::cli::kOk && status != measure::cli::kUsageError && status != measure::cli::kWarning) {
+  if (status != measure::cli::kOk && status != measure::cli::kUsageError &&
+      status != measure::cli::kWarning) {
     std::abort();
   }
   // An error prints nothing on standard output but always explains itself.

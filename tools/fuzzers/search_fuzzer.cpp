@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // One quantity: a subset of the same rows.
   const QuantityEntry& quantity = catalogue.quantities[data[0] % catalogue.quantities.size()];
-  const std::vector<SearchRow> narrowed = BuildSearchRows(catalogue, SearchScope{true, quantity.name}, filter);
+  const std::vector<SearchRow> narrowed =
+      BuildSearchRows(catalogue, SearchScope{true, quantity.name}, filter);
   Check(narrowed.size() <= rows.size());
   for (const SearchRow& r : narrowed) Check(r.quantity == &quantity);
 

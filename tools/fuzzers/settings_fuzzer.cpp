@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "catalogue/catalogue.h"
 #include "settings/settings_store.h"
@@ -46,12 +45,12 @@ bool SameState(const Settings& a, const Catalogue& ca, const Settings& b, const 
   if (!a.saveOnExit) return true;  // the rest is not read
   return a.convertClipboard == b.convertClipboard && a.oneCopy == b.oneCopy && a.toTray == b.toTray &&
          a.minimizeOnStart == b.minimizeOnStart && a.autoDirection == b.autoDirection &&
-         a.showHints == b.showHints && a.showWarnings == b.showWarnings && a.minimizeOnEsc == b.minimizeOnEsc &&
-         a.autoPrefix == b.autoPrefix && a.signDigits == b.signDigits && a.quantityIndex == b.quantityIndex &&
-         a.prefix1 == b.prefix1 && a.prefix2 == b.prefix2 && a.value1Text == b.value1Text &&
-         a.value2Text == b.value2Text && a.manualPath == b.manualPath && a.savPath == b.savPath &&
-         a.calcPath == b.calcPath && a.searchColumnWidth == b.searchColumnWidth && a.windowX == b.windowX &&
-         a.windowY == b.windowY;
+         a.showHints == b.showHints && a.showWarnings == b.showWarnings &&
+         a.minimizeOnEsc == b.minimizeOnEsc && a.autoPrefix == b.autoPrefix && a.signDigits == b.signDigits &&
+         a.quantityIndex == b.quantityIndex && a.prefix1 == b.prefix1 && a.prefix2 == b.prefix2 &&
+         a.value1Text == b.value1Text && a.value2Text == b.value2Text && a.manualPath == b.manualPath &&
+         a.savPath == b.savPath && a.calcPath == b.calcPath && a.searchColumnWidth == b.searchColumnWidth &&
+         a.windowX == b.windowX && a.windowY == b.windowY;
 }
 
 }  // namespace

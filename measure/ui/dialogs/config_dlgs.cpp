@@ -60,7 +60,8 @@ void CConfigDeleteDlg::Fill() {
   if (header.value.formatVersion != kConfigurationsFormatVersion) return;
   const auto names = ListNames(file_);
   // An item's position is its record number: the list is not sorted.
-  for (const std::string& name : names.value) new QTreeWidgetItem(list, QStringList{QString::fromStdString(name)});
+  for (const std::string& name : names.value)
+    new QTreeWidgetItem(list, QStringList{QString::fromStdString(name)});
   if (!names) ShowMessage(this, QStringLiteral("Ошибка"), QString::fromStdString(names.status.message));
 }
 

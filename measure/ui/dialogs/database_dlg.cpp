@@ -41,7 +41,10 @@ Qt::CheckState StateOf(bool on) { return on ? Qt::Checked : Qt::Unchecked; }
 QString CountText(int count) { return count == 0 ? QStringLiteral("-") : QString::number(count); }
 
 CDatabaseDlg::CDatabaseDlg(Catalogue& catalogue, bool cancelAllowed, QWidget* parent)
-    : QDialog(parent), catalogue_(catalogue), cancelAllowed_(cancelAllowed), ui_(std::make_unique<Ui::DatabaseDlg>()) {
+    : QDialog(parent),
+      catalogue_(catalogue),
+      cancelAllowed_(cancelAllowed),
+      ui_(std::make_unique<Ui::DatabaseDlg>()) {
   ui_->setupUi(this);
   setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
   ui_->IDC_DB_QUANTITIES->header()->setSectionsClickable(false);
@@ -50,10 +53,14 @@ CDatabaseDlg::CDatabaseDlg(Catalogue& catalogue, bool cancelAllowed, QWidget* pa
   ui_->IDC_DB_SYSTEMS->header()->setStretchLastSection(false);
   connect(ui_->IDC_DB_QUANTITIES, &QTreeWidget::itemChanged, this, [this] { OnQuantityChanged(); });
   connect(ui_->IDC_DB_SYSTEMS, &QTreeWidget::itemChanged, this, [this] { OnSystemChanged(); });
-  connect(ui_->IDC_DB_QUANTITIES_ALL, &QPushButton::clicked, this, [this] { CheckAll(ui_->IDC_DB_QUANTITIES, true); });
-  connect(ui_->IDC_DB_QUANTITIES_NONE, &QPushButton::clicked, this, [this] { CheckAll(ui_->IDC_DB_QUANTITIES, false); });
-  connect(ui_->IDC_DB_SYSTEMS_ALL, &QPushButton::clicked, this, [this] { CheckAll(ui_->IDC_DB_SYSTEMS, true); });
-  connect(ui_->IDC_DB_SYSTEMS_NONE, &QPushButton::clicked, this, [this] { CheckAll(ui_->IDC_DB_SYSTEMS, false); });
+  connect(ui_->IDC_DB_QUANTITIES_ALL, &QPushButton::clicked, this,
+          [this] { CheckAll(ui_->IDC_DB_QUANTITIES, true); });
+  connect(ui_->IDC_DB_QUANTITIES_NONE, &QPushButton::clicked, this,
+          [this] { CheckAll(ui_->IDC_DB_QUANTITIES, false); });
+  connect(ui_->IDC_DB_SYSTEMS_ALL, &QPushButton::clicked, this,
+          [this] { CheckAll(ui_->IDC_DB_SYSTEMS, true); });
+  connect(ui_->IDC_DB_SYSTEMS_NONE, &QPushButton::clicked, this,
+          [this] { CheckAll(ui_->IDC_DB_SYSTEMS, false); });
   connect(ui_->IDOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->IDCANCEL, &QPushButton::clicked, this, &QDialog::reject);
   Fill();
@@ -135,19 +142,24 @@ void CDatabaseDlg::UpdateUsableCounts() {
   QTreeWidget* list = ui_->IDC_DB_QUANTITIES;
   for (int r = 0; r < list->topLevelItemCount(); ++r) {
     QTreeWidgetItem* item = list->topLevelItem(r);
-    const QuantityEntry& q = catalogue_.quantities[static_cast<std::size_t>(item->data(0, kIndexRole).toInt())];
+    const QuantityEntry& q =
+        catalogue_.quantities[static_cast<std::size_t>(item->data(0, kIndexRole).toInt())];
     item->setText(2, CountText(catalogue_.CountUsablePending(q)));
     item->setCheckState(0, StateOf(q.pendingUseable));
   }
 }
 
 void CDatabaseDlg::CheckAll(QTreeWidget* list, bool checked) {
-  for (int r = 0; r < list->topLevelItemCount(); ++r) list->topLevelItem(r)->setCheckState(0, StateOf(checked));
+  for (int r = 0; r < list->topLevelItemCount(); ++r)
+    list->topLevelItem(r)->setCheckState(0, StateOf(checked));
 }
 
-CDatabaseMessageDlg::CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& quantity, const std::string& systems,
-                                         QWidget* parent)
-    : QDialog(parent), catalogue_(catalogue), quantity_(quantity), ui_(std::make_unique<Ui::DatabaseMessageDlg>()) {
+CDatabaseMessageDlg::CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& quantity,
+                                         const std::string& systems, QWidget* parent)
+    : QDialog(parent),
+      catalogue_(catalogue),
+      quantity_(quantity),
+      ui_(std::make_unique<Ui::DatabaseMessageDlg>()) {
   ui_->setupUi(this);
   filling_ = true;
   std::vector<SystemEntry> listed;

@@ -28,7 +28,8 @@ void ShowMessage(QWidget* owner, const QString& caption, const QString& text) {
   box.exec();
 }
 
-QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& startPath, const QString& filter) {
+QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& startPath,
+                        const QString& filter) {
   if (Hooks().saveFileName) return Hooks().saveFileName(owner, caption, startPath, filter);
   return QFileDialog::getSaveFileName(owner, caption, startPath, filter);
 }

@@ -3,9 +3,8 @@
 // go through these calls, so that tests can answer them without blocking.
 #pragma once
 
-#include <functional>
-
 #include <QString>
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -19,7 +18,8 @@ int RunModal(QDialog& dialog);
 void ShowMessage(QWidget* owner, const QString& caption, const QString& text);
 
 // A save-file dialog; an empty result means the user cancelled.
-QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& startPath, const QString& filter);
+QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& startPath,
+                        const QString& filter);
 
 struct DialogHooks {
   std::function<int(QDialog&)> runModal;

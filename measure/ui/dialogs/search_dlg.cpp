@@ -26,7 +26,9 @@ int SearchModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int SearchModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kSearchColumnCount; }
+int SearchModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kSearchColumnCount;
+}
 
 QVariant SearchModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
@@ -35,9 +37,9 @@ QVariant SearchModel::data(const QModelIndex& index, int role) const {
 
 QVariant SearchModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const kTitles[kSearchColumnCount] = {"Мера", "Сокращенное обозначение",
-                                                           "Международное обозначение",
-                                                           "Международное сокращенное обозначение", "Величина"};
+  static const char* const kTitles[kSearchColumnCount] = {
+      "Мера", "Сокращенное обозначение", "Международное обозначение", "Международное сокращенное обозначение",
+      "Величина"};
   if (section < 0 || section >= kSearchColumnCount) return {};
   return QString::fromUtf8(kTitles[section]);
 }
@@ -54,7 +56,9 @@ void SearchModel::SortBy(int column) {
   emit layoutChanged();
 }
 
-CLoadingDlg::CLoadingDlg(QWidget* parent, int maximum) : parent_(parent), maximum_(maximum) { timer_.start(); }
+CLoadingDlg::CLoadingDlg(QWidget* parent, int maximum) : parent_(parent), maximum_(maximum) {
+  timer_.start();
+}
 
 CLoadingDlg::~CLoadingDlg() = default;
 
@@ -77,7 +81,10 @@ void CLoadingDlg::Step(const QString& what, int position) {
 }
 
 CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMode mode, QWidget* parent)
-    : QDialog(parent), catalogue_(catalogue), settings_(settings), mode_(std::move(mode)),
+    : QDialog(parent),
+      catalogue_(catalogue),
+      settings_(settings),
+      mode_(std::move(mode)),
       ui_(std::make_unique<Ui::SearchDlg>()) {
   ui_->setupUi(this);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -94,7 +101,8 @@ CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMod
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
-  for (int c = 0; c < kSearchColumnCount - 1; ++c) table->setColumnWidth(c, settings_.searchColumnWidth[static_cast<std::size_t>(c)]);
+  for (int c = 0; c < kSearchColumnCount - 1; ++c)
+    table->setColumnWidth(c, settings_.searchColumnWidth[static_cast<std::size_t>(c)]);
   if (mode_.restrictToQuantity) {
     table->setColumnHidden(kSearchColumnCount - 1, true);
   } else {
@@ -112,7 +120,8 @@ CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMod
     accept();
   });
   connect(ui_->IDC_SEARCH_FILTER, &QLineEdit::textChanged, this, [this] { FillTable(); });
-  connect(ui_->IDC_SEARCH_SYSTEMS, &QListWidget::itemSelectionChanged, this, &CSearchDlg::OnMembershipSelection);
+  connect(ui_->IDC_SEARCH_SYSTEMS, &QListWidget::itemSelectionChanged, this,
+          &CSearchDlg::OnMembershipSelection);
   connect(ui_->IDC_SEARCH_SYSTEMS, &QListWidget::itemDoubleClicked, this, [this] {
     if (ui_->IDC_SEARCH_INFO->isEnabled()) OpenSystemInfo();
   });
@@ -134,7 +143,8 @@ CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMod
     setWindowTitle(Q(mode_.quantityName));
     table->setFocus();
   }
-  if (ui_->IDC_SEARCH_SYSTEMS->count() > 0) ui_->IDC_SEARCH_SYSTEMS->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  if (ui_->IDC_SEARCH_SYSTEMS->count() > 0)
+    ui_->IDC_SEARCH_SYSTEMS->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   RestoreGeometry();
 }
 
@@ -163,7 +173,8 @@ void CSearchDlg::SelectRow(int row) {
     return;
   }
   const QModelIndex index = model_.index(row, 0);
-  table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  table->selectionModel()->setCurrentIndex(index,
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   table->scrollTo(index);
 }
 
@@ -207,8 +218,10 @@ void CSearchDlg::OnHeaderClicked(int column) {
 
 void CSearchDlg::StoreColumnWidths() {
   QHeaderView* header = ui_->IDC_SEARCH_TABLE->horizontalHeader();
-  for (int c = 0; c < kSearchColumnCount - 1; ++c) settings_.searchColumnWidth[static_cast<std::size_t>(c)] = header->sectionSize(c);
-  const int last = header->isSectionHidden(kSearchColumnCount - 1) ? 0 : header->sectionSize(kSearchColumnCount - 1);
+  for (int c = 0; c < kSearchColumnCount - 1; ++c)
+    settings_.searchColumnWidth[static_cast<std::size_t>(c)] = header->sectionSize(c);
+  const int last =
+      header->isSectionHidden(kSearchColumnCount - 1) ? 0 : header->sectionSize(kSearchColumnCount - 1);
   if (last != 0) settings_.searchColumnWidth[kSearchColumnCount - 1] = last;
 }
 
@@ -274,7 +287,8 @@ void CSearchDlg::RestoreGeometry() {
   const int left = settings_.windowX[2], top = settings_.windowY[2];
   const int right = settings_.windowX[3], bottom = settings_.windowY[3];
   // Left = top = 0 means that no position is remembered.
-  if ((left != 0 || top != 0) && right > left && bottom > top) setGeometry(left, top, right - left, bottom - top);
+  if ((left != 0 || top != 0) && right > left && bottom > top)
+    setGeometry(left, top, right - left, bottom - top);
   if (right == kMaximised || bottom == kMaximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 

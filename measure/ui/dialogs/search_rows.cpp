@@ -10,9 +10,7 @@ namespace measure {
 
 namespace {
 
-char32_t FoldCyrillic(char32_t c) {
-  return (c >= U'А' && c <= U'Я') ? c + 0x20 : c;
-}
+char32_t FoldCyrillic(char32_t c) { return (c >= U'А' && c <= U'Я') ? c + 0x20 : c; }
 
 char32_t FoldFilterChar(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + 0x20;
@@ -56,12 +54,11 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
 
 // Code points of code page 1251's bytes 0x80 to 0xBF (0x98 is unassigned).
 constexpr std::array<char32_t, 64> kCp1251High{
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
-    0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
-    0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
-    0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
-    0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
 
 // The byte of a character in code page 1251, or 0x100 + code point when it has none.
 char32_t Cp1251Order(char32_t c) {
@@ -143,7 +140,8 @@ bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure
   for (int t = 0; t < 4; ++t) {
     const std::string_view s = *texts[t];
     std::size_t i = 0;
-    for (std::size_t pos = 0; pos < n && i < s.size(); ++pos) names[t][pos] = FoldFilterChar(NextCodePoint(s, i));
+    for (std::size_t pos = 0; pos < n && i < s.size(); ++pos)
+      names[t][pos] = FoldFilterChar(NextCodePoint(s, i));
   }
   for (std::size_t pos = 0; pos < foldedFilter.size(); ++pos) {
     if (pos >= n) return false;  // longer than any name can be
@@ -156,11 +154,16 @@ bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure
 
 const std::string& SearchRow::Cell(int column) const {
   switch (column) {
-    case 0: return measure->name;
-    case 1: return measure->abbreviation;
-    case 2: return measure->intlName;
-    case 3: return measure->intlAbbreviation;
-    default: return quantity->name;
+    case 0:
+      return measure->name;
+    case 1:
+      return measure->abbreviation;
+    case 2:
+      return measure->intlName;
+    case 3:
+      return measure->intlAbbreviation;
+    default:
+      return quantity->name;
   }
 }
 
@@ -219,7 +222,8 @@ std::string FormatFactor4(double factor) {
 std::string SearchSummary(const QuantityEntry& quantity, const MeasureEntry& measure) {
   std::string s = measure.name;
   if (measure.abbreviation != " ") s += " [" + measure.abbreviation + "]";
-  if (measure.factor != 0.0 && quantity.siUnit != " ") s += " = " + FormatFactor4(measure.factor) + " " + quantity.siUnit;
+  if (measure.factor != 0.0 && quantity.siUnit != " ")
+    s += " = " + FormatFactor4(measure.factor) + " " + quantity.siUnit;
   s += "\n";
   return s;
 }

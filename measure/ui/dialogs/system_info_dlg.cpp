@@ -82,11 +82,21 @@ void CSystemInfoDlg::wheelEvent(QWheelEvent* event) {
 
 void CSystemInfoDlg::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Down: OnScrollAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case Qt::Key_Up: OnScrollAction(QAbstractSlider::SliderSingleStepSub); break;
-    case Qt::Key_PageDown: OnScrollAction(QAbstractSlider::SliderPageStepAdd); break;
-    case Qt::Key_PageUp: OnScrollAction(QAbstractSlider::SliderPageStepSub); break;
-    default: QDialog::keyPressEvent(event); return;
+    case Qt::Key_Down:
+      OnScrollAction(QAbstractSlider::SliderSingleStepAdd);
+      break;
+    case Qt::Key_Up:
+      OnScrollAction(QAbstractSlider::SliderSingleStepSub);
+      break;
+    case Qt::Key_PageDown:
+      OnScrollAction(QAbstractSlider::SliderPageStepAdd);
+      break;
+    case Qt::Key_PageUp:
+      OnScrollAction(QAbstractSlider::SliderPageStepSub);
+      break;
+    default:
+      QDialog::keyPressEvent(event);
+      return;
   }
   event->accept();
 }

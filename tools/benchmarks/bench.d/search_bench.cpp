@@ -30,7 +30,8 @@ void BM_SearchRowsForLetter(benchmark::State& state) {
   std::size_t i = 0;
   std::size_t rows = 0;
   for (auto _ : state) {
-    std::vector<SearchRow> built = BuildSearchRows(catalogue, SearchScope{}, kLetters[i++ % std::size(kLetters)]);
+    std::vector<SearchRow> built =
+        BuildSearchRows(catalogue, SearchScope{}, kLetters[i++ % std::size(kLetters)]);
     SortSearchRows(built, 0);
     rows += built.size();
     benchmark::DoNotOptimize(built.data());

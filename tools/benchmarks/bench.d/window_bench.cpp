@@ -11,10 +11,10 @@
 #include <QPointer>
 #include <QTest>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -158,8 +158,10 @@ long ResidentKb(pid_t pid) {
 void BM_IdleProgramResidentMemory(benchmark::State& state) {
   char self[4096] = {};
   const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  const std::filesystem::path program = std::filesystem::path(std::string(self, n > 0 ? n : 0)).parent_path() / "measure";
-  if (!std::filesystem::exists(program)) return state.SkipWithError("no measure program beside the benchmark");
+  const std::filesystem::path program =
+      std::filesystem::path(std::string(self, n > 0 ? n : 0)).parent_path() / "measure";
+  if (!std::filesystem::exists(program))
+    return state.SkipWithError("no measure program beside the benchmark");
   long rssKb = 0;
   for (auto _ : state) {
     const pid_t pid = ::fork();
