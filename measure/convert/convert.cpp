@@ -168,13 +168,16 @@ std::optional<double> ConvertValue(const ConversionContext& context, double x, W
 }
 
 ConversionOutcome Convert(const ConversionContext& context, std::string_view sourceText) {
+  return ConvertNumber(context, ParseNumber(FirstCharacters(sourceText, 59)));
+}
+
+ConversionOutcome ConvertNumber(const ConversionContext& context, double x) {
   ConversionOutcome out;
   const bool down = context.direction == ConvertDirection::Down;
   out.targetPrefix = down ? context.lowerPrefix : context.upperPrefix;
   const std::optional<Evaluation> e = Resolve(context);
   if (!e) return out;
   out.produced = true;
-  const double x = ParseNumber(FirstCharacters(sourceText, 59));
   const bool prefixable = TargetPrefixable(context);
 
   WarningState warning;

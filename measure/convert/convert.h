@@ -73,4 +73,7 @@ struct ConversionOutcome {
 // automatic prefix choice and the blank result of an invalid D.MMSS input.
 ConversionOutcome Convert(const ConversionContext& context, std::string_view sourceText);
 
+// Convert for a number already read (measure-cli reads its values strictly).
+ConversionOutcome ConvertNumber(const ConversionContext& context, double x);
+
 }  // namespace measure

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/name_lookup.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <utility>
+
+#include "catalogue/text_fold.h"
+
+namespace measure {
+
+namespace {
+
+// International symbol and label of each row of Prefixes().
+constexpr std::array<std::pair<std::string_view, std::string_view>, kPrefixCount> kInternational{{
+    {"E", "exa"},
+    {"P", "peta"},
+    {"T", "tera"},
+    {"G", "giga"},
+    {"M", "mega"},
+    {"k", "kilo"},
+    {"h", "hecto"},
+    {"da", "deca"},
+    {"", ""},
+    {"d", "deci"},
+    {"c", "centi"},
+    {"m", "milli"},
+    {"µ", "micro"},
+    {"n", "nano"},
+    {"p", "pico"},
+    {"f", "femto"},
+    {"a", "atto"},
+}};
+
+// One way of gluing a prefix to a measure: the prefix's text and the form of
+// the measure's name it is glued to.
+struct Glue {
+  int prefix;
+  std::string text;    // as written
+  std::string folded;  // FoldForMatching of it
+  int form;            // MeasureNameIndex::Form
+};
+
+const std::vector<Glue>& Glues() {
+  static const std::vector<Glue> glues = [] {
+    std::vector<Glue> out;
+    auto add = [&](int prefix, std::string_view text, int form) {
+      if (!text.empty()) out.push_back({prefix, std::string(text), FoldForMatching(text), form});
+    };
+    for (int p = 0; p < kPrefixCount; ++p) {
+      if (p == kNoPrefix) continue;
+      const PrefixEntry& entry = Prefixes()[static_cast<std::size_t>(p)];
+      add(p, entry.symbol, 1);
+      add(p, entry.label, 0);
+      add(p, kInternational[static_cast<std::size_t>(p)].first, 3);
+      add(p, kInternational[static_cast<std::size_t>(p)].second, 2);
+    }
+    // Micro has two more spellings: the Greek letter mu and the Latin u.
+    add(12, "μ", 3);
+    add(12, "u", 3);
+    return out;
+  }();
+  return glues;
+}
+
+bool StartsWith(std::string_view text, std::string_view head) {
+  return text.size() >= head.size() && text.compare(0, head.size(), head) == 0;
+}
+
+}  // namespace
+
+std::string_view InternationalPrefixSymbol(int prefix) {
+  if (prefix < 0 || prefix >= kPrefixCount) return {};
+  return kInternational[static_cast<std::size_t>(prefix)].first;
+}
+
+std::string_view InternationalPrefixLabel(int prefix) {
+  if (prefix < 0 || prefix >= kPrefixCount) return {};
+  return kInternational[static_cast<std::size_t>(prefix)].second;
+}
+
+MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue) : catalogue_(&catalogue) {
+  for (const QuantityEntry& q : catalogue.quantities) {
+    for (const MeasureEntry& m : q.measures) {
+      const std::string* texts[] = {&m.name, &m.abbreviation, &m.intlName, &m.intlAbbreviation};
+      for (int form = kName; form <= kIntlAbbreviation; ++form) {
+        std::string normalized = NormalizeBlanks(*texts[form]);
+        std::string folded = FoldForMatching(normalized);
+        entries_.push_back({&q, &m, static_cast<Form>(form), std::move(normalized), std::move(folded)});
+      }
+    }
+  }
+}
+
+NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEntry* within) const {
+  NameResolution out;
+  // (entry index, prefix) of every match of the current stage.
+  std::vector<std::pair<std::size_t, int>> hits;
+  auto finish = [&](NameStage stage) {
+    if (hits.empty()) return false;
+    std::sort(hits.begin(), hits.end());
+    std::set<std::pair<const MeasureEntry*, int>> seen;
+    for (const auto& [index, prefix] : hits) {
+      const Entry& e = entries_[index];
+      if (seen.insert({e.measure, prefix}).second) out.candidates.push_back({e.quantity, e.measure, prefix});
+    }
+    out.stage = stage;
+    return true;
+  };
+  auto inScope = [&](const Entry& e) { return within == nullptr || e.quantity == within; };
+
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (inScope(e) && e.form == kName && e.measure->name == text) hits.push_back({i, kNoPrefix});
+  }
+  if (finish(NameStage::ExactName)) return out;
+
+  const std::string normalized = NormalizeBlanks(text);
+  const std::string folded = FoldForMatching(normalized);
+  if (!normalized.empty()) {
+    for (const bool sameCase : {true, false}) {
+      const std::string& typed = sameCase ? normalized : folded;
+      for (int form = kName; form <= kIntlAbbreviation; ++form) {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+          const Entry& e = entries_[i];
+          if (e.form != form || !inScope(e)) continue;
+          const std::string& stored = sameCase ? e.normalized : e.folded;
+          if (!stored.empty() && stored == typed) hits.push_back({i, kNoPrefix});
+        }
+        if (finish(sameCase ? NameStage::SameCase : NameStage::AnyCase)) return out;
+      }
+    }
+    for (const bool sameCase : {true, false}) {
+      const std::string& typed = sameCase ? normalized : folded;
+      for (const Glue& g : Glues()) {
+        const std::string& head = sameCase ? g.text : g.folded;
+        if (typed.size() <= head.size() || !StartsWith(typed, head)) continue;
+        const std::string_view rest = std::string_view(typed).substr(head.size());
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+          const Entry& e = entries_[i];
+          if (e.form != g.form || e.measure->prefixable == 0 || !inScope(e)) continue;
+          if ((sameCase ? e.normalized : e.folded) == rest) hits.push_back({i, g.prefix});
+        }
+      }
+      if (finish(sameCase ? NameStage::PrefixSameCase : NameStage::PrefixAnyCase)) return out;
+    }
+  }
+  out.suggestions = Suggest(text, within);
+  return out;
+}
+
+std::vector<NameSuggestion> MeasureNameIndex::Suggest(std::string_view text, const QuantityEntry* within,
+                                                      std::size_t count) const {
+  const std::string folded = FoldForMatching(text);
+  const std::size_t length = CountCodePoints(folded);
+  if (length == 0 || count == 0) return {};
+  const std::size_t limit = std::max<std::size_t>(1, length / 3);
+  struct Near {
+    std::size_t distance;
+    std::size_t index;
+  };
+  std::vector<Near> near;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (e.folded.empty() || (within != nullptr && e.quantity != within)) continue;
+    const std::size_t other = CountCodePoints(e.folded);
+    if ((other > length ? other - length : length - other) > limit) continue;
+    const std::size_t d = EditDistance(folded, e.folded);
+    if (d <= limit) near.push_back({d, i});
+  }
+  std::stable_sort(near.begin(), near.end(),
+                   [](const Near& a, const Near& b) { return a.distance < b.distance; });
+  std::vector<NameSuggestion> out;
+  std::set<const MeasureEntry*> measures;
+  std::set<std::string> texts;
+  for (const Near& n : near) {
+    if (out.size() == count) break;
+    const Entry& e = entries_[n.index];
+    if (!measures.insert(e.measure).second || !texts.insert(e.normalized).second) continue;
+    out.push_back({e.normalized, e.quantity, e.measure, n.distance});
+  }
+  return out;
+}
+
+const QuantityEntry* MeasureNameIndex::FindQuantity(std::string_view text) const {
+  if (const QuantityEntry* q = catalogue_->FindQuantity(text)) return q;
+  const std::string normalized = NormalizeBlanks(text);
+  const std::string folded = FoldForMatching(normalized);
+  for (const QuantityEntry& q : catalogue_->quantities) {
+    if (!normalized.empty() && NormalizeBlanks(q.name) == normalized) return &q;
+  }
+  for (const QuantityEntry& q : catalogue_->quantities) {
+    if (!folded.empty() && FoldForMatching(q.name) == folded) return &q;
+  }
+  return nullptr;
+}
+
+}  // namespace measure

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finding measures by the names a user types: measure-cli and the desktop
+// search provider read names through this one reader, so both accept the same
+// texts and explain a miss the same way.
+//
+// A text is tried in stages; the first stage that finds anything decides, and
+// everything it finds (in catalogue order) is the answer:
+//   1. ExactName: the text equals a measure's name, byte for byte.
+//   2. SameCase:  with blanks normalized (NormalizeBlanks), the text equals a
+//                 name, else an abbreviation, else an international name, else
+//                 an international abbreviation ("дюйм" is the name "дюйм "
+//                 before it is the abbreviation of "дюйм русск.").
+//   3. AnyCase:   the same on the folded texts (FoldForMatching).
+//   4. PrefixSameCase, 5. PrefixAnyCase: a decimal prefix glued to a
+//                 prefixable measure: a prefix symbol to its abbreviation, a
+//                 prefix label to its name, in Russian ("км", "кПа",
+//                 "километр") or internationally ("km", "kPa", "kilometre").
+// A name of the catalogue therefore always means itself ("килограмм" is not
+// кило + грамм), and a match in the typed case wins over a match in another
+// case ("Мм" is мегаметр, "мм" миллиметр).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+
+namespace measure {
+
+enum class NameStage { None, ExactName, SameCase, AnyCase, PrefixSameCase, PrefixAnyCase };
+
+struct NameCandidate {
+  const QuantityEntry* quantity = nullptr;
+  const MeasureEntry* measure = nullptr;
+  int prefix = kNoPrefix;  // the glued prefix's row in Prefixes(), kNoPrefix when none
+};
+
+struct NameSuggestion {
+  std::string text;  // the nearest of the measure's four names, blanks normalized
+  const QuantityEntry* quantity = nullptr;
+  const MeasureEntry* measure = nullptr;
+  std::size_t distance = 0;  // edit distance between the folded texts
+};
+
+struct NameResolution {
+  NameStage stage = NameStage::None;
+  // Empty: unknown; one: resolved; several: ambiguous. A measure appears once
+  // per prefix however many of its names matched.
+  std::vector<NameCandidate> candidates;
+  // Filled only when nothing was found: up to three nearest names.
+  std::vector<NameSuggestion> suggestions;
+
+  bool Found() const { return !candidates.empty(); }
+  bool Unique() const { return candidates.size() == 1; }
+};
+
+// International prefix symbols and labels, row for row with Prefixes() ("k",
+// "kilo"; "u" and "µ" for micro). Empty for the kNoPrefix row.
+std::string_view InternationalPrefixSymbol(int prefix);
+std::string_view InternationalPrefixLabel(int prefix);
+
+// An index of every measure name of a catalogue, built once. The catalogue
+// must outlive it and keep its measure lists unchanged (switches may change:
+// the index does not look at usability).
+class MeasureNameIndex {
+ public:
+  explicit MeasureNameIndex(const Catalogue& catalogue);
+
+  // Resolves a typed measure name in every quantity, or only in `within`.
+  NameResolution Resolve(std::string_view text, const QuantityEntry* within = nullptr) const;
+
+  // Up to `count` names nearest to the text: the edit distance between the
+  // folded texts is at most max(1, length / 3) of the folded text; nearest
+  // first, then in catalogue order; one entry per measure.
+  std::vector<NameSuggestion> Suggest(std::string_view text, const QuantityEntry* within = nullptr,
+                                      std::size_t count = 3) const;
+
+  // A quantity by its name: exactly, else with blanks normalized, else folded.
+  const QuantityEntry* FindQuantity(std::string_view text) const;
+
+ private:
+  enum Form { kName, kAbbreviation, kIntlName, kIntlAbbreviation };
+  struct Entry {
+    const QuantityEntry* quantity;
+    const MeasureEntry* measure;
+    Form form;
+    std::string normalized;  // NormalizeBlanks of the form's text; empty for " "
+    std::string folded;      // FoldForMatching of it
+  };
+  const Catalogue* catalogue_;
+  std::vector<Entry>
+      entries_;  // catalogue order; per measure name, abbreviation, intl name, intl abbreviation
+};
+
+}  // namespace measure

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/text_fold.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace measure {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads one code point at i and advances i; an invalid or cut sequence gives
+// its first byte alone.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(text[i]);
+  auto cont = [&](std::size_t k) -> int {
+    if (i + k >= text.size()) return -1;
+    const auto b = static_cast<unsigned char>(text[i + k]);
+    return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
+  };
+  std::size_t length = 1;
+  char32_t c = b0;
+  if ((b0 & 0xE0) == 0xC0 && cont(1) >= 0) {
+    length = 2;
+    c = static_cast<char32_t>(((b0 & 0x1F) << 6) | cont(1));
+  } else if ((b0 & 0xF0) == 0xE0 && cont(1) >= 0 && cont(2) >= 0) {
+    length = 3;
+    c = static_cast<char32_t>(((b0 & 0x0F) << 12) | (cont(1) << 6) | cont(2));
+  } else if ((b0 & 0xF8) == 0xF0 && cont(1) >= 0 && cont(2) >= 0 && cont(3) >= 0) {
+    length = 4;
+    c = static_cast<char32_t>(((b0 & 0x07) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3));
+  } else if (b0 >= 0x80) {
+    c = 0x110000 + b0;  // an invalid byte: a unit of its own, equal to no character
+  }
+  i += length;
+  return c;
+}
+
+std::u32string Decode(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) out.push_back(NextCodePoint(text, i));
+  return out;
+}
+
+}  // namespace
+
+std::string NormalizeBlanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool pendingBlank = false;
+  for (char c : text) {
+    if (IsBlank(c)) {
+      pendingBlank = !out.empty();
+      continue;
+    }
+    if (pendingBlank) out += ' ';
+    pendingBlank = false;
+    out += c;
+  }
+  return out;
+}
+
+std::string FoldForMatching(std::string_view text) {
+  std::string out = NormalizeBlanks(text);
+  // Works on the UTF-8 bytes: the Cyrillic capitals are D0 90..D0 AF, Ё is
+  // D0 81 and ё D1 91; small а..п are D0 B0..D0 BF and р..я D1 80..D1 8F.
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto b = static_cast<unsigned char>(out[i]);
+    if (b >= 'A' && b <= 'Z') {
+      out[i] = static_cast<char>(b + 0x20);
+    } else if ((b == 0xD0 || b == 0xD1) && i + 1 < out.size() &&
+               (static_cast<unsigned char>(out[i + 1]) & 0xC0) == 0x80) {
+      const auto n = static_cast<unsigned char>(out[i + 1]);
+      if (b == 0xD0 && n >= 0x90 && n <= 0x9F) {
+        out[i + 1] = static_cast<char>(n + 0x20);
+      } else if (b == 0xD0 && n >= 0xA0 && n <= 0xAF) {
+        out[i] = static_cast<char>(0xD1);
+        out[i + 1] = static_cast<char>(n - 0x20);
+      } else if ((b == 0xD0 && n == 0x81) || (b == 0xD1 && n == 0x91)) {
+        out[i] = static_cast<char>(0xD0);
+        out[i + 1] = static_cast<char>(0xB5);
+      }
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  const std::u32string x = Decode(a);
+  const std::u32string y = Decode(b);
+  std::vector<std::size_t> row(y.size() + 1);
+  for (std::size_t j = 0; j <= y.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= x.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= y.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[y.size()];
+}
+
+std::size_t CountCodePoints(std::string_view text) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++n) NextCodePoint(text, i);
+  return n;
+}
+
+}  // namespace measure

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/name_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/text_fold.h"
+
+namespace measure {
+namespace {
+
+TEST(TextFoldTest, FoldsCaseBlanksAndYo) {
+  struct Case {
+    const char* text;
+    const char* folded;
+  };
+  const Case cases[] = {
+      {"  Метр   КВ. ", "метр кв."},
+      {"\tKiloGRAM\t", "kilogram"},
+      {"ЁЖИК ёж", "ежик еж"},
+      {"АБВГДЕЖЗИЙКЛМНОП", "абвгдежзийклмноп"},
+      {"РСТУФХЦЧШЩЪЫЬЭЮЯ", "рстуфхцчшщъыьэюя"},
+      {"Å µ°", "Å µ°"},
+      {"", ""},
+      {"   ", ""},
+      // an invalid byte is copied, the capitals around it still fold
+      {"A\xD0Z\xFF", "a\xD0z\xFF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FoldForMatching(c.text), c.folded) << c.text;
+  EXPECT_EQ(NormalizeBlanks("  Метр   КВ. "), "Метр КВ.");
+}
+
+TEST(TextFoldTest, EditDistanceCountsCharacters) {
+  EXPECT_EQ(EditDistance("метр", "метр"), 0u);
+  EXPECT_EQ(EditDistance("метр", "мтр"), 1u);  // one Cyrillic letter is one step, not two bytes
+  EXPECT_EQ(EditDistance("фунтт", "фунт"), 1u);
+  EXPECT_EQ(EditDistance("kitten", "sitting"), 3u);
+  EXPECT_EQ(EditDistance("", "ярд"), 3u);
+  EXPECT_EQ(CountCodePoints("ярд m"), 5u);
+}
+
+class NameLookupTest : public ::testing::Test {
+ protected:
+  Catalogue catalogue_ = Catalogue::BuiltIn();
+  MeasureNameIndex index_{catalogue_};
+
+  const QuantityEntry& Quantity(const char* name) { return *catalogue_.FindQuantity(name); }
+};
+
+struct Resolved {
+  const char* text;
+  const char* quantity;
+  const char* measure;
+  int prefix;
+  NameStage stage;
+};
+
+TEST_F(NameLookupTest, ResolvesEveryNameForm) {
+  const Resolved cases[] = {
+      {"метр", "Длина", "метр", kNoPrefix, NameStage::ExactName},
+      {"килограмм", "Вес", "килограмм", kNoPrefix, NameStage::ExactName},  // a name, not кило + грамм
+      // a name (stored with a trailing blank) before the abbreviation of "дюйм русск."
+      {"дюйм", "Длина", "дюйм ", kNoPrefix, NameStage::SameCase},
+      {"ДЮЙМ", "Длина", "дюйм ", kNoPrefix, NameStage::AnyCase},
+      {"  калория   международная ", "Энергия", "калория  международная", kNoPrefix, NameStage::SameCase},
+      {"кг", "Вес", "килограмм", kNoPrefix, NameStage::SameCase},
+      {"kilogram", "Вес", "килограмм", kNoPrefix, NameStage::SameCase},
+      {"ft", "Длина", "фут", kNoPrefix, NameStage::SameCase},
+      {"МЕТР", "Длина", "метр", kNoPrefix, NameStage::AnyCase},
+      {"Kilogram", "Вес", "килограмм", kNoPrefix, NameStage::AnyCase},
+      {"ПАСКАЛЬ", "Давление", "паскаль", kNoPrefix, NameStage::AnyCase},
+      // prefixes glued to a prefixable measure
+      {"км", "Длина", "метр", 5, NameStage::PrefixSameCase},
+      {"мм", "Длина", "метр", 11, NameStage::PrefixSameCase},
+      {"Мм", "Длина", "метр", 4, NameStage::PrefixSameCase},
+      {"мкм", "Длина", "метр", 12, NameStage::PrefixSameCase},
+      {"кПа", "Давление", "паскаль", 5, NameStage::PrefixSameCase},
+      {"километр", "Длина", "метр", 5, NameStage::PrefixSameCase},
+      {"km", "Длина", "метр", 5, NameStage::PrefixSameCase},
+      {"kPa", "Давление", "паскаль", 5, NameStage::PrefixSameCase},
+      {"µm", "Длина", "метр", 12, NameStage::PrefixSameCase},
+      {"kilometre", "Длина", "метр", 5, NameStage::PrefixSameCase},
+      {"км2", "Площадь", "метр кв.", 5, NameStage::PrefixSameCase},
+      {"КИЛОМЕТР", "Длина", "метр", 5, NameStage::PrefixAnyCase},
+      {"КВТ", "Мощность", "Ватт", 5, NameStage::PrefixAnyCase},
+  };
+  for (const Resolved& c : cases) {
+    const NameResolution r = index_.Resolve(c.text);
+    ASSERT_TRUE(r.Unique()) << c.text << ": " << r.candidates.size() << " candidates";
+    EXPECT_EQ(r.candidates[0].quantity->name, c.quantity) << c.text;
+    EXPECT_EQ(r.candidates[0].measure->name, c.measure) << c.text;
+    EXPECT_EQ(r.candidates[0].prefix, c.prefix) << c.text;
+    EXPECT_EQ(r.stage, c.stage) << c.text;
+    EXPECT_TRUE(r.suggestions.empty()) << c.text;
+  }
+}
+
+TEST(NameLookupYoTest, YoIsFoldedForMatchingOnly) {
+  // The built-in names hold no Ё; a small catalogue of its own shows the rule.
+  Catalogue catalogue;
+  QuantityEntry q;
+  q.name = "Объём";
+  MeasureEntry m;
+  m.name = "ведёрко";
+  m.abbreviation = "вёд.";
+  m.systems = "R";
+  q.measures.push_back(m);
+  catalogue.quantities.push_back(q);
+  const MeasureNameIndex index(catalogue);
+  for (const char* typed : {"ведерко", "ВЕДЁРКО", "ВЕДЕРКО", "вед.", "ВЁД."}) {
+    const NameResolution r = index.Resolve(typed);
+    ASSERT_TRUE(r.Unique()) << typed;
+    EXPECT_EQ(r.candidates[0].measure->name, "ведёрко") << typed;  // the stored name keeps its ё
+  }
+  EXPECT_EQ(index.Resolve("ведёрко").stage, NameStage::ExactName);
+  EXPECT_EQ(index.Resolve("ведерко").stage, NameStage::AnyCase);
+  EXPECT_EQ(index.FindQuantity("объем"), &catalogue.quantities[0]);
+}
+
+TEST_F(NameLookupTest, AmbiguityListsEveryCandidateWithItsQuantity) {
+  // "сотка" is a measure of area and of volume; "мин" the symbol of two measures of time
+  const NameResolution sotka = index_.Resolve("сотка");
+  ASSERT_EQ(sotka.candidates.size(), 2u);
+  EXPECT_EQ(sotka.candidates[0].quantity->name, "Объем");  // catalogue order
+  EXPECT_EQ(sotka.candidates[1].quantity->name, "Площадь");
+  const NameResolution area = index_.Resolve("сотка", &Quantity("Площадь"));
+  ASSERT_TRUE(area.Unique());
+  const NameResolution minute = index_.Resolve("мин", &Quantity("Время"));
+  EXPECT_GE(minute.candidates.size(), 2u);
+  EXPECT_EQ(minute.stage, NameStage::SameCase);
+  // "in" is the international abbreviation of two inches of length
+  const NameResolution inch = index_.Resolve("in");
+  ASSERT_EQ(inch.candidates.size(), 2u);
+  EXPECT_EQ(inch.candidates[0].measure->name, "дюйм русск.");
+  EXPECT_EQ(inch.candidates[1].measure->name, "дюйм ");
+}
+
+TEST_F(NameLookupTest, UnknownNamesSuggestTheNearest) {
+  struct Case {
+    const char* text;
+    const char* first;  // nullptr: no suggestion at all
+  };
+  const Case cases[] = {{"фунтт", "фунт"}, {"kilogramm", "kilogram"}, {"Метор", "метр"},
+                        {"ПУДД", "пуд"},   {"попугай", nullptr},      {"", nullptr}};
+  for (const Case& c : cases) {
+    const NameResolution r = index_.Resolve(c.text);
+    EXPECT_FALSE(r.Found()) << c.text;
+    if (c.first == nullptr) {
+      EXPECT_TRUE(r.suggestions.empty()) << c.text << ": " << r.suggestions.front().text;
+      continue;
+    }
+    ASSERT_FALSE(r.suggestions.empty()) << c.text;
+    EXPECT_LE(r.suggestions.size(), 3u);
+    EXPECT_EQ(r.suggestions[0].text, c.first) << c.text;
+    for (std::size_t i = 1; i < r.suggestions.size(); ++i) {
+      EXPECT_LE(r.suggestions[i - 1].distance, r.suggestions[i].distance);
+      EXPECT_NE(r.suggestions[i - 1].measure, r.suggestions[i].measure);
+    }
+  }
+}
+
+TEST_F(NameLookupTest, FindsQuantitiesLoosely) {
+  EXPECT_EQ(index_.FindQuantity("Длина"), &Quantity("Длина"));
+  EXPECT_EQ(index_.FindQuantity(" длина "), &Quantity("Длина"));
+  // the Latin c inside the stored name must be typed as it is
+  EXPECT_EQ(index_.FindQuantity("вязкоcть динам."), &Quantity("Вязкоcть динам."));
+  EXPECT_EQ(index_.FindQuantity("Длинна"), nullptr);
+}
+
+TEST_F(NameLookupTest, EveryCatalogueNameFindsItself) {
+  for (const QuantityEntry& q : catalogue_.quantities) {
+    for (const MeasureEntry& m : q.measures) {
+      const NameResolution r = index_.Resolve(m.name);
+      ASSERT_EQ(r.stage, NameStage::ExactName) << m.name;
+      bool itself = false;
+      for (const NameCandidate& c : r.candidates)
+        itself = itself || (c.measure == &m && c.prefix == kNoPrefix);
+      EXPECT_TRUE(itself) << m.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace measure
