@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue.h"
 #include "convert/convert.h"
+#include "text/utf8.h"
 
 namespace measure::cli {
 
@@ -52,12 +53,6 @@ std::string Shortest(double v) {
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
-}
-
-int CountCharacters(std::string_view text) {
-  int n = 0;
-  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return n;
 }
 
 std::string_view TrimRight(std::string_view s) {

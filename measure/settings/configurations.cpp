@@ -12,7 +12,8 @@
 #include <system_error>
 
 #include "settings/atomic_file.h"
-#include "settings/cp1251.h"
+#include "text/cp1251.h"
+#include "text/utf8.h"
 
 namespace measure {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "convert/convert.h"
 #include "settings/atomic_file.h"
-#include "settings/cp1251.h"
+#include "text/utf8.h"
 
 namespace measure {
 namespace {

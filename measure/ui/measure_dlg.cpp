@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "res/resource.h"
+#include "text/fold.h"
 #include "ui/small_dialogs.h"
 #include "ui/text_limit.h"
 #include "ui_measure.h"
@@ -32,27 +33,6 @@ namespace {
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Sort key of a quantity name: Latin A-Z and Cyrillic А-Я folded to lower
-// case, then compared in the order the single-byte Cyrillic code page gives.
-std::u32string SortKey(const QString& name) {
-  std::u32string key;
-  for (char32_t c : name.toUcs4()) {
-    if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
-    if (c >= U'А' && c <= U'Я') c = c - U'А' + U'а';
-    char32_t k = c;
-    if (c >= U'а' && c <= U'я')
-      k = 0xE0 + (c - U'а');
-    else if (c == U'Ё')
-      k = 0xA8;
-    else if (c == U'ё')
-      k = 0xB8;
-    else if (c >= 0x80)
-      k = 0x100 + c;  // anything else after the code page's letters
-    key.push_back(k);
-  }
-  return key;
 }
 
 }  // namespace
@@ -223,13 +203,14 @@ void CMeasureDlg::OnInitDialog() {
 }
 
 void CMeasureDlg::RebuildQuantityList() {
-  std::vector<QString> names;
-  for (const QuantityEntry* q : catalogue_.OfferedQuantities()) names.push_back(Q(q->name));
-  std::stable_sort(names.begin(), names.end(),
-                   [](const QString& a, const QString& b) { return SortKey(a) < SortKey(b); });
+  std::vector<std::string_view> names;
+  for (const QuantityEntry* q : catalogue_.OfferedQuantities()) names.push_back(q->name);
+  std::stable_sort(names.begin(), names.end(), [](std::string_view a, std::string_view b) {
+    return CaselessSortKey(a) < CaselessSortKey(b);
+  });
   QComboBox* list = ui_->IDC_QUANTITY;
   list->clear();
-  for (const QString& n : names) list->addItem(n);
+  for (std::string_view n : names) list->addItem(Q(n));
   list->setCurrentIndex(-1);
 }
 

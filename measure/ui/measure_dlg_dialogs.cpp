@@ -17,7 +17,7 @@
 
 #include "res/resource.h"
 #include "settings/configurations.h"
-#include "settings/cp1251.h"
+#include "text/utf8.h"
 #include "ui/dialogs/config_dlgs.h"
 #include "ui/dialogs/database_dlg.h"
 #include "ui/dialogs/search_dlg.h"

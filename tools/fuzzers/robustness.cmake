@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The libraries under test carry the fuzzer's coverage instrumentation too:
 # without it the fuzzers see only their own few lines and search blind.
-foreach(lib measure_catalogue measure_convert measure_settings measure_launch measure_cli_core)
+foreach(lib measure_text measure_catalogue measure_convert measure_settings measure_launch measure_cli_core)
   if(TARGET ${lib})
     target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
   endif()
@@ -23,11 +23,6 @@ target_link_libraries(fuzz_settings PRIVATE measure_settings)
 ea_add_fuzzer(fuzz_launch ${CMAKE_CURRENT_LIST_DIR}/launch_fuzzer.cpp)
 target_link_libraries(fuzz_launch PRIVATE measure_launch)
 
-# The search table's row builder is plain C++ beside the dialogs; the fuzz
-# build has no Qt, so its source is compiled in directly.
-set(EA_SEARCH_ROWS ${PROJECT_SOURCE_DIR}/measure/ui/dialogs/search_rows.cpp)
-if(EXISTS ${EA_SEARCH_ROWS})
-  ea_add_fuzzer(fuzz_search ${CMAKE_CURRENT_LIST_DIR}/search_fuzzer.cpp ${EA_SEARCH_ROWS})
-  target_include_directories(fuzz_search PRIVATE ${PROJECT_SOURCE_DIR}/measure)
-  target_link_libraries(fuzz_search PRIVATE measure_catalogue)
-endif()
+# The search table's row builder lives in the catalogue library.
+ea_add_fuzzer(fuzz_search ${CMAKE_CURRENT_LIST_DIR}/search_fuzzer.cpp)
+target_link_libraries(fuzz_search PRIVATE measure_catalogue)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "ui/dialogs/search_rows.h"
+#include "catalogue/search_rows.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "catalogue/search_rows.h"
+#include "text/fold.h"
 #include "ui/dialogs/dialog_hooks.h"
-#include "ui/dialogs/search_rows.h"
 #include "ui_database.h"
 #include "ui_database_message.h"
 

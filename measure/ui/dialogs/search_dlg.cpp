@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "text/fold.h"
+#include "text/utf8.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/system_info_dlg.h"
 #include "ui_loading.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/search_rows.h"
 #include "settings/settings.h"
-#include "ui/dialogs/search_rows.h"
 
 namespace Ui {
 class SearchDlg;

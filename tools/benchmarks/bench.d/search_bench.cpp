@@ -8,9 +8,9 @@
 #include <chrono>
 #include <string>
 
+#include "catalogue/search_rows.h"
 #include "qt_bench_main.h"
 #include "ui/dialogs/search_dlg.h"
-#include "ui/dialogs/search_rows.h"
 
 namespace {
 

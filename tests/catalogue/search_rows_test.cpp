@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dialogs/search_rows.h"
+#include "catalogue/search_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,6 @@ std::vector<std::string> Names(const std::vector<SearchRow>& rows) {
 
 std::vector<std::string> Find(const Catalogue& c, const std::string& filter) {
   return Names(BuildSearchRows(c, SearchScope{}, filter));
-}
-
-TEST(SearchFolding, CyrillicAndLatin) {
-  EXPECT_EQ(FoldCyrillicCase("АБВ Я Ё ABC ё"), "абв я Ё ABC ё");  // Latin and Ё keep their case
-  EXPECT_EQ(FoldForFilter("КГ Kg Ё"), DecodeUtf8("кг kg Ё"));
 }
 
 TEST(SearchFilter, KilogramByAnyCaseOrAlphabet) {

@@ -1,133 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dialogs/search_rows.h"
+#include "catalogue/search_rows.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
 
+#include "text/fold.h"
+#include "text/utf8.h"
+
 namespace measure {
-
-namespace {
-
-char32_t FoldCyrillic(char32_t c) { return (c >= U'А' && c <= U'Я') ? c + 0x20 : c; }
-
-char32_t FoldFilterChar(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c + 0x20;
-  return FoldCyrillic(c);
-}
-
-// Reads one code point from text at i and advances i.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  auto cont = [&](std::size_t k) -> int {
-    if (i + k >= text.size()) return -1;
-    const auto b = static_cast<unsigned char>(text[i + k]);
-    return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
-  };
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  if ((b0 & 0xE0) == 0xC0) {
-    const int c1 = cont(1);
-    if (c1 >= 0) {
-      i += 2;
-      return static_cast<char32_t>(((b0 & 0x1F) << 6) | c1);
-    }
-  } else if ((b0 & 0xF0) == 0xE0) {
-    const int c1 = cont(1), c2 = c1 >= 0 ? cont(2) : -1;
-    if (c2 >= 0) {
-      i += 3;
-      return static_cast<char32_t>(((b0 & 0x0F) << 12) | (c1 << 6) | c2);
-    }
-  } else if ((b0 & 0xF8) == 0xF0) {
-    const int c1 = cont(1), c2 = c1 >= 0 ? cont(2) : -1, c3 = c2 >= 0 ? cont(3) : -1;
-    if (c3 >= 0) {
-      i += 4;
-      return static_cast<char32_t>(((b0 & 0x07) << 18) | (c1 << 12) | (c2 << 6) | c3);
-    }
-  }
-  ++i;
-  return b0;
-}
-
-// Code points of code page 1251's bytes 0x80 to 0xBF (0x98 is unassigned).
-constexpr std::array<char32_t, 64> kCp1251High{
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
-    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
-    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
-    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
-
-// The byte of a character in code page 1251, or 0x100 + code point when it has none.
-char32_t Cp1251Order(char32_t c) {
-  if (c < 0x80) return c;
-  if (c >= 0x0410 && c <= 0x044F) return c - 0x0410 + 0xC0;
-  for (std::size_t k = 0; k < kCp1251High.size(); ++k) {
-    if (kCp1251High[k] == c && c != 0) return static_cast<char32_t>(0x80 + k);
-  }
-  return 0x100 + c;
-}
-
-}  // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) out.push_back(NextCodePoint(text, i));
-  return out;
-}
-
-std::string EncodeUtf8(std::u32string_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  return out;
-}
-
-std::string TruncateCharacters(std::string_view text, std::size_t n) {
-  std::size_t i = 0;
-  for (std::size_t count = 0; count < n && i < text.size(); ++count) NextCodePoint(text, i);
-  return std::string(text.substr(0, i));
-}
-
-std::string FoldCyrillicCase(std::string_view text) {
-  std::u32string cps = DecodeUtf8(text);
-  for (char32_t& c : cps) c = FoldCyrillic(c);
-  return EncodeUtf8(cps);
-}
-
-std::u32string FoldForFilter(std::string_view text) {
-  std::u32string cps = DecodeUtf8(text);
-  for (char32_t& c : cps) c = FoldFilterChar(c);
-  return cps;
-}
-
-std::u32string SortKey(std::string_view text) {
-  std::u32string key;
-  key.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) key.push_back(Cp1251Order(FoldCyrillic(NextCodePoint(text, i))));
-  return key;
-}
-
-std::u32string CaselessSortKey(std::string_view text) { return SortKey(EncodeUtf8(FoldForFilter(text))); }
 
 bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure) {
   if (foldedFilter.empty()) return true;
@@ -140,8 +22,7 @@ bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure
   for (int t = 0; t < 4; ++t) {
     const std::string_view s = *texts[t];
     std::size_t i = 0;
-    for (std::size_t pos = 0; pos < n && i < s.size(); ++pos)
-      names[t][pos] = FoldFilterChar(NextCodePoint(s, i));
+    for (std::size_t pos = 0; pos < n && i < s.size(); ++pos) names[t][pos] = FoldLetter(NextUtf8(s, i));
   }
   for (std::size_t pos = 0; pos < foldedFilter.size(); ++pos) {
     if (pos >= n) return false;  // longer than any name can be

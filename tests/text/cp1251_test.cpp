@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "text/cp1251.h"
+
 #include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <string>
 
-#include "settings/cp1251.h"
+#include "text/utf8.h"
 
 namespace measure {
 namespace {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "text/fold.h"
+#include "text/utf8.h"
 
 namespace measure {
 
@@ -23,29 +25,6 @@ struct SearchResult {
 
 inline constexpr int kSearchResultLimit = 49;
 inline constexpr int kSearchFilterLimit = 49;
-
-// Upper-case Cyrillic А–Я to а–я; Ё and everything else unchanged.
-std::string FoldCyrillicCase(std::string_view text);
-
-// The filter's folding: Latin A–Z to a–z, then FoldCyrillicCase. Returns the
-// folded text as one code point per character.
-std::u32string FoldForFilter(std::string_view text);
-
-// Decodes UTF-8 into code points (a malformed byte stands for itself).
-std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view text);
-
-// The first n characters of a text.
-std::string TruncateCharacters(std::string_view text, std::size_t n);
-
-// The sort key of a text: FoldCyrillicCase, then each character as its byte in
-// code page 1251. Characters that code page lacks sort after all others, by
-// code point. Comparing keys with < orders the texts as the search sorts them.
-std::u32string SortKey(std::string_view text);
-
-// The same with Latin and Cyrillic letters folded, for the lists that sort
-// their items ignoring case.
-std::u32string CaselessSortKey(std::string_view text);
 
 // Whether a measure matches a folded filter: every position of the filter is
 // the same character at the same position of at least one of the four folded
