@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "catalogue/text_fold.h"
+#include "text/matching.h"
 
 namespace measure {
 

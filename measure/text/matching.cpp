@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/text_fold.h"
+#include "text/matching.h"
 
 #include <algorithm>
 #include <vector>
+
+#include "text/utf8.h"
 
 namespace measure {
 
@@ -10,31 +12,12 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Reads one code point at i and advances i; an invalid or cut sequence gives
-// its first byte alone.
+// Reads one code point at i and advances i. A byte that starts no complete
+// sequence is a unit of its own, equal to no character.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  auto cont = [&](std::size_t k) -> int {
-    if (i + k >= text.size()) return -1;
-    const auto b = static_cast<unsigned char>(text[i + k]);
-    return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
-  };
-  std::size_t length = 1;
-  char32_t c = b0;
-  if ((b0 & 0xE0) == 0xC0 && cont(1) >= 0) {
-    length = 2;
-    c = static_cast<char32_t>(((b0 & 0x1F) << 6) | cont(1));
-  } else if ((b0 & 0xF0) == 0xE0 && cont(1) >= 0 && cont(2) >= 0) {
-    length = 3;
-    c = static_cast<char32_t>(((b0 & 0x0F) << 12) | (cont(1) << 6) | cont(2));
-  } else if ((b0 & 0xF8) == 0xF0 && cont(1) >= 0 && cont(2) >= 0 && cont(3) >= 0) {
-    length = 4;
-    c = static_cast<char32_t>(((b0 & 0x07) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3));
-  } else if (b0 >= 0x80) {
-    c = 0x110000 + b0;  // an invalid byte: a unit of its own, equal to no character
-  }
-  i += length;
-  return c;
+  const std::size_t at = i;
+  const char32_t c = NextUtf8(text, i);
+  return (i == at + 1 && c >= 0x80) ? 0x110000 + c : c;
 }
 
 std::u32string Decode(std::string_view text) {
@@ -105,10 +88,6 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[y.size()];
 }
 
-std::size_t CountCodePoints(std::string_view text) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < text.size(); ++n) NextCodePoint(text, i);
-  return n;
-}
+std::size_t CountCodePoints(std::string_view text) { return DecodeUtf8(text).size(); }
 
 }  // namespace measure
