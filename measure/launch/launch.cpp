@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "text/utf8.h"
+
 namespace measure::launch {
 
 std::string ExtractProgramPath(std::string_view command) {
@@ -62,25 +64,52 @@ std::string DesktopExecLine(std::string_view text) {
   return {};
 }
 
+std::vector<std::string_view> PathEntries(std::string_view pathVariable) {
+  std::vector<std::string_view> entries;
+  std::size_t start = 0;
+  while (start <= pathVariable.size()) {
+    std::size_t end = pathVariable.find(':', start);
+    if (end == std::string_view::npos) end = pathVariable.size();
+    if (end > start) entries.push_back(pathVariable.substr(start, end - start));
+    start = end + 1;
+  }
+  return entries;
+}
+
 std::string ResolveOnPath(const std::string& program, std::string_view pathVariable) {
   if (program.empty()) return {};
   namespace fs = std::filesystem;
   std::error_code ec;
   if (program.find('/') != std::string::npos)
     return fs::is_regular_file(program, ec) ? program : std::string();
-  size_t start = 0;
-  while (start <= pathVariable.size()) {
-    size_t end = pathVariable.find(':', start);
-    if (end == std::string_view::npos) end = pathVariable.size();
-    const std::string folder(pathVariable.substr(start, end - start));
-    if (!folder.empty()) {
-      const fs::path candidate = fs::path(folder) / program;
-      if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
-        return candidate.string();
-    }
-    start = end + 1;
+  for (std::string_view folder : PathEntries(pathVariable)) {
+    const fs::path candidate = fs::path(folder) / program;
+    if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
+      return candidate.string();
   }
   return {};
+}
+
+std::string LocateStandardCalculator(std::string_view pathVariable, std::size_t maxCharacters) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string_view> folders = PathEntries(pathVariable);
+  for (std::string_view name : kStandardCalculators) {
+    for (std::string_view folder : folders) {
+      if (folder.front() != '/') continue;
+      const fs::path candidate = fs::path(folder) / name;
+      std::error_code ec;
+      if (fs::is_regular_file(candidate, ec) && CountCharacters(candidate.native()) <= maxCharacters &&
+          std::ifstream(candidate, std::ios::binary).is_open()) {
+        return candidate.lexically_normal().string();
+      }
+    }
+  }
+  return {};
+}
+
+std::string LocateStandardCalculator(std::size_t maxCharacters) {
+  const char* path = std::getenv("PATH");
+  return LocateStandardCalculator(path != nullptr ? path : "", maxCharacters);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // so tests can watch what would be started.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +33,27 @@ std::string ExtractProgramPath(std::string_view command);
 // desktop file's text; empty when there is none.
 std::string DesktopExecLine(std::string_view desktopFileText);
 
+// The entries of a PATH value in order, empty ones left out. Every search
+// of PATH walks these.
+std::vector<std::string_view> PathEntries(std::string_view pathVariable);
+
 // The full path of a program name: a name holding "/" is kept as it is, a
-// bare name is looked up in the PATH folders given; empty when not found.
+// bare name is looked up in the PATH folders given (an executable file);
+// empty when not found.
 std::string ResolveOnPath(const std::string& program, std::string_view pathVariable);
+
+// The desktop calculators, in the order they are preferred.
+inline constexpr std::string_view kStandardCalculators[] = {
+    "gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk", "galculator", "mate-calc", "xcalc",
+};
+
+// The first standard calculator found in the PATH folders given: only
+// absolute folders count (the result must be a full path, and a relative
+// entry would name the working directory); an existing readable file whose
+// path is at most maxCharacters long. Its normalised path, or empty.
+std::string LocateStandardCalculator(std::string_view pathVariable, std::size_t maxCharacters);
+// The same on $PATH.
+std::string LocateStandardCalculator(std::size_t maxCharacters);
 
 // Finds the default handler of a MIME type ("text/html",
 // "x-scheme-handler/mailto") through xdg-mime and its desktop file, and

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "convert/convert.h"
+#include "launch/launch.h"
 #include "settings/atomic_file.h"
 #include "text/utf8.h"
 
@@ -336,7 +337,7 @@ SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catal
 
   std::optional<SettingsKey> key = store.OpenKey();
   if (!key) {
-    LocateStandardCalculator(settings);
+    settings.calcPath = launch::LocateStandardCalculator(kLongPathLimit - 1);
     if (std::optional<SettingsKey> created = store.CreateKey()) {
       WriteSettings(*created, settings, catalogue);
       created->Close();
@@ -352,7 +353,7 @@ SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catal
     return SettingsResult::Loaded;
   }
   if (order > 0) return SettingsResult::NewerVersion;
-  LocateStandardCalculator(settings);
+  settings.calcPath = launch::LocateStandardCalculator(kLongPathLimit - 1);
   WriteSettings(*key, settings, catalogue);
   key->Close();
   return SettingsResult::Reset;
@@ -371,40 +372,6 @@ std::string_view DeleteSettingsMessage(DeleteSettingsResult r) {
       break;
   }
   return "Ключ настроек не найден в реестре!";
-}
-
-// --- The standard calculator ---------------------------------------------
-
-void LocateStandardCalculator(Settings& settings) {
-  const char* path = std::getenv("PATH");
-  LocateStandardCalculator(settings, path != nullptr ? path : "");
-}
-
-void LocateStandardCalculator(Settings& settings, std::string_view pathVariable) {
-  static constexpr std::string_view kCalculators[] = {
-      "gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk", "galculator", "mate-calc", "xcalc",
-  };
-  settings.calcPath.clear();
-  for (std::string_view name : kCalculators) {
-    std::string_view rest = pathVariable;
-    while (true) {
-      const std::size_t colon = rest.find(':');
-      const std::string_view folder = rest.substr(0, colon);
-      // Only absolute folders: the result must be a full path, and an empty
-      // or relative entry would name the working directory.
-      if (!folder.empty() && folder.front() == '/') {
-        const fs::path candidate = fs::path(folder) / name;
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec) && CountCharacters(candidate.native()) + 1 <= kLongPathLimit &&
-            std::ifstream(candidate, std::ios::binary).is_open()) {
-          settings.calcPath = candidate.lexically_normal().string();
-          return;
-        }
-      }
-      if (colon == std::string_view::npos) break;
-      rest.remove_prefix(colon + 1);
-    }
-  }
 }
 
 }  // namespace measure

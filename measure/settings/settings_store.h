@@ -108,9 +108,4 @@ DeleteSettingsResult DeleteAllSettings(const SettingsStore& store);
 // The text the window shows for the outcome, caption "Дорват".
 std::string_view DeleteSettingsMessage(DeleteSettingsResult r);
 
-// Sets calcPath to the first desktop calculator found on $PATH (full path of
-// an existing readable file), or to "" when none is.
-void LocateStandardCalculator(Settings& settings);
-void LocateStandardCalculator(Settings& settings, std::string_view pathVariable);
-
 }  // namespace measure

@@ -97,7 +97,7 @@ CCalculatorDlg::CCalculatorDlg(Settings& settings, QWidget* parent)
 CCalculatorDlg::~CCalculatorDlg() = default;
 
 void CCalculatorDlg::OnStandard() {
-  LocateStandardCalculator(settings_);
+  settings_.calcPath = launch::LocateStandardCalculator(kLongPathLimit - 1);
   ui_->IDC_CALC_PATH->setText(QString::fromStdString(settings_.calcPath));
 }
 

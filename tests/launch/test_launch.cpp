@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "launch/launch.h"
+#include "temp_folder.h"
 
 namespace measure::launch {
 namespace {
@@ -162,6 +163,44 @@ TEST(ChooseManualPath, StoredCandidateOrDefault) {
   EXPECT_FALSE(IsReadableFile(absent));
   EXPECT_FALSE(IsReadableFile(dir.string()));
   std::filesystem::remove_all(dir);
+}
+
+TEST(StandardCalculatorTest, IsTheFirstKnownNameOnPath) {
+  namespace fs = std::filesystem;
+  using testing_support::WriteBytes;
+  const testing_support::TempFolder root;
+  const fs::path a = root.path() / "a";
+  const fs::path b = root.path() / "b";
+  fs::create_directories(a / "gnome-calculator");  // a folder, not a program
+  fs::create_directories(b);
+  WriteBytes(a / "xcalc", "");
+  WriteBytes(b / "kcalc", "");
+  WriteBytes(b / "qalculate-gtk", "");
+  struct Case {
+    std::string path;
+    std::string found;
+  };
+  const Case cases[] = {
+      {a.string() + ":" + b.string(), (b / "kcalc").string()},  // kcalc ranks before xcalc
+      {a.string(), (a / "xcalc").string()},
+      {"", ""},
+      {":.:bin:" + (root.path() / "missing").string(), ""},  // empty and relative entries are skipped
+      {a.string() + "/:", (a / "xcalc").string()},
+  };
+  for (const Case& cc : cases) EXPECT_EQ(LocateStandardCalculator(cc.path, 499), cc.found) << cc.path;
+  // The path's length counts characters: one over the limit is passed over.
+  const std::size_t length = (b / "kcalc").string().size();
+  EXPECT_EQ(LocateStandardCalculator(b.string(), length), (b / "kcalc").string());
+  EXPECT_EQ(LocateStandardCalculator(b.string(), length - 1), "");
+  const testing_support::ScopedEnv path("PATH", "relative:" + b.string() + ":/nonexistent");
+  EXPECT_EQ(LocateStandardCalculator(499), (b / "kcalc").string());
+}
+
+// Both searches of PATH walk the same entries.
+TEST(StandardCalculatorTest, PathEntriesLeaveOutEmptyOnes) {
+  EXPECT_EQ(PathEntries("/a::b:/c/:"), (std::vector<std::string_view>{"/a", "b", "/c/"}));
+  EXPECT_TRUE(PathEntries("").empty());
+  EXPECT_TRUE(PathEntries(":::").empty());
 }
 
 }  // namespace

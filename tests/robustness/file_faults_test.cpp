@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "../settings/temp_folder.h"
 #include "catalogue/catalogue.h"
 #include "settings/atomic_file.h"
 #include "settings/configurations.h"
 #include "settings/settings_store.h"
+#include "temp_folder.h"
 
 namespace measure {
 namespace {

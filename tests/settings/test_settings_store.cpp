@@ -411,35 +411,5 @@ TEST_F(SettingsStoreTest, DeleteAllSettings) {
   EXPECT_EQ(DeleteAllSettings(Store()), DeleteSettingsResult::NotFound);
 }
 
-TEST_F(SettingsStoreTest, StandardCalculatorIsTheFirstKnownNameOnPath) {
-  const fs::path a = home_.root() / "a";
-  const fs::path b = home_.root() / "b";
-  fs::create_directories(a / "gnome-calculator");  // a folder, not a program
-  fs::create_directories(b);
-  WriteBytes(a / "xcalc", "");
-  WriteBytes(b / "kcalc", "");
-  WriteBytes(b / "qalculate-gtk", "");
-  struct Case {
-    std::string path;
-    std::string found;
-  };
-  const Case cases[] = {
-      {a.string() + ":" + b.string(), (b / "kcalc").string()},  // kcalc ranks before xcalc
-      {a.string(), (a / "xcalc").string()},
-      {"", ""},
-      {":.:bin:" + (home_.root() / "missing").string(), ""},  // empty and relative entries are skipped
-      {a.string() + "/:", (a / "xcalc").string()},
-  };
-  for (const Case& cc : cases) {
-    Settings s;
-    s.calcPath = "/old";
-    LocateStandardCalculator(s, cc.path);
-    EXPECT_EQ(s.calcPath, cc.found) << cc.path;
-  }
-  Settings fromEnv;
-  LocateStandardCalculator(fromEnv);
-  EXPECT_EQ(fromEnv.calcPath, Calculator());
-}
-
 }  // namespace
 }  // namespace measure
