@@ -51,6 +51,7 @@ inline constexpr int ID_MINONSTART = 32791;
 inline constexpr int ID_CONFIG_SAVE = 32792;
 inline constexpr int ID_CONFIG_DELETE = 32793;
 inline constexpr int ID_MAIL = 32794;
+inline constexpr int ID_APP_EXIT = 57665;    // "В&ыход", Ctrl+Q: ends the program as closing does
 inline constexpr int ID_CONFIG_FIRST = 555;  // item i of the configuration list is 555 + i
 inline constexpr int ID_CONFIG_LAST_LISTED = 604;
 inline constexpr int ID_CONFIG_LAST = 655;

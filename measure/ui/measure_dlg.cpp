@@ -35,6 +35,47 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Styles such as Fusion drop a list down to the height of the screen and
+// ignore maxVisibleItems; a list-view popup keeps the number of items.
+void KeepVisibleItems(QComboBox* list, int items) {
+  list->setMaxVisibleItems(items);
+  list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
+// A checked push button looks nearly as an unchecked one in several styles:
+// checked, it takes the highlight colours of the palette, whatever the theme.
+class CheckedLook : public QObject {
+ public:
+  explicit CheckedLook(QPushButton* button) : QObject(button), button_(button) {
+    button->installEventFilter(this);
+    connect(button, &QPushButton::toggled, this, [this] { Apply(); });
+    Apply();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // A theme change reaches the button as a change of its inherited palette.
+    if (event->type() == QEvent::PaletteChange && !applying_) Apply();
+    return false;
+  }
+
+ private:
+  void Apply() {
+    // Only the two roles are set; the rest follows the window's palette.
+    QPalette own;
+    if (button_->isChecked()) {
+      const QPalette& from = button_->parentWidget()->palette();
+      own.setColor(QPalette::Button, from.color(QPalette::Highlight));
+      own.setColor(QPalette::ButtonText, from.color(QPalette::HighlightedText));
+    }
+    applying_ = true;
+    button_->setPalette(own);
+    applying_ = false;
+  }
+  QPushButton* button_;
+  bool applying_ = false;
+};
+
 }  // namespace
 
 CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services services, QWidget* parent)
@@ -96,11 +137,12 @@ void CMeasureDlg::SetupControls() {
     list->setMinimumContentsLength(chars);
     list->setMinimumWidth(0);
   }
-  ui_->IDC_PREFIX1->setMaxVisibleItems(17);
-  ui_->IDC_PREFIX2->setMaxVisibleItems(17);
-  ui_->IDC_MEASURE1->setMaxVisibleItems(12);
-  ui_->IDC_MEASURE2->setMaxVisibleItems(12);
-  ui_->IDC_QUANTITY->setMaxVisibleItems(30);
+  KeepVisibleItems(ui_->IDC_PREFIX1, 17);
+  KeepVisibleItems(ui_->IDC_PREFIX2, 17);
+  KeepVisibleItems(ui_->IDC_MEASURE1, 12);
+  KeepVisibleItems(ui_->IDC_MEASURE2, 12);
+  KeepVisibleItems(ui_->IDC_QUANTITY, 30);
+  new CheckedLook(ui_->IDC_CONVERT_CLIPBOARD);
   ui_->IDC_PRECISION_VALUE->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
 
   new ui::TextLimit(ui_->IDC_VALUE1, 17);

@@ -50,6 +50,7 @@ constexpr CommandName kCommands[] = {
     {"ID_CONFIG_SAVE", res::ID_CONFIG_SAVE},
     {"ID_CONFIG_DELETE", res::ID_CONFIG_DELETE},
     {"ID_MAIL", res::ID_MAIL},
+    {"ID_APP_EXIT", res::ID_APP_EXIT},
 };
 
 // Position of the warning item on the menu bar, between "&Поиск" and "&Справка".
@@ -150,6 +151,9 @@ void CMeasureDlg::RunCommand(int id) {
       break;
     case res::ID_MAIL:
       OnMail();
+      break;
+    case res::ID_APP_EXIT:  // as the close box: settings stored and written
+      close();
       break;
     default:
       break;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The typing limit of an edit field, counted in characters. Unlike
 // QLineEdit::maxLength it never cuts a text the program writes itself, and a
-// field already holding more than the limit can still be shortened.
+// field already holding more than the limit can still be shortened. A paste
+// that would pass the limit keeps as many of its first characters as fit, as
+// a Windows edit field does.
 #pragma once
 
 #include <QLineEdit>
 #include <QValidator>
+#include <algorithm>
 
 namespace measure::ui {
 
@@ -13,7 +16,7 @@ class TextLimit : public QValidator {
  public:
   TextLimit(QLineEdit* field, int limit) : QValidator(field), limit_(limit) {
     field->setValidator(this);
-    connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text.size(); });
+    connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text; });
   }
 
   static TextLimit* Of(const QLineEdit* field) {
@@ -24,14 +27,30 @@ class TextLimit : public QValidator {
   void setLimit(int limit) { limit_ = limit; }
   void setBypass(bool on) { bypass_ = on; }
 
-  State validate(QString& input, int&) const override {
-    if (bypass_ || input.size() <= limit_ || input.size() < previous_) return Acceptable;
-    return Invalid;
+  State validate(QString& input, int& position) const override {
+    if (bypass_ || input.size() <= limit_ || input.size() < previous_.size()) return Acceptable;
+    // What was inserted lies between the parts the old and the new text share
+    // at their start (up to the cursor) and at their end.
+    const qsizetype cursor = std::clamp<qsizetype>(position, 0, input.size());
+    qsizetype head = 0;
+    while (head < cursor && head < previous_.size() && input[head] == previous_[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < input.size() - head && tail < previous_.size() - head &&
+           input[input.size() - 1 - tail] == previous_[previous_.size() - 1 - tail]) {
+      ++tail;
+    }
+    const qsizetype room = limit_ - head - tail;
+    if (room <= 0) return Invalid;
+    const qsizetype inserted = input.size() - head - tail;
+    if (inserted <= room) return Acceptable;
+    input = input.left(head) + input.mid(head, room) + input.right(tail);
+    position = static_cast<int>(head + room);
+    return Acceptable;
   }
 
  private:
   int limit_;
-  qsizetype previous_ = 0;
+  QString previous_;
   bool bypass_ = false;
 };
 

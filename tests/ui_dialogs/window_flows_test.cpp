@@ -318,7 +318,7 @@ TEST_F(WindowFlowsTest, WithoutAFileSavingCreatesOneWhereTheUserChooses) {
   window->SaveConfiguration();
   EXPECT_EQ(settings.savPath, chosen);
   EXPECT_EQ(ListNames(chosen).value, std::vector<std::string>{"A"});
-  EXPECT_EQ(MenuTexts(), (QStringList{"1)   A", "-", "&Сохранить...", "&Удалить..."}));
+  EXPECT_EQ(MenuTexts(), (QStringList{"1)   A", "-", "&Сохранить...", "&Удалить...", "-", "В&ыход"}));
   EXPECT_EQ(MenuItem(0)->data().toInt(), 555);
   EXPECT_TRUE(window->action(res::ID_CONFIG_DELETE)->isEnabled());
 }
@@ -382,7 +382,7 @@ TEST_F(WindowFlowsTest, LongListsAreNotRepeatedByARebuild) {
   window->BuildConfigurationMenu();
   window->BuildConfigurationMenu();
   const QStringList texts = MenuTexts();
-  ASSERT_EQ(texts.size(), 101 + 3);
+  ASSERT_EQ(texts.size(), 101 + 5);  // the items, "-", the two commands, "-", "В&ыход"
   EXPECT_EQ(texts[100], "101)   c101");
   EXPECT_EQ(MenuItem(100)->data().toInt(), 655);
   EXPECT_EQ(texts[101], "-");
@@ -507,7 +507,7 @@ TEST_F(WindowFlowsTest, DeletionRenumbersTheMenu) {
     return int(QDialog::Accepted);
   });
   window->DeleteConfigurations();
-  EXPECT_EQ(MenuTexts(), (QStringList{"1)   Первая", "2)   Третья", "-", "&Сохранить...", "&Удалить..."}));
+  EXPECT_EQ(MenuTexts(), (QStringList{"1)   Первая", "2)   Третья", "-", "&Сохранить...", "&Удалить...", "-", "В&ыход"}));
   EXPECT_EQ(MenuItem(1)->data().toInt(), 556);
 }
 

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What users reach: the keyboard shortcuts beside the menus' mnemonics, a
+// paste cut to a field's limit, lists that drop down about a dozen items,
+// the clipboard button's checked look, and names for screen readers.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyleFactory>
+#include <QTest>
+
+#include "accessible_names.h"
+#include "fakes.h"
+#include "res/resource.h"
+
+namespace measure::testing {
+namespace {
+
+class WindowAccessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { catalogue = Catalogue::BuiltIn(); }
+
+  void ShowActive(Window& w) {
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.dlg.get()));
+  }
+
+  Catalogue catalogue;
+  Settings settings;
+};
+
+struct PasteCase {
+  const char* quantity;
+  const char* measure;  // of the upper row
+  bool level;           // the upper reference level instead of the value
+  const char* before;   // the field's text, the cursor at its end
+  const char* pasted;
+  const char* after;
+};
+
+TEST_F(WindowAccessTest, APasteKeepsTheFirstCharactersThatFit) {
+  const PasteCase cases[] = {
+      {"Длина", "метр", false, "", "12345678901234567890123", "12345678901234567"},
+      {"Длина", "метр", false, "12", "345678901234567890123", "12345678901234567"},
+      {"Длина", "метр", false, "12345678901234567", "8", "12345678901234567"},
+      {"Длина", "метр", false, "", "1234", "1234"},
+      {"Угол", "градус, минута, секунда. (шкала)", false, "", "12.3456789012345", "12.34567890"},
+      {"Уровень", "децибелл", true, "", "1234567890123456789", "123456789012345"},
+  };
+  for (const PasteCase& c : cases) {
+    SCOPED_TRACE(std::string(c.measure) + " / " + c.pasted);
+    Window w(catalogue, settings);
+    ASSERT_TRUE(Choose(w->quantityList(), c.quantity));
+    ASSERT_TRUE(Choose(w->upperMeasureList(), c.measure));
+    QLineEdit* field = c.level ? w->upperNullLevel() : w->upperValue();
+    ASSERT_TRUE(field->isEnabled());
+    field->clear();
+    QTest::keyClicks(field, c.before);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    field->paste();
+    EXPECT_EQ(Text(field), c.after);
+  }
+  // Pasted into the middle: the text after the cursor stays.
+  Window w(catalogue, settings);
+  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
+  QLineEdit* field = w->upperValue();
+  field->clear();
+  QTest::keyClicks(field, "1299");
+  field->setCursorPosition(2);
+  QGuiApplication::clipboard()->setText(QStringLiteral("3456789012345678901"));
+  field->paste();
+  EXPECT_EQ(Text(field), "12345678901234599");
+  EXPECT_EQ(field->cursorPosition(), 15);
+}
+
+TEST_F(WindowAccessTest, ShortcutsBesideTheMnemonics) {
+  Window w(catalogue, settings);
+  // Shown in the menus.
+  EXPECT_EQ(w->action(res::ID_MANUAL)->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(w->action(res::ID_SEARCH)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+  EXPECT_EQ(w->action(res::ID_APP_EXIT)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(w->action(res::ID_APP_EXIT)->text(), QStringLiteral("В&ыход"));
+  EXPECT_EQ(w->action(res::ID_SEARCH)->text(), QStringLiteral("&Поиск"));  // the mnemonic stays
+  ShowActive(w);
+  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
+  ASSERT_TRUE(Choose(w->upperMeasureList(), "метр"));
+  ASSERT_TRUE(Choose(w->lowerMeasureList(), "фут"));
+  w->upperValue()->setFocus();
+  QTest::keyClicks(w->upperValue(), "2");
+
+  // Ctrl+F opens the search, from a value field too.
+  QTest::keyClick(w->upperValue(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(w.dialogs, std::vector<std::string>{"Поиск меры"});
+  EXPECT_EQ(Text(w->upperValue()), "2");
+
+  // F1 opens the manual.
+  QTest::keyClick(w->upperValue(), Qt::Key_F1);
+  ASSERT_EQ(w.starter->started.size(), 1u);
+  std::string line = w.starter->started[0].program;
+  for (const std::string& a : w.starter->started[0].arguments) line += " " + a;
+  EXPECT_NE(line.find("manual512.htm"), std::string::npos) << line;
+
+  // Ctrl+C in a value field copies its selection and changes nothing else.
+  w->lowerValue()->setFocus();
+  w->lowerValue()->selectAll();
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(w->lowerValue(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("6.56167979"));
+  EXPECT_EQ(Text(w->upperValue()), "2");
+  EXPECT_EQ(w.dialogs.size(), 1u);
+
+  // Ctrl+Q ends the program as closing does: the state is stored.
+  QTest::keyClicks(w->lowerValue(), "3");
+  QTest::keyClick(w->lowerValue(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(w->result(), QDialog::Rejected);
+  EXPECT_EQ(settings.value2Text, "3");
+  EXPECT_EQ(settings.value1Text, Text(w->upperValue()));
+}
+
+TEST_F(WindowAccessTest, MeasureListsDropDownAboutTwelveItems) {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  Window w(catalogue, settings);
+  ShowActive(w);
+  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
+  for (QComboBox* list : {w->upperMeasureList(), w->lowerMeasureList()}) {
+    ASSERT_GT(list->count(), 40);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    const int row = view->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    const double shown = static_cast<double>(view->viewport()->height()) / row;
+    EXPECT_GE(shown, 11.0);
+    EXPECT_LE(shown, 13.0);
+    list->hidePopup();
+  }
+}
+
+TEST_F(WindowAccessTest, TheCheckedClipboardButtonTakesThePalettesHighlight) {
+  const QPalette saved = QApplication::palette();
+  Window w(catalogue, settings);
+  auto* button = w->findChild<QPushButton*>("IDC_CONVERT_CLIPBOARD");
+  const QPalette& window = w->palette();
+  EXPECT_FALSE(button->isChecked());
+  EXPECT_EQ(button->palette().color(QPalette::Button), window.color(QPalette::Button));
+  button->click();
+  ASSERT_TRUE(button->isChecked());
+  EXPECT_EQ(button->palette().color(QPalette::Button), window.color(QPalette::Highlight));
+  EXPECT_EQ(button->palette().color(QPalette::ButtonText), window.color(QPalette::HighlightedText));
+
+  // A dark theme: the checked look follows its highlight.
+  QPalette dark = saved;
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+  dark.setColor(QPalette::Highlight, QColor(0x1e, 0x6b, 0x3a));
+  dark.setColor(QPalette::HighlightedText, QColor(0xf0, 0xf0, 0xf0));
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();  // the change reaches the widgets as posted events
+  EXPECT_EQ(button->palette().color(QPalette::Button), QColor(0x1e, 0x6b, 0x3a));
+  button->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(button->palette().color(QPalette::Button), QColor(0x40, 0x40, 0x40));
+  QApplication::setPalette(saved);
+}
+
+TEST_F(WindowAccessTest, EveryControlHasANameForScreenReaders) {
+  Window w(catalogue, settings);
+  w->show();
+  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
+  ASSERT_TRUE(Choose(w->upperMeasureList(), "метр"));
+  ASSERT_TRUE(Choose(w->lowerMeasureList(), "метр"));
+  ASSERT_GE(testing_support::FocusableControls(w.dlg.get()), 16);
+  EXPECT_EQ(testing_support::UnnamedControls(w.dlg.get()), QStringList());
+  // Names a listener can tell apart, and the labels name their fields.
+  EXPECT_EQ(w->upperValue()->accessibleName(), QStringLiteral("Значение, верхняя строка"));
+  EXPECT_EQ(w->lowerValue()->accessibleName(), QStringLiteral("Значение, нижняя строка"));
+  EXPECT_EQ(w->findChild<QPushButton*>("IDC_MORE1")->accessibleName(),
+            QStringLiteral("Поиск меры, верхняя строка"));
+  EXPECT_EQ(w->findChild<QPushButton*>("IDC_SI2")->accessibleName(),
+            QStringLiteral("Мера СИ, нижняя строка"));
+  EXPECT_EQ(w->findChild<QLabel*>("IDC_QUANTITY_LABEL")->buddy(), w->quantityList());
+  EXPECT_EQ(w->findChild<QLabel*>("IDC_PRECISION_LABEL")->buddy(), w->precisionSlider());
+  EXPECT_EQ(w->findChild<QLabel*>("IDC_NULLLEVEL_LABEL")->buddy(), w->upperNullLevel());
+}
+
+}  // namespace
+}  // namespace measure::testing
