@@ -10,9 +10,7 @@ set(EA_MEASURE_DATADIR ${CMAKE_INSTALL_DATADIR}/measure)
 # DATADIR/measure/manual/manual512.htm. Its pictures are the screenshots, which
 # it links as ../screenshots/, so that the same file reads well from the
 # source tree and from the installed data folder.
-if(EXISTS ${PROJECT_SOURCE_DIR}/docs/manual/manual512.htm)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/manual/ DESTINATION ${EA_MEASURE_DATADIR}/manual)
-endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/manual/ DESTINATION ${EA_MEASURE_DATADIR}/manual)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots/ DESTINATION ${EA_MEASURE_DATADIR}/screenshots
   FILES_MATCHING PATTERN "*.png")
 
