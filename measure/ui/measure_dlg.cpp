@@ -121,6 +121,8 @@ void CMeasureDlg::SetupControls() {
 
   for (QComboBox* list : {ui_->IDC_PREFIX1, ui_->IDC_PREFIX2}) {
     for (const PrefixEntry& p : Prefixes()) list->addItem(Q(p.label));
+    // The empty item is spoken by a screen reader as what it means.
+    list->setItemData(kNoPrefix, QStringLiteral("без префикса"), Qt::AccessibleTextRole);
     // A hidden prefix list keeps its room, so the row does not jump.
     QSizePolicy policy = list->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
