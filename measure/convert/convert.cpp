@@ -23,11 +23,12 @@ struct Evaluation {
   double pS;
   double nullSource;
   double nullTarget;
+  int digits;
 };
 
-double ScaledCompound(double x, double kS, double kT, double c, WarningState& warning) {
+double ScaledCompound(double x, double kS, double kT, double c, int digits, WarningState& warning) {
   if (kS != 0.0 && kT != 0.0) return kS * x / kT;
-  if (kS != 0.0) return ToDegreesMinutes(x, c, kS);
+  if (kS != 0.0) return ToDegreesMinutes(x, c, kS, digits);
   if (kT != 0.0) return FromDegreesMinutes(x, kT, c, warning);
   return x;
 }
@@ -51,9 +52,9 @@ double Evaluate(const Evaluation& e, double pT, double x, WarningState& warning)
     case ConversionKind::Area:
       return (pS * pS * kS * x) / (pT * pT * kT);
     case ConversionKind::Time:
-      return ScaledCompound(x, kS, kT, kHoursPerSecond, warning);
+      return ScaledCompound(x, kS, kT, kHoursPerSecond, e.digits, warning);
     case ConversionKind::Angle:
-      return ScaledCompound(x, kS, kT, kDegreesPerRadian, warning);
+      return ScaledCompound(x, kS, kT, kDegreesPerRadian, e.digits, warning);
     case ConversionKind::Temperature: {
       const double kelvin = kS * x + e.source->offset;
       if (kelvin <= 0.0) warning.Raise(WarningCode::AbsoluteZero);
@@ -87,6 +88,7 @@ std::optional<Evaluation> Resolve(const ConversionContext& c) {
               : PrefixMultiplier(c.lowerPrefix, c.lowerPrefixable);
   e.nullSource = down ? c.nullLevel1 : c.nullLevel2;
   e.nullTarget = down ? c.nullLevel2 : c.nullLevel1;
+  e.digits = c.digits;
   return e;
 }
 

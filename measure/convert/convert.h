@@ -4,6 +4,7 @@
 // range warnings. Window-free: the main window and measure-cli both use it.
 #pragma once
 
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,13 +26,20 @@ double ParseNumber(std::string_view text);
 // when trailing zeros are dropped ("12.", "1.e+020", "0.").
 std::string FormatSignificant(double value, int digits);
 
-// Scale constants of the compound forms.
-inline constexpr double kDegreesPerRadian = 57.2957795;
-inline constexpr double kHoursPerSecond = 0.0002777777777778;
+// Decimal exponent of the first significant digit of a > 0 (1234.5: 3).
+int DecimalExponent(double a);
+
+// Scale constants of the compound forms, exact to the last bit: with the
+// rounded 57.2957795 a degree came back from the form 1.7e-10 short, which
+// the form's tolerance no longer absorbs past about 16°.
+inline constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+inline constexpr double kHoursPerSecond = 1.0 / 3600.0;
 
 // Compound forms (D.MMSSs, H.MMSSs, F.IIi, P.OOo).
 double FloorTolerant(double v);
-double ToDegreesMinutes(double x, double c, double k);
+// The D.MMSSs form rounds in minutes and seconds to what `digits` significant
+// digits show, so that its text never reads 60 minutes or seconds.
+double ToDegreesMinutes(double x, double c, double k, int digits);
 double FromDegreesMinutes(double x, double k, double c, WarningState& warning);
 double ToCompound(double x, double k, double form, double p);
 double FromCompound(double x, double k, double form, double p, WarningState& warning);

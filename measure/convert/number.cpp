@@ -70,10 +70,8 @@ double ParseNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-namespace {
-
-// Decimal exponent of the first significant digit of a > 0. log10 can land
-// on the wrong side of a power of ten; one comparison each way settles it.
+// log10 can land on the wrong side of a power of ten; one comparison each way
+// settles it.
 int DecimalExponent(double a) {
   int e = static_cast<int>(std::floor(std::log10(a)));
   const double p = std::pow(10.0, e);
@@ -84,8 +82,6 @@ int DecimalExponent(double a) {
   }
   return e;
 }
-
-}  // namespace
 
 std::string FormatSignificant(double value, int digits) {
   if (digits < 1) digits = 1;

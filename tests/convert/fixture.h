@@ -3,6 +3,8 @@
 // tests do not depend on the whole data set.
 #pragma once
 
+#include <numbers>
+
 #include "catalogue/catalogue.h"
 #include "convert/convert.h"
 
@@ -42,7 +44,7 @@ struct EngineFixture {
       {Row("секунда", 1), Row("минута", 60), Row("час", 3600), Row("час, минута, секунда. (шкала)", 0)});
   QuantityEntry angle = Quantity(
       "Угол", "angle",
-      {Row("радиан", 1), Row("градус", 0.0174532925208822), Row("градус, минута, секунда. (шкала)", 0)});
+      {Row("радиан", 1), Row("градус", std::numbers::pi / 180), Row("градус, минута, секунда. (шкала)", 0)});
   QuantityEntry temperature = Quantity(
       "Температура", "temperature",
       {Row("Кельвин", 1), Row("Цельсий", 1, 273.15),
