@@ -2,52 +2,234 @@
 #include "cli/cli.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
-#include <string_view>
+#include <sstream>
+#include <unordered_map>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/name_lookup.h"
+#include "cli/messages.h"
 #include "convert/convert.h"
-#include "text/utf8.h"
+#include "convert/strict_number.h"
+#include "text/matching.h"
+
+#ifndef MEASURE_CLI_VERSION
+#define MEASURE_CLI_VERSION "0"
+#endif
 
 namespace measure::cli {
 
 namespace {
 
-constexpr std::string_view kHelp =
-    "Использование:\n"
-    "  measure-cli [ПАРАМЕТРЫ] [--] ЗНАЧЕНИЕ ИЗ В\n"
-    "  measure-cli --list | --systems | --help\n"
-    "\n"
-    "Переводит ЗНАЧЕНИЕ из меры ИЗ в меру В одной величины и печатает результат так,\n"
-    "как его показало бы нижнее поле окна конвертера. ЗНАЧЕНИЕ читается как в поле ввода:\n"
-    "точка - десятичный разделитель, порядок можно писать через e или d, составные формы\n"
-    "(градусы.минутысекунды, часы.минутысекунды, футы.дюймы, фунты.унции) допускаются.\n"
-    "Меру можно назвать полным именем, а также однозначным сокращением, международным\n"
-    "именем или международным сокращением (\"кг\", \"kg\", \"kilogram\").\n"
-    "\n"
-    "Параметры:\n"
-    "  --digits N          число значащих цифр результата, от 1 до 10 (по умолчанию 10)\n"
-    "  --no-auto-prefix    не подбирать префикс (множитель) результата автоматически\n"
-    "  --from-prefix P     префикс исходной меры: название (\"кило\") или обозначение (\"к\")\n"
-    "  --to-prefix P       префикс результата; отключает автоподбор множителя\n"
-    "  --null-levels A B   единичные уровни верхней и нижней строки (по умолчанию 1 и 1)\n"
-    "  --quantity Q        величина, если имя меры встречается в нескольких величинах\n"
-    "  --list              весь каталог мер, столбцы через табуляцию\n"
-    "  --systems           системы мер (категории)\n"
-    "  --help              эта справка\n"
-    "\n"
-    "При автоподборе множителя и мере, допускающей префиксы, за результатом через пробел\n"
-    "печатается обозначение выбранного префикса, как при преобразовании буфера обмена.\n"
-    "\n"
-    "Коды завершения: 0 - успешно; 2 - ошибка в параметрах или неизвестная мера;\n"
-    "3 - предупреждение (текст - в стандартном потоке ошибок, результат всё равно напечатан).\n"
-    "\n"
-    "Примеры:\n"
-    "  measure-cli 1 метр фут                    -> 3.280839895\n"
-    "  measure-cli 1234.5 метр метр              -> 1.2345 к\n"
-    "  measure-cli --digits 3 100 Цельсий Фаренгейт\n"
-    "  measure-cli 1.3 \"час, минута, секунда. (шкала)\" секунда\n"
-    "  measure-cli --from-prefix к 5 грамм фунт\n";
+enum class Action { Convert, Help, Version, List, Systems };
+
+struct Options {
+  Action action = Action::Convert;
+  int digits = 10;
+  bool autoPrefix = false;
+  std::optional<int> fromPrefix;
+  std::optional<int> toPrefix;
+  double nullLevel1 = 1.0;
+  double nullLevel2 = 1.0;
+  std::optional<std::string> quantity;
+  bool json = false;
+  bool all = false;
+  bool batch = false;
+  std::vector<std::string> positional;
+};
+
+enum class OptionId {
+  Digits,
+  AutoPrefix,
+  NoAutoPrefix,
+  FromPrefix,
+  ToPrefix,
+  NullLevels,
+  Quantity,
+  Json,
+  All,
+  Batch,
+  List,
+  Systems,
+  Help,
+  Version
+};
+
+struct OptionSpec {
+  std::string_view name;
+  OptionId id;
+  int values;         // how many values follow
+  bool onBatchLines;  // allowed on a line of a batch
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--digits", OptionId::Digits, 1, true},
+    {"--auto-prefix", OptionId::AutoPrefix, 0, true},
+    {"--no-auto-prefix", OptionId::NoAutoPrefix, 0, true},
+    {"--from-prefix", OptionId::FromPrefix, 1, true},
+    {"--to-prefix", OptionId::ToPrefix, 1, true},
+    {"--null-levels", OptionId::NullLevels, 2, true},
+    {"--quantity", OptionId::Quantity, 1, true},
+    {"--json", OptionId::Json, 0, true},
+    {"--all", OptionId::All, 0, false},
+    {"--batch", OptionId::Batch, 0, false},
+    {"--list", OptionId::List, 0, false},
+    {"--systems", OptionId::Systems, 0, false},
+    {"--help", OptionId::Help, 0, false},
+    {"-h", OptionId::Help, 0, false},
+    {"--version", OptionId::Version, 0, false},
+};
+
+// A word that starts with "-" and then a digit or a separator is a negative
+// value, not an option.
+bool LooksLikeNegativeNumber(std::string_view s) {
+  return s.size() >= 2 && s[0] == '-' && ((s[1] >= '0' && s[1] <= '9') || s[1] == '.' || s[1] == ',');
+}
+
+std::optional<int> FindPrefix(std::string_view text) {
+  if (text.empty() || text == "-" || text == "нет") return kNoPrefix;
+  const auto& table = Prefixes();
+  for (int i = 0; i < kPrefixCount; ++i) {
+    if (i == kNoPrefix) continue;
+    const PrefixEntry& p = table[static_cast<std::size_t>(i)];
+    // Symbols are case-sensitive (М is Мега, м милли); labels are not.
+    if (p.symbol == text || InternationalPrefixSymbol(i) == text) return i;
+    if (FoldForMatching(p.label) == FoldForMatching(text) ||
+        InternationalPrefixLabel(i) == FoldForMatching(text)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+// Reads the options and positional arguments into `o` (which may hold the
+// defaults of a batch). False with `error` set for a bad one.
+bool ParseArguments(const std::vector<std::string>& args, Options& o, bool batchLine, Language lang,
+                    std::string& error) {
+  bool onlyPositional = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (onlyPositional || a.size() < 2 || a[0] != '-' || LooksLikeNegativeNumber(a)) {
+      o.positional.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      onlyPositional = true;
+      continue;
+    }
+    const std::size_t eq = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
+    const std::string_view name = std::string_view(a).substr(0, eq);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : kOptions) {
+      if (s.name == name) spec = &s;
+    }
+    if (spec == nullptr) {
+      error = Say(lang, Text::UnknownOption, {Quote(lang, a)});
+      return false;
+    }
+    if (batchLine && !spec->onBatchLines) {
+      error = Say(lang, Text::NotInBatch, {name});
+      return false;
+    }
+    std::vector<std::string> values;
+    if (eq != std::string::npos) {
+      if (spec->values == 0) {
+        error = Say(lang, Text::TakesNoValue, {name});
+        return false;
+      }
+      const std::string inline_ = a.substr(eq + 1);
+      if (spec->values == 1) {
+        values.push_back(inline_);
+      } else {
+        // Two values after "=" are written as one word with a blank between.
+        std::istringstream words(inline_);
+        for (std::string w; words >> w;) values.push_back(w);
+        if (values.size() != 2) {
+          error = Say(lang, Text::MissingValue, {name});
+          return false;
+        }
+      }
+    } else {
+      if (spec->values > 0 && i + static_cast<std::size_t>(spec->values) >= args.size()) {
+        error = Say(lang, Text::MissingValue, {name});
+        return false;
+      }
+      for (int k = 0; k < spec->values; ++k) values.push_back(args[++i]);
+    }
+    switch (spec->id) {
+      case OptionId::Digits: {
+        const std::string& v = values[0];
+        int n = 0;
+        const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 1 || n > 10) {
+          error = Say(lang, Text::Digits, {Quote(lang, v)});
+          return false;
+        }
+        o.digits = n;
+        break;
+      }
+      case OptionId::AutoPrefix:
+        o.autoPrefix = true;
+        break;
+      case OptionId::NoAutoPrefix:
+        o.autoPrefix = false;
+        break;
+      case OptionId::FromPrefix:
+      case OptionId::ToPrefix: {
+        const std::optional<int> p = FindPrefix(values[0]);
+        if (!p) {
+          error = Say(lang, Text::UnknownPrefix, {Quote(lang, values[0])});
+          return false;
+        }
+        (spec->id == OptionId::FromPrefix ? o.fromPrefix : o.toPrefix) = *p;
+        break;
+      }
+      case OptionId::NullLevels: {
+        double levels[2] = {1.0, 1.0};
+        for (int k = 0; k < 2; ++k) {
+          const StrictNumber n = ReadStrictNumber(values[static_cast<std::size_t>(k)]);
+          if (!n.Ok()) {
+            error = Say(lang, Text::BadNullLevel, {Quote(lang, values[static_cast<std::size_t>(k)])});
+            return false;
+          }
+          levels[k] = n.value;
+        }
+        o.nullLevel1 = levels[0];
+        o.nullLevel2 = levels[1];
+        break;
+      }
+      case OptionId::Quantity:
+        o.quantity = values[0];
+        break;
+      case OptionId::Json:
+        o.json = true;
+        break;
+      case OptionId::All:
+        o.all = true;
+        break;
+      case OptionId::Batch:
+        o.batch = true;
+        break;
+      case OptionId::List:
+        o.action = Action::List;
+        return true;
+      case OptionId::Systems:
+        o.action = Action::Systems;
+        return true;
+      case OptionId::Help:
+        o.action = Action::Help;
+        return true;
+      case OptionId::Version:
+        o.action = Action::Version;
+        return true;
+    }
+  }
+  return true;
+}
 
 std::string Shortest(double v) {
   char buf[64];
@@ -55,260 +237,528 @@ std::string Shortest(double v) {
   return std::string(buf, r.ptr);
 }
 
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
+// A descriptive text of the catalogue: its " " for "none" is an empty field.
+std::string_view Field(const std::string& text) {
+  return text == " " ? std::string_view() : std::string_view(text);
 }
 
-// A measure named on the command line, looked up inside one quantity: the exact
-// name first, then (only if that fails) abbreviations and international names,
-// then names without their trailing blanks.
-struct Lookup {
-  std::vector<const MeasureEntry*> found;  // one: resolved; several: ambiguous
-};
-
-Lookup FindInQuantity(const QuantityEntry& q, std::string_view name) {
-  Lookup out;
-  if (const MeasureEntry* m = Catalogue::FindMeasure(q, name)) {
-    out.found.push_back(m);
-    return out;
-  }
-  for (const MeasureEntry& m : q.measures) {
-    const bool blank = name == " ";
-    if (!blank && (m.abbreviation == name || m.intlName == name || m.intlAbbreviation == name)) {
-      out.found.push_back(&m);
-    }
-  }
-  if (!out.found.empty()) return out;
-  for (const MeasureEntry& m : q.measures) {
-    if (!TrimRight(name).empty() && TrimRight(m.name) == TrimRight(name)) out.found.push_back(&m);
-  }
-  return out;
-}
-
-std::optional<int> FindPrefix(std::string_view text) {
-  const auto& table = Prefixes();
-  for (int i = 0; i < kPrefixCount; ++i) {
-    const PrefixEntry& p = table[static_cast<size_t>(i)];
-    if (i == kNoPrefix) continue;
-    if (p.label == text || p.symbol == text) return i;
-  }
-  if (text.empty() || text == "-" || text == "нет") return kNoPrefix;
-  return std::nullopt;
-}
-
-std::string Quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
-
-int List(const Catalogue& catalogue, std::ostream& out) {
+void List(const Catalogue& catalogue, std::ostream& out) {
   out << "quantity\tposition\tname\tabbreviation\tintlName\tintlAbbreviation\tsystems\tfactor\toffset\tprefix"
          "able\n";
   for (const QuantityEntry& q : catalogue.quantities) {
     int position = 0;
     for (const MeasureEntry& m : q.measures) {
-      out << q.name << '\t' << position++ << '\t' << m.name << '\t' << m.abbreviation << '\t' << m.intlName
-          << '\t' << m.intlAbbreviation << '\t' << m.systems << '\t' << Shortest(m.factor) << '\t'
-          << Shortest(m.offset) << '\t' << m.prefixable << '\n';
+      out << q.name << '\t' << position++ << '\t' << m.name << '\t' << Field(m.abbreviation) << '\t'
+          << Field(m.intlName) << '\t' << Field(m.intlAbbreviation) << '\t' << m.systems << '\t'
+          << Shortest(m.factor) << '\t' << Shortest(m.offset) << '\t' << m.prefixable << '\n';
     }
   }
-  return kOk;
 }
 
-int Systems(const Catalogue& catalogue, std::ostream& out) {
-  out << "row\tletter\tname\tdescription\n";
+void Systems(const Catalogue& catalogue, std::ostream& out) {
+  out << "row\tletter\tname\tdescriptionLength\n";
   int row = 0;
   for (const SystemEntry& s : catalogue.systems) {
-    out << row++ << '\t' << s.letter << '\t' << s.name << '\t' << CountCharacters(s.description) << '\n';
+    out << row++ << '\t' << s.letter << '\t' << s.name << '\t' << CountCodePoints(s.description) << '\n';
   }
-  return kOk;
 }
 
-struct Options {
-  int digits = 10;
-  bool autoPrefix = true;
-  int fromPrefix = kNoPrefix;
-  int toPrefix = kNoPrefix;
-  bool fromPrefixGiven = false;
-  bool toPrefixGiven = false;
-  double nullLevel1 = 1.0;
-  double nullLevel2 = 1.0;
-  std::string quantity;
-  bool quantityGiven = false;
-  std::vector<std::string> positional;
+enum class Status { Ok, Warning, Failed };
+
+// The catalogue, its name index and the names already resolved: a batch of a
+// million lines of one pair looks the pair up once.
+class Session {
+ public:
+  explicit Session(Language lang) : lang_(lang) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // One conversion VALUE FROM TO: the output line (without its line break)
+  // into `line`, a warning or error (without the program's name) into `message`.
+  Status Convert(const Options& o, std::string& line, std::string& message);
+  // --all VALUE FROM: every line into `out`, messages into `message`.
+  Status All(const Options& o, std::string& out, std::string& message);
+
+ private:
+  struct Resolved {
+    std::string error;  // empty: resolved
+    const QuantityEntry* quantity = nullptr;
+    NameCandidate from;
+    NameCandidate to;
+  };
+
+  const Resolved& ResolvePair(const Options& o, const std::string& from, const std::string& to);
+  Resolved ResolveOne(const Options& o, const std::string& from);
+  const QuantityEntry* Within(const Options& o, std::string& error) const;
+  std::string Unknown(const std::string& name, const NameResolution& r, const QuantityEntry* within) const;
+  std::string Candidate(const NameCandidate& c) const;
+  std::string Ambiguous(const std::string& name, const std::vector<NameCandidate>& candidates) const;
+  // The prefix a side converts with: glued to its name or given as an option.
+  bool SidePrefix(const NameCandidate& side, const std::optional<int>& option, const std::string& name,
+                  int& prefix, std::string& error) const;
+  Status Finish(const Options& o, const ConversionContext& context, const MeasureEntry& target, double x,
+                bool autoPrefix, std::string& line, WarningCode& warning) const;
+
+  Language lang_;
+  Catalogue catalogue_ = Catalogue::BuiltIn();
+  MeasureNameIndex index_{catalogue_};
+  std::unordered_map<std::string, Resolved> cache_;
 };
 
-bool LooksLikeNegativeNumber(std::string_view s) {
-  return s.size() >= 2 && s[0] == '-' && ((s[1] >= '0' && s[1] <= '9') || s[1] == '.');
+const QuantityEntry* Session::Within(const Options& o, std::string& error) const {
+  if (!o.quantity) return nullptr;
+  const QuantityEntry* q = index_.FindQuantity(*o.quantity);
+  if (q == nullptr) {
+    std::string names;
+    for (const QuantityEntry& entry : catalogue_.quantities) {
+      if (!names.empty()) names += ' ';
+      names += Quote(lang_, entry.name);
+    }
+    error = Say(lang_, Text::UnknownQuantity, {Quote(lang_, *o.quantity), names});
+  }
+  return q;
 }
 
-}  // namespace
+std::string Session::Unknown(const std::string& name, const NameResolution& r,
+                             const QuantityEntry* within) const {
+  std::string message = Say(lang_, Text::UnknownMeasure, {Quote(lang_, name)});
+  if (within != nullptr) message += Say(lang_, Text::InQuantity, {Quote(lang_, within->name)});
+  if (!r.suggestions.empty()) {
+    std::string list;
+    for (const NameSuggestion& s : r.suggestions) {
+      if (!list.empty()) list += ", ";
+      list += Quote(lang_, s.text);
+    }
+    message += Say(lang_, Text::Suggestions, {list});
+  }
+  message += Say(lang_, Text::SeeList);
+  return message;
+}
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  Options o;
-  bool onlyPositional = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto needValue = [&](size_t count) -> bool {
-      if (i + count < args.size()) return true;
-      err << "measure-cli: параметру " << a << " не хватает значения\n";
-      return false;
-    };
-    if (onlyPositional || a.empty() || a[0] != '-' || LooksLikeNegativeNumber(a)) {
-      o.positional.push_back(a);
-    } else if (a == "--") {
-      onlyPositional = true;
-    } else if (a == "--help" || a == "-h") {
-      out << kHelp;
-      return kOk;
-    } else if (a == "--list" || a == "--systems") {
-      Catalogue catalogue = Catalogue::BuiltIn();
-      catalogue.AppendPrefixList();
-      return a == "--list" ? List(catalogue, out) : Systems(catalogue, out);
-    } else if (a == "--digits") {
-      if (!needValue(1)) return kUsageError;
-      const std::string& v = args[++i];
-      int n = 0;
-      const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 1 || n > 10) {
-        err << "measure-cli: число значащих цифр должно быть целым от 1 до 10, а не " << Quoted(v) << "\n";
-        return kUsageError;
+std::string Session::Candidate(const NameCandidate& c) const {
+  std::string text = Quote(lang_, c.measure->name);
+  if (c.prefix != kNoPrefix) {
+    text += lang_ == Language::Russian ? " с префиксом " : " with the prefix ";
+    text += Prefixes()[static_cast<std::size_t>(c.prefix)].label;
+  }
+  return text + " (" + c.quantity->name + ")";
+}
+
+std::string Session::Ambiguous(const std::string& name, const std::vector<NameCandidate>& candidates) const {
+  std::string list;
+  for (const NameCandidate& c : candidates) {
+    if (!list.empty()) list += ", ";
+    list += Candidate(c);
+  }
+  return Say(lang_, Text::Ambiguous, {Quote(lang_, name), list});
+}
+
+const Session::Resolved& Session::ResolvePair(const Options& o, const std::string& from,
+                                              const std::string& to) {
+  std::string key;
+  key.reserve(from.size() + to.size() + 16);
+  key += o.quantity ? *o.quantity : std::string();
+  key += '\x1f';
+  key += o.quantity ? "q" : "";
+  key += '\x1f';
+  key += from;
+  key += '\x1f';
+  key += to;
+  if (const auto hit = cache_.find(key); hit != cache_.end()) return hit->second;
+
+  Resolved out;
+  const QuantityEntry* within = Within(o, out.error);
+  if (out.error.empty()) {
+    const NameResolution rf = index_.Resolve(from, within);
+    const NameResolution rt = index_.Resolve(to, within);
+    std::vector<const QuantityEntry*> common;
+    for (const QuantityEntry& q : catalogue_.quantities) {
+      bool inFrom = false;
+      bool inTo = false;
+      for (const NameCandidate& c : rf.candidates) inFrom = inFrom || c.quantity == &q;
+      for (const NameCandidate& c : rt.candidates) inTo = inTo || c.quantity == &q;
+      if (inFrom && inTo) common.push_back(&q);
+    }
+    if (!rf.Found()) {
+      out.error = Unknown(from, rf, within);
+    } else if (!rt.Found()) {
+      out.error = Unknown(to, rt, within);
+    } else if (common.empty()) {
+      out.error =
+          Say(lang_, Text::DifferentQuantities,
+              {Quote(lang_, from), Quote(lang_, to), Quote(lang_, rf.candidates.front().quantity->name),
+               Quote(lang_, rt.candidates.front().quantity->name)});
+    } else if (common.size() > 1) {
+      std::string list;
+      for (const QuantityEntry* q : common) {
+        if (!list.empty()) list += ' ';
+        list += Quote(lang_, q->name);
       }
-      o.digits = n;
-    } else if (a == "--no-auto-prefix") {
-      o.autoPrefix = false;
-    } else if (a == "--from-prefix" || a == "--to-prefix") {
-      if (!needValue(1)) return kUsageError;
-      const std::string& v = args[++i];
-      const std::optional<int> p = FindPrefix(v);
-      if (!p) {
-        err << "measure-cli: неизвестный префикс " << Quoted(v)
-            << "; допустимы Экса, Пета, Тера, Гига, Мега, кило, гекто, дека, деци, санти, милли, микро, "
-               "нано, "
-               "пико, фемто, атто или их обозначения (к, м, мк ...)\n";
-        return kUsageError;
-      }
-      if (a == "--from-prefix") {
-        o.fromPrefix = *p;
-        o.fromPrefixGiven = true;
-      } else {
-        o.toPrefix = *p;
-        o.toPrefixGiven = true;
-        o.autoPrefix = false;
-      }
-    } else if (a == "--null-levels") {
-      if (!needValue(2)) return kUsageError;
-      o.nullLevel1 = ParseNumber(args[++i]);
-      o.nullLevel2 = ParseNumber(args[++i]);
-    } else if (a == "--quantity") {
-      if (!needValue(1)) return kUsageError;
-      o.quantity = args[++i];
-      o.quantityGiven = true;
+      out.error = Say(lang_, Text::SeveralQuantities, {Quote(lang_, from), Quote(lang_, to), list});
     } else {
-      err << "measure-cli: неизвестный параметр " << Quoted(a) << " (см. measure-cli --help)\n";
-      return kUsageError;
+      out.quantity = common.front();
+      std::vector<NameCandidate> f;
+      std::vector<NameCandidate> t;
+      for (const NameCandidate& c : rf.candidates) {
+        if (c.quantity == out.quantity) f.push_back(c);
+      }
+      for (const NameCandidate& c : rt.candidates) {
+        if (c.quantity == out.quantity) t.push_back(c);
+      }
+      if (f.size() > 1) {
+        out.error = Ambiguous(from, f);
+      } else if (t.size() > 1) {
+        out.error = Ambiguous(to, t);
+      } else {
+        out.from = f.front();
+        out.to = t.front();
+      }
     }
   }
-  if (o.positional.size() != 3) {
-    err << "measure-cli: нужны три аргумента: ЗНАЧЕНИЕ ИЗ В (см. measure-cli --help)\n";
-    return kUsageError;
-  }
-  const std::string& value = o.positional[0];
-  const std::string& fromName = o.positional[1];
-  const std::string& toName = o.positional[2];
+  // A batch of distinct names must not grow without bound.
+  if (cache_.size() > 4096) cache_.clear();
+  return cache_.emplace(std::move(key), std::move(out)).first->second;
+}
 
-  Catalogue catalogue = Catalogue::BuiltIn();
-  if (o.quantityGiven && catalogue.FindQuantity(o.quantity) == nullptr) {
-    err << "measure-cli: нет величины " << Quoted(o.quantity) << "; есть:";
-    for (const QuantityEntry& q : catalogue.quantities) err << ' ' << Quoted(q.name);
-    err << "\n";
-    return kUsageError;
+Session::Resolved Session::ResolveOne(const Options& o, const std::string& from) {
+  Resolved out;
+  const QuantityEntry* within = Within(o, out.error);
+  if (!out.error.empty()) return out;
+  const NameResolution r = index_.Resolve(from, within);
+  if (!r.Found()) {
+    out.error = Unknown(from, r, within);
+  } else if (!r.Unique()) {
+    out.error = Ambiguous(from, r.candidates);
+  } else {
+    out.quantity = r.candidates.front().quantity;
+    out.from = r.candidates.front();
   }
+  return out;
+}
 
-  struct Pair {
-    const QuantityEntry* quantity;
-    Lookup from;
-    Lookup to;
-  };
-  std::vector<Pair> both;
-  std::vector<const QuantityEntry*> fromQuantities;
-  std::vector<const QuantityEntry*> toQuantities;
-  for (const QuantityEntry& q : catalogue.quantities) {
-    if (o.quantityGiven && q.name != o.quantity) continue;
-    Lookup f = FindInQuantity(q, fromName);
-    Lookup t = FindInQuantity(q, toName);
-    if (!f.found.empty()) fromQuantities.push_back(&q);
-    if (!t.found.empty()) toQuantities.push_back(&q);
-    if (!f.found.empty() && !t.found.empty()) both.push_back({&q, std::move(f), std::move(t)});
+bool Session::SidePrefix(const NameCandidate& side, const std::optional<int>& option, const std::string& name,
+                         int& prefix, std::string& error) const {
+  prefix = kNoPrefix;
+  if (side.prefix != kNoPrefix) {
+    if (option) {
+      error = Say(lang_, Text::PrefixTwice, {Quote(lang_, name)});
+      return false;
+    }
+    prefix = side.prefix;
+  } else if (option) {
+    if (side.measure->prefixable == 0 && *option != kNoPrefix) {
+      error = Say(lang_, Text::NoPrefixes, {Quote(lang_, side.measure->name)});
+      return false;
+    }
+    prefix = *option;
   }
-  auto unknown = [&](const std::string& name) {
-    err << "measure-cli: мера " << Quoted(name) << " не найдена"
-        << (o.quantityGiven ? " в величине " + Quoted(o.quantity) : std::string())
-        << " (список мер: measure-cli --list)\n";
-    return kUsageError;
-  };
-  if (fromQuantities.empty()) return unknown(fromName);
-  if (toQuantities.empty()) return unknown(toName);
-  if (both.empty()) {
-    err << "measure-cli: меры " << Quoted(fromName) << " и " << Quoted(toName)
-        << " относятся к разным величинам (";
-    err << Quoted(fromQuantities.front()->name) << " и " << Quoted(toQuantities.front()->name) << ")\n";
-    return kUsageError;
+  return true;
+}
+
+// Reads VALUE strictly; false with `error` set.
+bool ReadValue(Language lang, const std::string& text, double& x, std::string& error) {
+  const StrictNumber n = ReadStrictNumber(text);
+  switch (n.error) {
+    case StrictNumberError::None:
+      x = n.value;
+      return true;
+    case StrictNumberError::Empty:
+      error = Say(lang, Text::ValueEmpty);
+      break;
+    case StrictNumberError::Malformed:
+      error = Say(lang, Text::ValueMalformed, {Quote(lang, text)});
+      break;
+    case StrictNumberError::OutOfRange:
+      error = Say(lang, Text::ValueOutOfRange, {Quote(lang, text)});
+      break;
   }
-  if (both.size() > 1) {
-    err << "measure-cli: меры " << Quoted(fromName) << " и " << Quoted(toName)
-        << " есть в нескольких величинах, уточните --quantity:";
-    for (const Pair& p : both) err << ' ' << Quoted(p.quantity->name);
-    err << "\n";
-    return kUsageError;
-  }
-  const Pair& pair = both.front();
-  for (const auto& [lookup, name] : {std::pair{&pair.from, &fromName}, std::pair{&pair.to, &toName}}) {
-    if (lookup->found.size() > 1) {
-      err << "measure-cli: обозначение " << Quoted(*name) << " неоднозначно в величине "
-          << Quoted(pair.quantity->name) << ", подходят:";
-      for (const MeasureEntry* m : lookup->found) err << ' ' << Quoted(m->name);
-      err << "\n";
-      return kUsageError;
+  return false;
+}
+
+std::string Json(const nlohmann::json& object) {
+  return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+Status Session::Finish(const Options& o, const ConversionContext& context, const MeasureEntry& target,
+                       double x, bool autoPrefix, std::string& line, WarningCode& warning) const {
+  const ConversionOutcome result = ConvertNumber(context, x);
+  warning = result.warning;
+  const std::string_view symbol = target.prefixable != 0
+                                      ? Prefixes()[static_cast<std::size_t>(result.targetPrefix)].symbol
+                                      : std::string_view();
+  if (o.json) {
+    nlohmann::json object;
+    object["text"] = result.text;
+    // The result at full precision, in the measure and prefix of "text".
+    ConversionContext exact = context;
+    exact.lowerPrefix = result.targetPrefix;
+    WarningState ignored;
+    const std::optional<double> number = ConvertValue(exact, x, ignored);
+    if (!result.text.empty() && number && std::isfinite(*number)) {
+      object["number"] = *number;
+    } else {
+      object["number"] = nullptr;
+    }
+    object["measure"] = target.name;
+    object["quantity"] = context.quantity->name;
+    object["prefix"] = symbol;
+    object["warning"] = static_cast<int>(result.warning);
+    object["warningText"] = WarningLine(lang_, result.warning);
+    line = Json(object);
+  } else {
+    line = result.text;
+    if (autoPrefix && !symbol.empty()) {
+      line += ' ';
+      line += symbol;
     }
   }
-  const MeasureEntry& from = *pair.from.found.front();
-  const MeasureEntry& to = *pair.to.found.front();
-  for (const auto& [given, measure] :
-       {std::pair{o.fromPrefixGiven, &from}, std::pair{o.toPrefixGiven, &to}}) {
-    if (given && measure->prefixable == 0) {
-      err << "measure-cli: мера " << Quoted(measure->name) << " не допускает префиксов\n";
-      return kUsageError;
-    }
-  }
+  return result.warning == WarningCode::None ? Status::Ok : Status::Warning;
+}
 
+ConversionContext MakeContext(const Options& o, const QuantityEntry& q, const MeasureEntry& from,
+                              int fromPrefix, const MeasureEntry& to, int toPrefix, bool autoPrefix) {
   ConversionContext context;
-  context.quantity = pair.quantity;
+  context.quantity = &q;
   context.upperMeasure = from.name;
   context.lowerMeasure = to.name;
-  context.upperPrefix = o.fromPrefix;
-  context.lowerPrefix = o.toPrefix;
+  context.upperPrefix = fromPrefix;
+  context.lowerPrefix = toPrefix;
   context.upperPrefixable = from.prefixable != 0;
   context.lowerPrefixable = to.prefixable != 0;
   context.nullLevel1 = o.nullLevel1;
   context.nullLevel2 = o.nullLevel2;
   context.digits = o.digits;
-  context.autoPrefix = o.autoPrefix;
-  const ConversionOutcome result = Convert(context, value);
+  context.autoPrefix = autoPrefix;
+  return context;
+}
 
-  std::string line = result.text;
-  if (o.autoPrefix && to.prefixable != 0) {
-    const std::string_view symbol = Prefixes()[static_cast<size_t>(result.targetPrefix)].symbol;
-    if (!symbol.empty()) {
-      line += ' ';
-      line += symbol;
+Status Session::Convert(const Options& o, std::string& line, std::string& message) {
+  line.clear();
+  message.clear();
+  const std::string& value = o.positional[0];
+  const std::string& fromName = o.positional[1];
+  const std::string& toName = o.positional[2];
+  const Resolved& pair = ResolvePair(o, fromName, toName);
+  if (!pair.error.empty()) {
+    message = pair.error;
+    return Status::Failed;
+  }
+  int fromPrefix = kNoPrefix;
+  int toPrefix = kNoPrefix;
+  if (!SidePrefix(pair.from, o.fromPrefix, fromName, fromPrefix, message) ||
+      !SidePrefix(pair.to, o.toPrefix, toName, toPrefix, message)) {
+    return Status::Failed;
+  }
+  double x = 0.0;
+  if (!ReadValue(lang_, value, x, message)) return Status::Failed;
+  // A target prefix given by hand is kept: no automatic choice.
+  const bool autoPrefix = o.autoPrefix && !o.toPrefix && pair.to.prefix == kNoPrefix;
+  const ConversionContext context =
+      MakeContext(o, *pair.quantity, *pair.from.measure, fromPrefix, *pair.to.measure, toPrefix, autoPrefix);
+  WarningCode warning = WarningCode::None;
+  const Status status = Finish(o, context, *pair.to.measure, x, autoPrefix, line, warning);
+  if (warning != WarningCode::None) message = WarningLine(lang_, warning);
+  return status;
+}
+
+Status Session::All(const Options& o, std::string& out, std::string& message) {
+  message.clear();
+  const std::string& value = o.positional[0];
+  const std::string& fromName = o.positional[1];
+  if (o.toPrefix) {
+    message = Say(lang_, Text::AllWithToPrefix);
+    return Status::Failed;
+  }
+  const Resolved from = ResolveOne(o, fromName);
+  if (!from.error.empty()) {
+    message = from.error;
+    return Status::Failed;
+  }
+  int fromPrefix = kNoPrefix;
+  if (!SidePrefix(from.from, o.fromPrefix, fromName, fromPrefix, message)) return Status::Failed;
+  double x = 0.0;
+  if (!ReadValue(lang_, value, x, message)) return Status::Failed;
+  Status status = Status::Ok;
+  std::vector<WarningCode> warnings;
+  std::string line;
+  for (const UsableMeasure& u : catalogue_.UsableMeasures(*from.quantity)) {
+    const MeasureEntry& target = *Catalogue::FindMeasure(*from.quantity, u.name);
+    const ConversionContext context =
+        MakeContext(o, *from.quantity, *from.from.measure, fromPrefix, target, kNoPrefix, o.autoPrefix);
+    WarningCode warning = WarningCode::None;
+    if (Finish(o, context, target, x, o.autoPrefix, line, warning) == Status::Warning) {
+      status = Status::Warning;
+      bool seen = false;
+      for (WarningCode w : warnings) seen = seen || w == warning;
+      if (!seen) warnings.push_back(warning);
     }
+    if (!o.json) out += target.name + '\t';
+    out += line;
+    out += '\n';
   }
-  out << line << '\n';
-  if (result.warning != WarningCode::None) {
-    const WarningInfo& info = DescribeWarning(result.warning);
-    err << info.caption << ' ' << info.text << '\n';
-    return kWarning;
+  for (WarningCode w : warnings) {
+    if (!message.empty()) message += '\n';
+    message += WarningLine(lang_, w);
   }
-  return kOk;
+  return status;
+}
+
+// Writes a message after the program's name, one line each.
+void Complain(std::ostream& err, std::string_view prefix, const std::string& message) {
+  std::size_t start = 0;
+  while (start <= message.size()) {
+    const std::size_t end = std::min(message.find('\n', start), message.size());
+    err << prefix << std::string_view(message).substr(start, end - start) << '\n';
+    start = end + 1;
+  }
+}
+
+int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostream& err, Language lang) {
+  std::ifstream file;
+  std::istream* source = &in;
+  std::string sourceName = "-";
+  if (base.positional.size() > 1) {
+    Complain(err, "measure-cli: ", Say(lang, Text::BatchArguments));
+    return kUsageError;
+  }
+  if (base.positional.size() == 1 && base.positional[0] != "-") {
+    sourceName = base.positional[0];
+    file.open(sourceName, std::ios::binary);
+    if (!file) {
+      Complain(err,
+               "measure-cli: ", Say(lang, Text::CannotOpen, {Quote(lang, sourceName), std::strerror(errno)}));
+      return kUsageError;
+    }
+    source = &file;
+  }
+  Options defaults = base;
+  defaults.batch = false;
+  defaults.positional.clear();
+
+  Session session(lang);
+  bool failed = false;
+  bool warned = false;
+  std::string raw;
+  std::vector<std::string> words;
+  std::string line;
+  std::string message;
+  std::string prefix;
+  for (std::size_t number = 1; std::getline(*source, raw); ++number) {
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    SplitError split = SplitError::None;
+    Status status = Status::Failed;
+    line.clear();
+    message.clear();
+    if (!SplitWords(raw, words, split)) {
+      message = Say(lang, split == SplitError::UnclosedSingleQuote   ? Text::UnclosedSingleQuote
+                          : split == SplitError::UnclosedDoubleQuote ? Text::UnclosedDoubleQuote
+                                                                     : Text::TrailingBackslash);
+    } else if (words.empty()) {
+      continue;  // a blank line or a comment
+    } else {
+      Options o = defaults;
+      if (!ParseArguments(words, o, true, lang, message)) {
+        // message set
+      } else if (o.positional.size() != 3) {
+        message = Say(lang, Text::ThreeArguments);
+      } else {
+        status = session.Convert(o, line, message);
+      }
+    }
+    if (status == Status::Failed) line.clear();
+    failed = failed || status == Status::Failed;
+    warned = warned || status == Status::Warning;
+    line += '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    if (!message.empty()) {
+      prefix = std::to_string(number) + ": ";
+      Complain(err, prefix, message);
+    }
+    if (!out) return kWriteError;
+  }
+  if (source->bad()) {
+    Complain(err, "measure-cli: ", Say(lang, Text::CannotRead, {Quote(lang, sourceName)}));
+    return kUsageError;
+  }
+  return failed ? kUsageError : warned ? kWarning : kOk;
+}
+
+int RunOnce(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+            Language lang) {
+  Options o;
+  std::string error;
+  auto fail = [&](const std::string& message) {
+    Complain(err, "measure-cli: ", message);
+    return kUsageError;
+  };
+  if (!ParseArguments(args, o, false, lang, error)) return fail(error);
+  switch (o.action) {
+    case Action::Help:
+      out << HelpText(lang);
+      return kOk;
+    case Action::Version:
+      out << "measure-cli " MEASURE_CLI_VERSION "\n";
+      return kOk;
+    case Action::List:
+    case Action::Systems: {
+      Catalogue catalogue = Catalogue::BuiltIn();
+      catalogue.AppendPrefixList();
+      if (o.action == Action::List) {
+        List(catalogue, out);
+      } else {
+        Systems(catalogue, out);
+      }
+      return kOk;
+    }
+    case Action::Convert:
+      break;
+  }
+  if (o.batch) {
+    if (o.all) return fail(Say(lang, Text::NotInBatch, {"--all"}));
+    return RunBatch(o, in, out, err, lang);
+  }
+  Session session(lang);
+  std::string text;
+  std::string message;
+  Status status = Status::Failed;
+  if (o.all) {
+    if (o.positional.size() != 2) return fail(Say(lang, Text::TwoArguments));
+    status = session.All(o, text, message);
+  } else {
+    if (o.positional.size() != 3) return fail(Say(lang, Text::ThreeArguments));
+    status = session.Convert(o, text, message);
+    if (status != Status::Failed) text += '\n';
+  }
+  if (status == Status::Failed) return fail(message);
+  out << text;
+  if (!message.empty()) Complain(err, "measure-cli: ", message);
+  return status == Status::Warning ? kWarning : kOk;
+}
+
+}  // namespace
+
+Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+  for (const char* value : {lcAll, lcMessages, lang}) {
+    if (value == nullptr || *value == '\0') continue;
+    return std::strncmp(value, "ru", 2) == 0 ? Language::Russian : Language::English;
+  }
+  return Language::English;
+}
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+        Language language) {
+  int status = RunOnce(args, in, out, err, language);
+  out.flush();
+  if (!out) {
+    Complain(err, "measure-cli: ", Say(language, Text::WriteError));
+    status = kWriteError;
+  }
+  return status;
+}
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::istringstream none;
+  return Run(args, none, out, err, Language::Russian);
 }
 
 }  // namespace measure::cli

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  return measure::cli::Run(args, std::cout, std::cerr);
+  std::cin.tie(nullptr);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto language = measure::cli::LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                                         std::getenv("LANG"));
+  return measure::cli::Run(args, std::cin, std::cout, std::cerr, language);
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <streambuf>
 
 namespace measure::cli {
 namespace {
@@ -14,11 +16,20 @@ struct Result {
   std::string err;
 };
 
-Result RunArgs(std::vector<std::string> args) {
+Result RunArgs(std::vector<std::string> args, Language language = Language::Russian,
+               const std::string& input = "") {
+  std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = Run(args, out, err);
+  const int status = Run(args, in, out, err, language);
   return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 struct Case {
@@ -33,107 +44,435 @@ TEST_P(CliConversionTest, PrintsTheTargetFieldText) {
   const Result r = RunArgs(GetParam().args);
   EXPECT_EQ(r.status, GetParam().status) << r.err;
   EXPECT_EQ(r.out, std::string(GetParam().line) + "\n");
+  if (GetParam().status == kOk) {
+    EXPECT_EQ(r.err, "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, CliConversionTest,
+    PlainNumbers, CliConversionTest,
     ::testing::Values(Case{{"1", "метр", "фут"}, "3.280839895"},
-                      // automatic prefix: the chosen prefix's symbol follows
-                      Case{{"1234.5", "метр", "метр"}, "1.2345 к"}, Case{{"0.002", "метр", "метр"}, "2. м"},
-                      Case{{"1", "метр", "метр"}, "1."},
+                      // a plain number by default: no prefix letter
+                      Case{{"1000", "фут", "метр"}, "304.8"}, Case{{"1234.5", "метр", "метр"}, "1234.5"},
+                      Case{{"0.002", "метр", "метр"}, "2.e-003"},
+                      // the automatic prefix on request, its symbol after a blank
+                      Case{{"--auto-prefix", "1234.5", "метр", "метр"}, "1.2345 к"},
+                      Case{{"--auto-prefix", "0.002", "метр", "метр"}, "2. м"},
+                      Case{{"--auto-prefix", "1", "метр", "метр"}, "1."},
+                      Case{{"--auto-prefix", "--no-auto-prefix", "1234.5", "метр", "метр"}, "1234.5"},
                       Case{{"--no-auto-prefix", "1234.5", "метр", "метр"}, "1234.5"},
+                      // a target prefix given by hand: the number in that measure, no symbol
                       Case{{"--to-prefix", "санти", "2", "метр", "метр"}, "200."},
+                      Case{{"--auto-prefix", "--to-prefix", "санти", "2", "метр", "метр"}, "200."},
                       Case{{"--from-prefix", "к", "1", "метр", "фут"}, "3280.839895"},
                       Case{{"--digits", "3", "1234.5", "метр", "фут"}, "4.05e+003"},
-                      // abbreviations and international names
-                      Case{{"1", "m", "ft"}, "3.280839895"},
+                      // --opt=value as well as --opt value
+                      Case{{"--to-prefix=санти", "2", "метр", "метр"}, "200."},
+                      Case{{"--from-prefix=kilo", "1", "метр", "фут"}, "3280.839895"},
+                      Case{{"--digits=3", "1234.5", "метр", "фут"}, "4.05e+003"},
+                      Case{{"--null-levels", "1", "10", "20", "децибелл", "децибелл"}, "10."},
+                      Case{{"--null-levels=1 10", "20", "децибелл", "децибелл"}, "10."},
+                      Case{{"--quantity=площадь", "1", "сотка", "метр кв."}, "100."},
                       // a negative value is not an option
                       Case{{"-1.5", "час", "час, минута, секунда. (шкала)"}, "1.3"},
                       Case{{"--", "-1", "метр", "фут"}, "-3.280839895"},
+                      Case{{"-1,5", "метр", "метр"}, "-1.5"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    StrictValues, CliConversionTest,
+    ::testing::Values(Case{{"1,5", "км", "м"}, "1500."}, Case{{"1.5", "км", "м"}, "1500."},
+                      Case{{" 1.5\t", "км", "м"}, "1500."}, Case{{"2,5e3", "м", "км"}, "2.5"},
+                      Case{{"2.5E3", "м", "км"}, "2.5"}, Case{{"1d3", "м", "м"}, "1000."},
+                      Case{{"1D-3", "м", "мм"}, "1."}, Case{{"+7", "м", "м"}, "7."},
+                      // compound forms read with either separator
+                      Case{{"1,3", "час, минута, секунда. (шкала)", "секунда"}, "5400."},
+                      Case{{"1.011", "фут, дюйм. (шкала)", "дюйм"}, "13.1"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CliConversionTest,
+    ::testing::Values(Case{{"1", "m", "ft"}, "3.280839895"}, Case{{"1", "МЕТР", "ФУТ"}, "3.280839895"},
+                      Case{{"1", "  метр  ", "Foot"}, "3.280839895"},
+                      Case{{"1", "калория   международная", "Джоуль"}, "4.1868"},
                       // a name without its trailing blank still finds the measure
                       Case{{"12", "дюйм", "фут"}, "1."},
-                      Case{{"--null-levels", "1", "10", "20", "децибелл", "децибелл"}, "10."},
-                      // warnings: the line all the same, exit 3
-                      Case{{"-273.15", "Цельсий", "Кельвин"}, "0.", kWarning},
+                      // prefixes glued to a name or an abbreviation
+                      Case{{"1000", "фут", "км"}, "0.3048"},
+                      Case{{"--auto-prefix", "1000", "фут", "км"}, "0.3048"},
+                      Case{{"1", "кПа", "Па"}, "1000."}, Case{{"1", "km", "m"}, "1000."},
+                      Case{{"1", "километр", "метр"}, "1000."}, Case{{"1", "килограмм", "грамм"}, "1000."},
+                      Case{{"1", "мм", "мкм"}, "1000."}, Case{{"1", "Мм", "км"}, "1000."},
+                      Case{{"1", "км2", "метр кв."}, "1000000."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Warnings, CliConversionTest,
+    // the line all the same, exit 3
+    ::testing::Values(Case{{"-273.15", "Цельсий", "Кельвин"}, "0.", kWarning},
                       Case{{"1.6", "час, минута, секунда. (шкала)", "секунда"}, "", kWarning}));
 
 TEST(CliTest, WarningTextGoesToStandardError) {
   const Result r = RunArgs({"1", "скорость света", "метр/с"});
   EXPECT_EQ(r.status, kWarning);
   EXPECT_NE(r.err.find("299792458 м/с"), std::string::npos);
+  EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;  // one line, as in a batch
+  const Result english = RunArgs({"1", "скорость света", "метр/с"}, Language::English);
+  EXPECT_NE(english.err.find("faster than light: 299792458 m/s"), std::string::npos) << english.err;
 }
 
 struct ErrorCase {
   std::vector<std::string> args;
-  const char* mentions;
+  const char* russian;
+  const char* english;
 };
 
 class CliErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CliErrorTest, ExplainsAndPrintsNothing) {
-  const Result r = RunArgs(GetParam().args);
-  EXPECT_EQ(r.status, kUsageError);
-  EXPECT_TRUE(r.out.empty()) << r.out;
-  EXPECT_NE(r.err.find(GetParam().mentions), std::string::npos) << r.err;
+  for (const Language language : {Language::Russian, Language::English}) {
+    const Result r = RunArgs(GetParam().args, language);
+    EXPECT_EQ(r.status, kUsageError);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    const char* mentions = language == Language::Russian ? GetParam().russian : GetParam().english;
+    EXPECT_NE(r.err.find(mentions), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("measure-cli: ", 0), 0u) << r.err;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Errors, CliErrorTest,
-    ::testing::Values(ErrorCase{{"1", "метр", "попугай"}, "«попугай» не найдена"},
-                      ErrorCase{{"1", "метр", "секунда"}, "разным величинам"},
-                      ErrorCase{{"1", "метр"}, "три аргумента"},
-                      ErrorCase{{"--digits", "11", "1", "метр", "фут"}, "от 1 до 10"},
-                      ErrorCase{{"--digits", "x", "1", "метр", "фут"}, "от 1 до 10"},
-                      ErrorCase{{"--digits"}, "не хватает значения"},
-                      ErrorCase{{"--to-prefix", "йотта", "1", "метр", "метр"}, "неизвестный префикс"},
-                      ErrorCase{{"--from-prefix", "к", "1", "фут", "метр"}, "не допускает префиксов"},
-                      ErrorCase{{"--quantity", "Длина ", "1", "метр", "фут"}, "нет величины"},
-                      ErrorCase{{"--frobnicate", "1", "метр", "фут"}, "неизвестный параметр"},
-                      // "мин" is the symbol of two measures of time
-                      ErrorCase{{"1", "час", "мин"}, "неоднозначно"},
-                      // "сотка" is both an area and a volume
-                      ErrorCase{{"1", "сотка", "сотка"}, "нескольких величинах"}));
+    Values, CliErrorTest,
+    ::testing::Values(
+        ErrorCase{{"abc", "метр", "фут"}, "значение «abc» - не число", "the value \"abc\" is not a number"},
+        ErrorCase{{"1abc", "метр", "фут"}, "«1abc»", "\"1abc\""},
+        ErrorCase{{"1 000", "метр", "фут"}, "«1 000»", "\"1 000\""},
+        ErrorCase{{"nan", "метр", "фут"}, "«nan»", "\"nan\""},
+        ErrorCase{{"inf", "метр", "фут"}, "«inf»", "\"inf\""},
+        ErrorCase{{"1.5,2", "метр", "фут"}, "«1.5,2»", "\"1.5,2\""},
+        ErrorCase{{"", "метр", "фут"}, "пустое значение", "the value is empty"},
+        ErrorCase{{"1e999", "метр", "фут"}, "«1e999» вне диапазона", "\"1e999\" is out of range"},
+        ErrorCase{{"-1e999", "метр", "фут"}, "вне диапазона", "out of range"},
+        ErrorCase{{"--null-levels", "1", "x", "1", "дБ", "дБ"}, "единичный уровень", "reference level"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CliErrorTest,
+    ::testing::Values(
+        ErrorCase{
+            {"1", "метр", "попугай"}, "мера «попугай» не найдена (список", "no measure \"попугай\" (all"},
+        // the nearest names are suggested
+        ErrorCase{{"1", "фунтт", "кг"}, "«фунтт» не найдена; возможно: «фунт»", "did you mean \"фунт\""},
+        ErrorCase{{"1", "kilogramm", "lb"}, "возможно: «kilogram»", "did you mean \"kilogram\""},
+        ErrorCase{{"--quantity", "Длина", "1", "метор", "фут"},
+                  "не найдена в величине «Длина»; возможно: «метр»",
+                  "in quantity \"Длина\"; did you mean \"метр\""},
+        ErrorCase{{"1", "метр", "секунда"},
+                  "разным величинам («Длина» и «Время»)",
+                  "different quantities (\"Длина\" and \"Время\")"},
+        // "мин" is the symbol of two measures of time
+        ErrorCase{{"1", "час", "мин"},
+                  "«мин» неоднозначно, подходят: «минута» (Время), «минута звездная» (Время)",
+                  "\"мин\" is ambiguous: \"минута\" (Время), \"минута звездная\" (Время)"},
+        // "сотка" is both an area and a volume
+        ErrorCase{{"1", "сотка", "сотка"},
+                  "нескольких величинах, уточните --quantity: «Объем» «Площадь»",
+                  "several quantities, give --quantity: \"Объем\" \"Площадь\""},
+        ErrorCase{{"--from-prefix", "к", "1", "км", "м"},
+                  "префикс меры «км» задан дважды",
+                  "prefix of \"км\" is given twice"},
+        ErrorCase{{"--from-prefix", "к", "1", "фут", "метр"},
+                  "«фут» не допускает префиксов",
+                  "\"фут\" takes no prefix"},
+        ErrorCase{{"--quantity", "Длинна", "1", "метр", "фут"},
+                  "нет величины «Длинна»",
+                  "no quantity \"Длинна\""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CliErrorTest,
+    ::testing::Values(
+        ErrorCase{{"1", "метр"}, "три аргумента", "three arguments"},
+        ErrorCase{{"--digits", "11", "1", "метр", "фут"}, "от 1 до 10", "from 1 to 10"},
+        ErrorCase{{"--digits=x", "1", "метр", "фут"}, "от 1 до 10, а не «x»", "not \"x\""},
+        ErrorCase{{"--digits"}, "--digits не хватает значения", "--digits needs a value"},
+        ErrorCase{{"--null-levels", "1"}, "не хватает значения", "needs a value"},
+        ErrorCase{{"--null-levels=1", "1", "дБ", "дБ"}, "не хватает значения", "needs a value"},
+        ErrorCase{
+            {"--json=yes", "1", "метр", "фут"}, "--json не принимает значения", "--json takes no value"},
+        ErrorCase{{"--to-prefix", "йотта", "1", "метр", "метр"}, "неизвестный префикс", "unknown prefix"},
+        ErrorCase{{"--frobnicate", "1", "метр", "фут"},
+                  "неизвестный параметр «--frobnicate»",
+                  "unknown option \"--frobnicate\""},
+        ErrorCase{{"--all", "1", "метр", "фут"}, "два аргумента", "two arguments"},
+        ErrorCase{{"--all", "--to-prefix", "к", "1", "метр"}, "--to-prefix", "--to-prefix"},
+        ErrorCase{{"--all", "1", "мин"}, "неоднозначно", "ambiguous"},
+        ErrorCase{{"--batch", "--all"}, "--all не допускается", "--all is not allowed"},
+        ErrorCase{{"--batch", "a", "b"}, "в строках", "on the lines"},
+        ErrorCase{{"--batch", "/nonexistent/batch.txt"},
+                  "не удается открыть «/nonexistent/batch.txt»",
+                  "cannot open \"/nonexistent/batch.txt\""}));
 
 TEST(CliTest, QuantitySettlesASharedName) {
-  const Result r = RunArgs({"--quantity", "Площадь", "--no-auto-prefix", "1", "сотка", "метр кв."});
+  const Result r = RunArgs({"--quantity", "Площадь", "1", "сотка", "метр кв."});
   EXPECT_EQ(r.status, kOk) << r.err;
   EXPECT_EQ(r.out, "100.\n");
 }
 
-TEST(CliTest, ListsTheWholeCatalogue) {
+TEST(CliTest, JsonIsParsedBack) {
+  struct JsonCase {
+    std::vector<std::string> args;
+    const char* text;
+    double number;  // NaN: null
+    const char* measure;
+    const char* prefix;
+    int warning;
+  };
+  const JsonCase cases[] = {
+      {{"--json", "1", "метр", "фут"}, "3.280839895", 3.280839895013123, "фут", "", 0},
+      {{"--json", "--auto-prefix", "1234.5", "метр", "метр"}, "1.2345", 1.2345, "метр", "к", 0},
+      {{"--json", "1", "м", "см"}, "100.", 100.0, "метр", "с", 0},
+      {{"--json", "-300", "Цельсий", "Кельвин"}, "-26.85", -26.85, "Кельвин", "", 2},
+      {{"--json", "1.6", "час, минута, секунда. (шкала)", "секунда"}, "", std::nan(""), "секунда", "", 4},
+  };
+  for (const JsonCase& c : cases) {
+    const Result r = RunArgs(c.args);
+    ASSERT_EQ(Lines(r.out).size(), 1u) << r.out;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j.at("text"), c.text) << r.out;
+    if (std::isnan(c.number)) {
+      EXPECT_TRUE(j.at("number").is_null()) << r.out;
+    } else {
+      EXPECT_NEAR(j.at("number").get<double>(), c.number, 1e-9 * std::fabs(c.number)) << r.out;
+    }
+    EXPECT_EQ(j.at("measure"), c.measure);
+    EXPECT_EQ(j.at("quantity").get<std::string>().empty(), false);
+    EXPECT_EQ(j.at("prefix"), c.prefix);
+    EXPECT_EQ(j.at("warning"), c.warning);
+    EXPECT_EQ(j.at("warningText").get<std::string>().empty(), c.warning == 0) << r.out;
+    EXPECT_EQ(r.status, c.warning == 0 ? kOk : kWarning);
+  }
+}
+
+TEST(CliTest, AllPrintsEveryMeasureOfTheQuantity) {
+  const Result r = RunArgs({"--all", "1", "м"});
+  ASSERT_EQ(r.status, kOk) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  const Result list = RunArgs({"--list"});
+  std::size_t lengths = 0;
+  for (const std::string& line : Lines(list.out)) lengths += line.rfind("Длина\t", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(lines.size(), lengths);
+  bool foot = false;
+  bool metre = false;
+  for (const std::string& line : lines) {
+    ASSERT_NE(line.find('\t'), std::string::npos) << line;
+    foot = foot || line == "фут\t3.280839895";
+    metre = metre || line == "метр\t1.";
+  }
+  EXPECT_TRUE(foot && metre);
+  // --auto-prefix as for one conversion; the JSON form one object a line
+  EXPECT_NE(RunArgs({"--all", "--auto-prefix", "1234.5", "м"}).out.find("\nметр\t1.2345 к\n"),
+            std::string::npos);
+  const Result json = RunArgs({"--all", "--json", "1", "км"});
+  for (const std::string& line : Lines(json.out))
+    EXPECT_EQ(nlohmann::json::parse(line).at("quantity"), "Длина");
+  EXPECT_EQ(Lines(json.out).size(), lengths);
+  // a warning is said once, however many targets raise it
+  const Result cold = RunArgs({"--all", "-300", "Цельсий"});
+  EXPECT_EQ(cold.status, kWarning);
+  EXPECT_EQ(Lines(cold.err).size(), 1u) << cold.err;
+}
+
+TEST(CliTest, ListLeavesBlankFieldsEmpty) {
   const Result r = RunArgs({"--list"});
   ASSERT_EQ(r.status, kOk);
-  std::istringstream lines(r.out);
-  std::string line;
-  std::getline(lines, line);
-  EXPECT_EQ(line,
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 801u);
+  EXPECT_EQ(lines[0],
             "quantity\tposition\tname\tabbreviation\tintlName\tintlAbbreviation\tsystems\tfactor\toffset\tpre"
             "fixable");
-  int rows = 0;
   bool foot = false;
-  while (std::getline(lines, line)) {
-    ++rows;
+  bool agate = false;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("\t \t"), std::string::npos) << line;
     foot = foot || line.rfind("Длина\t157\tфут\t", 0) == 0;
+    agate = agate || line.rfind("Длина\t0\tагат\t\tagate\t\tT\t", 0) == 0;
     if (line.rfind("Длина\t71\tметр\t", 0) == 0) {
       EXPECT_NE(line.find("\tS\t1\t0\t1"), std::string::npos) << line;
     }
   }
-  EXPECT_EQ(rows, 800);
   EXPECT_TRUE(foot);
+  EXPECT_TRUE(agate);
 }
 
-TEST(CliTest, ListsTheSystemsWithTheirDescriptionLengths) {
+TEST(CliTest, SystemsHeadTheirCountColumn) {
   const Result r = RunArgs({"--systems"});
   ASSERT_EQ(r.status, kOk);
-  EXPECT_EQ(r.out.rfind("row\tletter\tname\tdescription\n0\tA\tСША\t", 0), 0u);
+  EXPECT_EQ(r.out.rfind("row\tletter\tname\tdescriptionLength\n0\tA\tСША\t", 0), 0u);
   EXPECT_NE(r.out.find("\n18\tS\tСИ\t"), std::string::npos);
   EXPECT_NE(r.out.find("\n25\tZ\tБразилия\t0\n"), std::string::npos);
 }
 
-TEST(CliTest, HelpIsInRussian) {
-  const Result r = RunArgs({"--help"});
-  EXPECT_EQ(r.status, kOk);
-  EXPECT_NE(r.out.find("Использование"), std::string::npos);
+TEST(CliTest, HelpAndVersionInEitherLanguage) {
+  for (const char* option : {"--help", "-h"}) {
+    const Result ru = RunArgs({option}, Language::Russian);
+    EXPECT_EQ(ru.status, kOk);
+    EXPECT_EQ(ru.out.rfind("Использование:", 0), 0u);
+    const Result en = RunArgs({option}, Language::English);
+    EXPECT_EQ(en.out.rfind("Usage:", 0), 0u);
+    for (const char* named : {"--auto-prefix", "--batch", "--json", "--all", "--version", "--null-levels"}) {
+      EXPECT_NE(ru.out.find(named), std::string::npos) << named;
+      EXPECT_NE(en.out.find(named), std::string::npos) << named;
+    }
+  }
+  EXPECT_EQ(RunArgs({"--version"}).out, "measure-cli 5.1.2\n");
+}
+
+TEST(CliTest, LanguageFollowsTheMessagesLocale) {
+  struct LocaleCase {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    Language language;
+  };
+  const LocaleCase cases[] = {
+      {nullptr, nullptr, nullptr, Language::English},
+      {nullptr, nullptr, "C", Language::English},
+      {nullptr, nullptr, "en_US.UTF-8", Language::English},
+      {nullptr, nullptr, "ru_RU.UTF-8", Language::Russian},
+      {"", "", "ru_RU.UTF-8", Language::Russian},
+      {nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", Language::Russian},
+      {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", Language::English},
+      {"ru_UA.UTF-8", nullptr, "C", Language::Russian},
+      {"POSIX", nullptr, nullptr, Language::English},
+  };
+  for (const LocaleCase& c : cases) {
+    EXPECT_EQ(LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.language)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+        << (c.lang ? c.lang : "-");
+  }
+}
+
+TEST(CliTest, SplitsBatchLinesAsAShellDoes) {
+  struct SplitCase {
+    const char* line;
+    std::vector<std::string> words;
+    SplitError error = SplitError::None;
+  };
+  const SplitCase cases[] = {
+      {"1 метр фут", {"1", "метр", "фут"}},
+      {"  1\t\tметр   фут  ", {"1", "метр", "фут"}},
+      {"1 'метр кв.' \"дюйм кв.\"", {"1", "метр кв.", "дюйм кв."}},
+      {"1 час,\\ минута,\\ секунда.\\ \\(шкала\\) с", {"1", "час, минута, секунда. (шкала)", "с"}},
+      {"'' \"\"", {"", ""}},
+      {"a'b'\"c\"d", {"abcd"}},
+      {"\"a\\\"b\\\\c\\$d\\x\"", {"a\"b\\c$d\\x"}},
+      {"'a\\b'", {"a\\b"}},
+      {"$HOME ~ * `x`", {"$HOME", "~", "*", "`x`"}},
+      {"1 m ft # a comment", {"1", "m", "ft"}},
+      {"1 m#ft", {"1", "m#ft"}},
+      {"# all of it", {}},
+      {"", {}},
+      {"1 'm", {}, SplitError::UnclosedSingleQuote},
+      {"1 \"m", {}, SplitError::UnclosedDoubleQuote},
+      {"1 m\\", {}, SplitError::TrailingBackslash},
+  };
+  for (const SplitCase& c : cases) {
+    std::vector<std::string> words{"stale"};
+    SplitError error = SplitError::None;
+    EXPECT_EQ(SplitWords(c.line, words, error), c.error == SplitError::None) << c.line;
+    EXPECT_EQ(error, c.error) << c.line;
+    if (c.error == SplitError::None) {
+      EXPECT_EQ(words, c.words) << c.line;
+    }
+  }
+}
+
+struct BatchCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* input;
+  const char* out;
+  const char* err;
+  int status;
+};
+
+class CliBatchTest : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(CliBatchTest, OneLineOutPerLineIn) {
+  const BatchCase& c = GetParam();
+  const Result r = RunArgs(c.args, Language::English, c.input);
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, c.err);
+  EXPECT_EQ(r.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliBatchTest,
+    ::testing::Values(
+        BatchCase{"AllGood",
+                  {"--batch"},
+                  "1 m ft\n2,5 км м\n\n# skipped\n  # skipped too\n1 'метр кв.' \"м2\"\n",
+                  "3.280839895\n2500.\n1.\n",
+                  "",
+                  kOk},
+        BatchCase{"FromStandardInputByDash", {"--batch", "-"}, "1 m ft\n", "3.280839895\n", "", kOk},
+        BatchCase{"WarningOnly",
+                  {"--batch"},
+                  "1 m ft\n-300 Цельсий Кельвин\n",
+                  "3.280839895\n-26.85\n",
+                  "2: Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F\n",
+                  kWarning},
+        BatchCase{"FailureAndWarning",
+                  {"--batch"},
+                  "abc m ft\n-300 Цельсий Кельвин\n1 m попугай\n1 m 'ft\n1 m\n1 m ft\n",
+                  "\n-26.85\n\n\n\n3.280839895\n",
+                  "1: the value \"abc\" is not a number\n"
+                  "2: Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F\n"
+                  "3: no measure \"попугай\" (all measures: measure-cli --list)\n"
+                  "4: unclosed single quote\n"
+                  "5: three arguments are needed: VALUE FROM TO (see measure-cli --help)\n",
+                  kUsageError},
+        // the command line's options are every line's defaults; a line's own options win
+        BatchCase{"OptionsPerLine",
+                  {"--digits=3", "--batch"},
+                  "1 m ft\n--digits 5 1 m ft\n--auto-prefix 1234.5 m m\n--to-prefix=к 1234.5 m m\n--list\n",
+                  "3.28\n3.2808\n1.23 к\n1.23\n\n",
+                  "5: option --list is not allowed on a batch line\n",
+                  kUsageError},
+        BatchCase{
+            "CarriageReturns", {"--batch"}, "1 m ft\r\n2 m ft\r\n", "3.280839895\n6.56167979\n", "", kOk},
+        BatchCase{"CachedNamesKeepTheirPrefixRules",
+                  {"--batch"},
+                  "1 km m\n--from-prefix к 1 km m\n1 km m\n",
+                  "1000.\n\n1000.\n",
+                  "2: the prefix of \"km\" is given twice\n",
+                  kUsageError}),
+    [](const ::testing::TestParamInfo<BatchCase>& p) { return p.param.name; });
+
+TEST(CliTest, BatchJsonIsOneObjectPerLine) {
+  const Result r =
+      RunArgs({"--batch", "--json"}, Language::Russian, "1 m ft\nabc m ft\n--auto-prefix 2000 m m\n");
+  EXPECT_EQ(r.status, kUsageError);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(nlohmann::json::parse(lines[0]).at("text"), "3.280839895");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(nlohmann::json::parse(lines[2]).at("prefix"), "к");
+  EXPECT_EQ(r.err, "2: значение «abc» - не число\n");
+}
+
+// A stream buffer that refuses every write, as /dev/full does.
+class FullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CliTest, AWriteErrorIsExitStatusOne) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"1", "m", "ft"}, {"--list"}, {"--help"}, {"--all", "1", "m"}, {"--batch"}}) {
+    FullBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    std::istringstream in("1 m ft\n2 m ft\n");
+    EXPECT_EQ(measure::cli::Run(args, in, out, err, Language::English), kWriteError) << args[0];
+    EXPECT_NE(err.str().find("cannot write to standard output"), std::string::npos) << err.str();
+  }
 }
 
 }  // namespace

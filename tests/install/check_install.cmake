@@ -32,6 +32,17 @@ foreach(program measure measure-cli tankcalc bearing)
   endif()
 endforeach()
 
+# measure-cli's bash completion, where bash-completion loads it on demand.
+staged(completion "${DATADIR}/bash-completion/completions/measure-cli")
+if(NOT EXISTS "${completion}")
+  problem("bash completion missing: ${DATADIR}/bash-completion/completions/measure-cli")
+else()
+  file(READ "${completion}" completion_text)
+  if(NOT completion_text MATCHES "complete -F _measure_cli measure-cli")
+    problem("the bash completion does not register itself for measure-cli")
+  endif()
+endif()
+
 # The manual, where the installed window looks for it: the path compiled into
 # measure must be the path the manual is installed at.
 staged(measure_exe "${BINDIR}/measure")

@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   // --list and --help print fixed texts; skip them to keep the runs fast.
+  // --batch would read files named by the input (fuzz_cli_batch fuzzes its lines).
   for (const std::string& a : args) {
-    if (a == "--list" || a == "--systems" || a == "--help" || a == "-h") return 0;
+    if (a == "--list" || a == "--systems" || a == "--help" || a == "-h" || a.rfind("--batch", 0) == 0)
+      return 0;
   }
   std::ostringstream out;
   std::ostringstream err;
