@@ -353,6 +353,22 @@ std::string Session::Ambiguous(const std::string& name, const std::vector<NameCa
   return Say(lang_, Text::Ambiguous, {Quote(lang_, name), list});
 }
 
+// Candidates that convert alike (one quantity, the same factor, offset,
+// prefix and prefix rule: "yd" is both "ярд" and "аршин англ.") give the same
+// number whichever is taken, so the first of them stands for all.
+void KeepOneOfAlike(std::vector<NameCandidate>& candidates) {
+  if (candidates.size() < 2) return;
+  const NameCandidate& first = candidates.front();
+  for (const NameCandidate& c : candidates) {
+    if (c.quantity != first.quantity || c.measure->factor != first.measure->factor ||
+        c.measure->offset != first.measure->offset || c.measure->prefixable != first.measure->prefixable ||
+        c.prefix != first.prefix) {
+      return;
+    }
+  }
+  candidates.resize(1);
+}
+
 const Session::Resolved& Session::ResolvePair(const Options& o, const std::string& from,
                                               const std::string& to) {
   std::string key;
@@ -405,6 +421,8 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
       for (const NameCandidate& c : rt.candidates) {
         if (c.quantity == out.quantity) t.push_back(c);
       }
+      KeepOneOfAlike(f);
+      KeepOneOfAlike(t);
       if (f.size() > 1) {
         out.error = Ambiguous(from, f);
       } else if (t.size() > 1) {
@@ -424,7 +442,8 @@ Session::Resolved Session::ResolveOne(const Options& o, const std::string& from)
   Resolved out;
   const QuantityEntry* within = Within(o, out.error);
   if (!out.error.empty()) return out;
-  const NameResolution r = index_.Resolve(from, within);
+  NameResolution r = index_.Resolve(from, within);
+  KeepOneOfAlike(r.candidates);
   if (!r.Found()) {
     out.error = Unknown(from, r, within);
   } else if (!r.Unique()) {
