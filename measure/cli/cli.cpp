@@ -59,14 +59,14 @@ enum class OptionId {
   Version
 };
 
-struct OptionSpec {
+struct OptionDef {
   std::string_view name;
   OptionId id;
   int values;         // how many values follow
   bool onBatchLines;  // allowed on a line of a batch
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionDef kOptions[] = {
     {"--digits", OptionId::Digits, 1, true},
     {"--auto-prefix", OptionId::AutoPrefix, 0, true},
     {"--no-auto-prefix", OptionId::NoAutoPrefix, 0, true},
@@ -123,26 +123,26 @@ bool ParseArguments(const std::vector<std::string>& args, Options& o, bool batch
     }
     const std::size_t eq = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
     const std::string_view name = std::string_view(a).substr(0, eq);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : kOptions) {
-      if (s.name == name) spec = &s;
+    const OptionDef* def = nullptr;
+    for (const OptionDef& s : kOptions) {
+      if (s.name == name) def = &s;
     }
-    if (spec == nullptr) {
+    if (def == nullptr) {
       error = Say(lang, Text::UnknownOption, {Quote(lang, a)});
       return false;
     }
-    if (batchLine && !spec->onBatchLines) {
+    if (batchLine && !def->onBatchLines) {
       error = Say(lang, Text::NotInBatch, {name});
       return false;
     }
     std::vector<std::string> values;
     if (eq != std::string::npos) {
-      if (spec->values == 0) {
+      if (def->values == 0) {
         error = Say(lang, Text::TakesNoValue, {name});
         return false;
       }
       const std::string inline_ = a.substr(eq + 1);
-      if (spec->values == 1) {
+      if (def->values == 1) {
         values.push_back(inline_);
       } else {
         // Two values after "=" are written as one word with a blank between.
@@ -154,13 +154,13 @@ bool ParseArguments(const std::vector<std::string>& args, Options& o, bool batch
         }
       }
     } else {
-      if (spec->values > 0 && i + static_cast<std::size_t>(spec->values) >= args.size()) {
+      if (def->values > 0 && i + static_cast<std::size_t>(def->values) >= args.size()) {
         error = Say(lang, Text::MissingValue, {name});
         return false;
       }
-      for (int k = 0; k < spec->values; ++k) values.push_back(args[++i]);
+      for (int k = 0; k < def->values; ++k) values.push_back(args[++i]);
     }
-    switch (spec->id) {
+    switch (def->id) {
       case OptionId::Digits: {
         const std::string& v = values[0];
         int n = 0;
@@ -185,7 +185,7 @@ bool ParseArguments(const std::vector<std::string>& args, Options& o, bool batch
           error = Say(lang, Text::UnknownPrefix, {Quote(lang, values[0])});
           return false;
         }
-        (spec->id == OptionId::FromPrefix ? o.fromPrefix : o.toPrefix) = *p;
+        (def->id == OptionId::FromPrefix ? o.fromPrefix : o.toPrefix) = *p;
         break;
       }
       case OptionId::NullLevels: {
