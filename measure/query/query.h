@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a conversion typed into the desktop's search ("1 верста в м",
+// "5 пуд kg", "12 ft"): the candidate conversions, best first, each with its
+// result. Names and values are read as measure-cli reads them
+// (catalogue/name_lookup.h, convert/strict_number.h); a text that is not a
+// conversion gives no candidates and no error.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/name_lookup.h"
+#include "convert/warnings.h"
+#include "query/request.h"
+
+namespace measure::query {
+
+// What the reader knows of the user: the lower measure last chosen in the
+// window, per quantity name (read from the settings file, never written).
+struct Preferences {
+  std::map<std::string, std::string, std::less<>> lastLowerMeasure;
+};
+
+struct Candidate {
+  ConversionRequest conversion;  // what opening it in the window shows
+  const QuantityEntry* quantity = nullptr;
+  const MeasureEntry* from = nullptr;
+  const MeasureEntry* to = nullptr;
+  std::string resultText;  // the lower field's text, without a prefix letter
+  WarningCode warning = WarningCode::None;
+};
+
+// Longest text and most words a query may have; anything longer is not a
+// conversion somebody typed.
+inline constexpr std::size_t kMaxQueryBytes = 256;
+inline constexpr std::size_t kMaxQueryWords = 16;
+// Most candidates for a query without a target measure.
+inline constexpr std::size_t kMaxCandidates = 5;
+
+class QueryReader {
+ public:
+  // The catalogue must outlive the reader and keep its measure lists.
+  explicit QueryReader(const Catalogue& catalogue);
+
+  // "VALUE FROM [CONNECTOR] TO" or "VALUE FROM". With TO: that conversion,
+  // one per quantity where the names are shared. Without: the quantity's SI
+  // measure, the user's last lower measure, then its most used measures.
+  std::vector<Candidate> Read(std::string_view text, const Preferences& preferences = {}) const;
+
+  const Catalogue& catalogue() const { return catalogue_; }
+
+ private:
+  void AddTargets(const NameCandidate& from, double value, const std::string& valueText,
+                  const Preferences& preferences, std::vector<Candidate>& out) const;
+  bool Add(const NameCandidate& from, const QuantityEntry& quantity, const MeasureEntry& to, int toPrefix,
+           double value, const std::string& valueText, std::vector<Candidate>& out) const;
+
+  const Catalogue& catalogue_;
+  MeasureNameIndex names_;
+};
+
+// The words that may stand between FROM and TO: в, во, in, to, ->, =.
+bool IsConnector(std::string_view word);
+
+// The most used measures of a quantity, best first (exact catalogue names).
+const std::vector<std::string_view>& MostUsedMeasures(std::string_view quantityName);
+
+// A measure with its prefix as a user reads it: "километр", "пуд" (trailing
+// blanks of the stored name dropped).
+std::string MeasureTitle(const MeasureEntry& measure, int prefix);
+// The result list's texts: "1066.8 метр" and "Длина: 1 верста русск.".
+std::string ResultTitle(const Candidate& candidate);
+std::string ResultDescription(const Candidate& candidate);
+
+// The lower measure last chosen per quantity, from the settings file under
+// configHome ($XDG_CONFIG_HOME); nothing when there is no readable file.
+Preferences ReadPreferences(const std::string& configHome);
+
+}  // namespace measure::query

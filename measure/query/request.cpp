@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "query/request.h"
+
+#include <charconv>
+#include <vector>
+
+#include "convert/strict_number.h"
+
+namespace measure::query {
+
+namespace {
+
+constexpr std::string_view kMagic = "dorvat";
+constexpr std::string_view kVersion = "1";
+// The header line's longest form, "dorvat 1 convert 1234\n", with room to spare.
+constexpr std::size_t kMaxHeaderBytes = 64;
+constexpr std::size_t kMaxPayloadBytes = 6 * kMaxFieldBytes + 16;
+
+bool HasControl(std::string_view text) {
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) return true;
+  }
+  return false;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> out;
+  for (;;) {
+    const std::size_t at = text.find(separator);
+    out.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return out;
+    text.remove_prefix(at + 1);
+  }
+}
+
+std::optional<int> ReadPrefix(std::string_view text) {
+  int v = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || v < 0 || v >= kPrefixCount)
+    return std::nullopt;
+  return v;
+}
+
+std::optional<std::size_t> ReadLength(std::string_view text) {
+  std::size_t v = 0;
+  if (text.empty() || text.size() > 6) return std::nullopt;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t n = 0;
+    char32_t cp = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+      cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    for (std::size_t k = 1; k <= n; ++k) {
+      if (i + k >= text.size()) return false;
+      const auto d = static_cast<unsigned char>(text[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF)) {
+      return false;
+    }
+    i += n + 1;
+  }
+  return true;
+}
+
+std::string EncodeConversion(const ConversionRequest& r) {
+  std::string out;
+  out.reserve(r.value.size() + r.quantity.size() + r.from.size() + r.to.size() + 12);
+  out.append(r.value).append(1, '\t');
+  out.append(r.quantity).append(1, '\t');
+  out.append(r.from).append(1, '\t');
+  out.append(std::to_string(r.fromPrefix)).append(1, '\t');
+  out.append(r.to).append(1, '\t');
+  out.append(std::to_string(r.toPrefix));
+  return out;
+}
+
+std::optional<ConversionRequest> DecodeConversion(std::string_view text) {
+  if (text.size() > kMaxPayloadBytes || !IsValidUtf8(text)) return std::nullopt;
+  const std::vector<std::string_view> f = Split(text, '\t');
+  if (f.size() != 6) return std::nullopt;
+  for (std::string_view field : f) {
+    if (field.size() > kMaxFieldBytes || HasControl(field)) return std::nullopt;
+  }
+  if (f[1].empty() || f[2].empty() || f[4].empty() || !ReadStrictNumber(f[0]).Ok()) return std::nullopt;
+  const std::optional<int> fromPrefix = ReadPrefix(f[3]);
+  const std::optional<int> toPrefix = ReadPrefix(f[5]);
+  if (!fromPrefix || !toPrefix) return std::nullopt;
+  return ConversionRequest{std::string(f[0]), std::string(f[1]), std::string(f[2]),
+                           *fromPrefix,       std::string(f[4]), *toPrefix};
+}
+
+std::string EncodeMessage(const CopyMessage& message) {
+  std::string_view kind = "show";
+  std::string payload;
+  if (message.kind == CopyMessage::Kind::Convert) {
+    kind = "convert";
+    payload = EncodeConversion(message.conversion);
+  } else if (message.kind == CopyMessage::Kind::Search) {
+    kind = "search";
+    payload = message.searchText;
+  }
+  std::string out;
+  out.append(kMagic).append(1, ' ').append(kVersion).append(1, ' ').append(kind).append(1, ' ');
+  out.append(std::to_string(payload.size())).append(1, '\n').append(payload);
+  return out;
+}
+
+MessageReader::State MessageReader::Fail(std::string why) {
+  state_ = State::Malformed;
+  error_ = std::move(why);
+  buffer_.clear();
+  return state_;
+}
+
+MessageReader::State MessageReader::Feed(std::string_view bytes) {
+  if (state_ != State::NeedMore) {
+    if (!bytes.empty()) return Fail("bytes after the end of the message");
+    return state_;
+  }
+  buffer_.append(bytes);
+  return Parse(false);
+}
+
+MessageReader::State MessageReader::Finish() {
+  if (state_ != State::NeedMore) return state_;
+  return Parse(true);
+}
+
+MessageReader::State MessageReader::Parse(bool closed) {
+  // Earlier versions sent "show\n" and closed.
+  if (buffer_ == "show\n" || (closed && buffer_ == "show")) {
+    message_ = CopyMessage{};
+    state_ = State::Done;
+    return state_;
+  }
+  const std::size_t end = buffer_.find('\n');
+  if (end == std::string::npos) {
+    if (buffer_.size() > kMaxHeaderBytes) return Fail("header line too long");
+    if (closed) return Fail("connection closed inside the header");
+    return State::NeedMore;
+  }
+  if (end > kMaxHeaderBytes) return Fail("header line too long");
+  const std::vector<std::string_view> h = Split(std::string_view(buffer_).substr(0, end), ' ');
+  if (h.size() != 4 || h[0] != kMagic) return Fail("not a message of this program");
+  if (h[1] != kVersion) return Fail("unknown message version " + std::string(h[1].substr(0, 8)));
+  const std::optional<std::size_t> length = ReadLength(h[3]);
+  if (!length || *length > kMaxPayloadBytes + kMaxSearchBytes) return Fail("bad payload length");
+  const std::size_t have = buffer_.size() - end - 1;
+  if (have > *length) return Fail("more bytes than the header announced");
+  if (have < *length) {
+    if (closed) return Fail("connection closed before the end of the payload");
+    return State::NeedMore;
+  }
+  const std::string_view payload = std::string_view(buffer_).substr(end + 1);
+  CopyMessage m;
+  if (h[2] == "show") {
+    if (!payload.empty()) return Fail("show carries no payload");
+    m.kind = CopyMessage::Kind::Show;
+  } else if (h[2] == "convert") {
+    std::optional<ConversionRequest> r = DecodeConversion(payload);
+    if (!r) return Fail("malformed conversion");
+    m.kind = CopyMessage::Kind::Convert;
+    m.conversion = std::move(*r);
+  } else if (h[2] == "search") {
+    if (payload.size() > kMaxSearchBytes || !IsValidUtf8(payload) || HasControl(payload)) {
+      return Fail("malformed search text");
+    }
+    m.kind = CopyMessage::Kind::Search;
+    m.searchText = std::string(payload);
+  } else {
+    return Fail("unknown message kind");
+  }
+  message_ = std::move(m);
+  buffer_.clear();
+  state_ = State::Done;
+  return state_;
+}
+
+}  // namespace measure::query

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A conversion to show in the converter's window, and the messages a second
+// start of the converter sends to the running copy. Both are plain texts so
+// that the desktop search (result ids), the command line and the single-copy
+// channel carry the same thing.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+
+namespace measure::query {
+
+struct ConversionRequest {
+  std::string value;     // the upper field's text, "." as the decimal separator
+  std::string quantity;  // exact catalogue names
+  std::string from;
+  int fromPrefix = kNoPrefix;
+  std::string to;
+  int toPrefix = kNoPrefix;
+
+  bool operator==(const ConversionRequest&) const = default;
+};
+
+// Longest field of a request and longest search text.
+inline constexpr std::size_t kMaxFieldBytes = 256;
+inline constexpr std::size_t kMaxSearchBytes = 1024;
+
+// "VALUE\tQUANTITY\tFROM\tFROMPREFIX\tTO\tTOPREFIX", prefixes as rows of
+// Prefixes(). Used as the search result's id.
+std::string EncodeConversion(const ConversionRequest& request);
+// Nothing unless the text is exactly that: six fields of valid UTF-8 without
+// control characters, none longer than kMaxFieldBytes, prefixes 0..16 and a
+// value that reads as a whole number.
+std::optional<ConversionRequest> DecodeConversion(std::string_view text);
+
+// True when the text is valid UTF-8 (no overlong forms, no surrogates).
+bool IsValidUtf8(std::string_view text);
+
+// What a later start asks of the running copy.
+struct CopyMessage {
+  enum class Kind { Show, Convert, Search };
+  Kind kind = Kind::Show;
+  ConversionRequest conversion;  // Kind::Convert
+  std::string searchText;        // Kind::Search
+
+  bool operator==(const CopyMessage&) const = default;
+};
+
+// "dorvat 1 KIND LENGTH\n" and LENGTH bytes of payload: nothing for show, the
+// encoded conversion for convert, the text for search.
+std::string EncodeMessage(const CopyMessage& message);
+
+// Reads one message from the bytes of a connection as they arrive. The bare
+// "show" of earlier versions is still understood.
+class MessageReader {
+ public:
+  enum class State { NeedMore, Done, Malformed };
+
+  // Adds bytes; once Done or Malformed, further bytes are refused.
+  State Feed(std::string_view bytes);
+  // The connection closed: a message still incomplete is malformed.
+  State Finish();
+
+  State state() const { return state_; }
+  const CopyMessage& message() const { return message_; }
+  const std::string& error() const { return error_; }  // why it is malformed
+
+ private:
+  State Fail(std::string why);
+  State Parse(bool closed);
+
+  State state_ = State::NeedMore;
+  std::string buffer_;
+  CopyMessage message_;
+  std::string error_;
+};
+
+}  // namespace measure::query
