@@ -204,6 +204,88 @@ std::vector<Candidate> QueryReader::Read(std::string_view text, const Preference
   return out;
 }
 
+std::optional<Candidate> QueryReader::Evaluate(const ConversionRequest& r) const {
+  const QuantityEntry* q = catalogue_.FindQuantity(r.quantity);
+  if (q == nullptr) return std::nullopt;
+  const MeasureEntry* from = Catalogue::FindMeasure(*q, r.from);
+  const MeasureEntry* to = Catalogue::FindMeasure(*q, r.to);
+  const StrictNumber number = ReadStrictNumber(r.value);
+  if (from == nullptr || to == nullptr || !number.Ok()) return std::nullopt;
+  // A prefix on a measure that takes none names nothing the window can show.
+  if ((r.fromPrefix != kNoPrefix && from->prefixable == 0) ||
+      (r.toPrefix != kNoPrefix && to->prefixable == 0)) {
+    return std::nullopt;
+  }
+  std::vector<Candidate> out;
+  if (!Add({q, from, r.fromPrefix}, *q, *to, r.toPrefix, number.value, r.value, out)) return std::nullopt;
+  return out.front();
+}
+
+namespace {
+
+std::optional<int> PrefixByText(std::string_view text) {
+  if (text.empty()) return kNoPrefix;
+  for (int i = 0; i < kPrefixCount; ++i) {
+    const PrefixEntry& p = Prefixes()[static_cast<std::size_t>(i)];
+    if (i != kNoPrefix && (p.label == text || p.symbol == text)) return i;
+  }
+  return std::nullopt;
+}
+
+std::string Quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
+
+}  // namespace
+
+std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, std::string_view from,
+                                                      std::string_view to, std::string_view quantity,
+                                                      std::string_view fromPrefix, std::string_view toPrefix,
+                                                      std::string& error) const {
+  for (std::string_view text : {value, from, to, quantity, fromPrefix, toPrefix}) {
+    if (text.size() > kMaxFieldBytes || !IsValidUtf8(text)) {
+      error = "Слишком длинный или испорченный текст в параметрах";
+      return std::nullopt;
+    }
+  }
+  const StrictNumber number = ReadStrictNumber(value);
+  if (!number.Ok()) {
+    error = "Значение " + Quoted(value) + " - не число";
+    return std::nullopt;
+  }
+  const QuantityEntry* within = nullptr;
+  if (!quantity.empty()) {
+    within = names_.FindQuantity(quantity);
+    if (within == nullptr) {
+      error = "Нет величины " + Quoted(quantity);
+      return std::nullopt;
+    }
+  }
+  const std::optional<int> upper = PrefixByText(fromPrefix);
+  const std::optional<int> lower = PrefixByText(toPrefix);
+  if (!upper || !lower) {
+    error = "Неизвестный префикс " + Quoted(upper ? toPrefix : fromPrefix);
+    return std::nullopt;
+  }
+  const NameResolution f = names_.Resolve(from, within);
+  const NameResolution t = names_.Resolve(to, within);
+  if (!f.Found() || !t.Found()) {
+    error = "Мера " + Quoted(f.Found() ? to : from) + " не найдена";
+    return std::nullopt;
+  }
+  std::string valueText(NormalizeBlanks(value));
+  std::replace(valueText.begin(), valueText.end(), ',', '.');
+  for (const NameCandidate& a : FirstPerQuantity(f)) {
+    for (const NameCandidate& b : FirstPerQuantity(t)) {
+      if (a.quantity != b.quantity) continue;
+      ConversionRequest r{valueText, a.quantity->name, a.measure->name, a.prefix, b.measure->name, b.prefix};
+      if (!fromPrefix.empty()) r.fromPrefix = *upper;
+      if (!toPrefix.empty()) r.toPrefix = *lower;
+      if (Evaluate(r)) return r;
+    }
+  }
+  error = "Меры " + Quoted(from) + " и " + Quoted(to) + " нельзя перевести одну в другую";
+  return std::nullopt;
+}
+
 Preferences ReadPreferences(const std::string& configHome) {
   Preferences out;
   const SettingsStore store{std::filesystem::path(configHome)};

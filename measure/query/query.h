@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,18 @@ class QueryReader {
   // one per quantity where the names are shared. Without: the quantity's SI
   // measure, the user's last lower measure, then its most used measures.
   std::vector<Candidate> Read(std::string_view text, const Preferences& preferences = {}) const;
+
+  // The candidate a request names, computed again (result ids come back from
+  // the desktop as texts); nothing when it names no conversion.
+  std::optional<Candidate> Evaluate(const ConversionRequest& request) const;
+
+  // A conversion given on a command line ("measure --convert 1 верста м"):
+  // names read as in a query, within `quantity` when it is not empty, and the
+  // first quantity that has both names. Prefix texts are labels ("кило") or
+  // symbols ("к"); empty for none. On failure `error` says why, in Russian.
+  std::optional<ConversionRequest> Resolve(std::string_view value, std::string_view from, std::string_view to,
+                                           std::string_view quantity, std::string_view fromPrefix,
+                                           std::string_view toPrefix, std::string& error) const;
 
   const Catalogue& catalogue() const { return catalogue_; }
 

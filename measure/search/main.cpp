@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// measure-search: started by the session bus on the desktop search's first
+// query; ends after a minute without one.
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "search/search_service.h"
+
+namespace {
+
+// The converter beside this program (the build tree, or the installed bindir).
+QString ConverterProgram() {
+  const QString sibling = QCoreApplication::applicationDirPath() + QStringLiteral("/measure");
+  if (QFileInfo(sibling).isExecutable()) return sibling;
+  return QStringLiteral(MEASURE_INSTALLED_PROGRAM);
+}
+
+int IdleMilliseconds() {
+  bool ok = false;
+  const int ms = qEnvironmentVariableIntValue("MEASURE_SEARCH_IDLE_MS", &ok);
+  return ok && ms > 0 ? ms : 60 * 1000;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("measure-search"));
+  measure::search::RegisterTypes();
+
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    std::fprintf(stderr, "measure-search: no session bus\n");
+    return 1;
+  }
+  measure::search::SearchService service(ConverterProgram(), IdleMilliseconds());
+  new measure::search::GnomeSearchAdaptor(&service);
+  new measure::search::KRunnerAdaptor(&service);
+  if (!bus.registerObject(QString::fromLatin1(measure::search::kObjectPath), &service)) {
+    std::fprintf(stderr, "measure-search: cannot register the object\n");
+    return 1;
+  }
+  if (!bus.registerService(QString::fromLatin1(measure::search::kBusName))) {
+    // Another copy already answers; the bus started us twice or by hand.
+    std::fprintf(stderr, "measure-search: %s is already served\n", measure::search::kBusName);
+    return 0;
+  }
+  QObject::connect(&service, &measure::search::SearchService::idle, &app, [&bus] {
+    // Give the name back first, so that the next query starts a fresh copy
+    // rather than reaching one that is leaving.
+    bus.unregisterService(QString::fromLatin1(measure::search::kBusName));
+    QCoreApplication::quit();
+  });
+  return app.exec();
+}

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/search_service.h"
+
+#include <QDBusMetaType>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <system_error>
+
+#include "settings/settings_store.h"
+
+namespace measure::search {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Terms as the user typed them, one text; nothing for more words than any
+// conversion has (a desktop may send every word of a long paste).
+std::optional<std::string> JoinTerms(const QStringList& terms) {
+  if (terms.isEmpty() || static_cast<std::size_t>(terms.size()) > query::kMaxQueryWords) return std::nullopt;
+  const QString text = terms.join(QLatin1Char(' '));
+  if (static_cast<std::size_t>(text.size()) > query::kMaxQueryBytes) return std::nullopt;
+  return text.toStdString();
+}
+
+std::filesystem::path ConfigHome() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') return xdg;
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".config";
+  }
+  return {};
+}
+
+}  // namespace
+
+QDBusArgument& operator<<(QDBusArgument& argument, const RemoteMatch& match) {
+  argument.beginStructure();
+  argument << match.id << match.text << match.iconName << match.type << match.relevance << match.properties;
+  argument.endStructure();
+  return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteMatch& match) {
+  argument.beginStructure();
+  argument >> match.id >> match.text >> match.iconName >> match.type >> match.relevance >> match.properties;
+  argument.endStructure();
+  return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const RemoteAction& action) {
+  argument.beginStructure();
+  argument << action.id << action.text << action.iconName;
+  argument.endStructure();
+  return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, RemoteAction& action) {
+  argument.beginStructure();
+  argument >> action.id >> action.text >> action.iconName;
+  argument.endStructure();
+  return argument;
+}
+
+void RegisterTypes() {
+  qDBusRegisterMetaType<RemoteMatch>();
+  qDBusRegisterMetaType<RemoteMatches>();
+  qDBusRegisterMetaType<RemoteAction>();
+  qDBusRegisterMetaType<RemoteActions>();
+  qDBusRegisterMetaType<ResultMetas>();
+  qRegisterMetaType<RemoteMatches>("RemoteMatches");
+  qRegisterMetaType<RemoteActions>("RemoteActions");
+  qRegisterMetaType<ResultMetas>("ResultMetas");
+}
+
+SearchService::SearchService(QString program, int idleMilliseconds, QObject* parent)
+    : QObject(parent), catalogue_(Catalogue::BuiltIn()), reader_(catalogue_), program_(std::move(program)) {
+  idle_.setSingleShot(true);
+  idle_.setInterval(idleMilliseconds);
+  connect(&idle_, &QTimer::timeout, this, &SearchService::idle);
+  idle_.start();
+}
+
+void SearchService::Touch() { idle_.start(); }
+
+const query::Preferences& SearchService::CurrentPreferences() {
+  // The window writes its settings at exit; read them again when they change.
+  const std::filesystem::path file = SettingsStore(ConfigHome()).ProductFile();
+  std::error_code ec;
+  const auto time = std::filesystem::last_write_time(file, ec);
+  if (!preferencesRead_ || (!ec && time != preferencesTime_) ||
+      (ec && !preferences_.lastLowerMeasure.empty())) {
+    preferences_ = ec ? query::Preferences{} : query::ReadPreferences(ConfigHome().string());
+    preferencesTime_ = ec ? std::filesystem::file_time_type{} : time;
+    preferencesRead_ = true;
+  }
+  return preferences_;
+}
+
+QStringList SearchService::Search(const QStringList& terms) {
+  Touch();
+  QStringList ids;
+  const std::optional<std::string> text = JoinTerms(terms);
+  if (!text) return ids;
+  for (const query::Candidate& c : reader_.Read(*text, CurrentPreferences())) {
+    ids << Q(query::EncodeConversion(c.conversion));
+  }
+  return ids;
+}
+
+std::optional<query::Candidate> SearchService::FromId(const QString& id) const {
+  const std::optional<query::ConversionRequest> request = query::DecodeConversion(id.toStdString());
+  if (!request) return std::nullopt;
+  return reader_.Evaluate(*request);
+}
+
+ResultMetas SearchService::Metas(const QStringList& ids) {
+  Touch();
+  ResultMetas metas;
+  for (const QString& id : ids) {
+    const std::optional<query::Candidate> c = FromId(id);
+    if (!c) continue;  // not one of ours: no meta, as for an id that expired
+    QVariantMap meta;
+    meta.insert(QStringLiteral("id"), id);
+    meta.insert(QStringLiteral("name"), Q(query::ResultTitle(*c)));
+    meta.insert(QStringLiteral("description"), Q(query::ResultDescription(*c)));
+    meta.insert(QStringLiteral("gicon"), QString::fromLatin1(kIconName));
+    meta.insert(QStringLiteral("clipboardText"), Q(c->resultText));
+    metas << meta;
+  }
+  return metas;
+}
+
+void SearchService::Activate(const QString& id) {
+  Touch();
+  const std::optional<query::Candidate> c = FromId(id);
+  if (!c) return;
+  const query::ConversionRequest& r = c->conversion;
+  auto label = [](int prefix) { return Q(std::string(Prefixes()[static_cast<std::size_t>(prefix)].label)); };
+  // Exact names always mean themselves; the quantity and the prefixes go
+  // apart, so that the window shows exactly what the list showed.
+  QStringList arguments{QStringLiteral("--convert"),  Q(r.value),   Q(r.from), Q(r.to),
+                        QStringLiteral("--quantity"), Q(r.quantity)};
+  if (r.fromPrefix != kNoPrefix) arguments << QStringLiteral("--from-prefix") << label(r.fromPrefix);
+  if (r.toPrefix != kNoPrefix) arguments << QStringLiteral("--to-prefix") << label(r.toPrefix);
+  QProcess::startDetached(program_, arguments);
+}
+
+void SearchService::LaunchSearch(const QStringList& terms) {
+  Touch();
+  QString text = terms.join(QLatin1Char(' ')).left(static_cast<qsizetype>(query::kMaxSearchBytes / 4));
+  QProcess::startDetached(program_, {QStringLiteral("--search"), text});
+}
+
+RemoteMatches SearchService::Match(const QString& queryText) {
+  Touch();
+  RemoteMatches matches;
+  if (static_cast<std::size_t>(queryText.size()) > query::kMaxQueryBytes) return matches;
+  const std::vector<query::Candidate> found = reader_.Read(queryText.toStdString(), CurrentPreferences());
+  // Relevance follows the ranking: the best 1, each next a little less.
+  double relevance = 1.0;
+  for (const query::Candidate& c : found) {
+    RemoteMatch m;
+    m.id = Q(query::EncodeConversion(c.conversion));
+    m.text = Q(query::ResultTitle(c));
+    m.iconName = QString::fromLatin1(kIconName);
+    m.type = relevance == 1.0 ? kExactMatch : kPossibleMatch;
+    m.relevance = relevance;
+    m.properties.insert(QStringLiteral("subtext"), Q(query::ResultDescription(c)));
+    m.properties.insert(QStringLiteral("category"), QStringLiteral("Дорват"));
+    matches << m;
+    relevance -= 0.1;
+  }
+  return matches;
+}
+
+GnomeSearchAdaptor::GnomeSearchAdaptor(SearchService* service)
+    : QDBusAbstractAdaptor(service), service_(service) {}
+
+QStringList GnomeSearchAdaptor::GetInitialResultSet(const QStringList& terms) {
+  return service_->Search(terms);
+}
+
+QStringList GnomeSearchAdaptor::GetSubsearchResultSet(const QStringList&, const QStringList& terms) {
+  // A refined query is read afresh: "1 м" and "1 м в фут" offer different things.
+  return service_->Search(terms);
+}
+
+ResultMetas GnomeSearchAdaptor::GetResultMetas(const QStringList& identifiers) {
+  return service_->Metas(identifiers);
+}
+
+void GnomeSearchAdaptor::ActivateResult(const QString& identifier, const QStringList&, uint) {
+  service_->Activate(identifier);
+}
+
+void GnomeSearchAdaptor::LaunchSearch(const QStringList& terms, uint) { service_->LaunchSearch(terms); }
+
+KRunnerAdaptor::KRunnerAdaptor(SearchService* service) : QDBusAbstractAdaptor(service), service_(service) {}
+
+RemoteActions KRunnerAdaptor::Actions() {
+  service_->Touch();
+  return {};
+}
+
+RemoteMatches KRunnerAdaptor::Match(const QString& query) { return service_->Match(query); }
+
+void KRunnerAdaptor::Run(const QString& matchId, const QString&) { service_->Activate(matchId); }
+
+}  // namespace measure::search
