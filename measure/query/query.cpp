@@ -66,6 +66,14 @@ bool IsConnector(std::string_view word) {
          folded == "=";
 }
 
+std::string SearchWords(std::string_view text) {
+  std::vector<std::string_view> words = Words(text.substr(0, kMaxQueryBytes));
+  std::size_t begin = !words.empty() && ReadStrictNumber(words[0]).Ok() ? 1 : 0;
+  std::size_t end = begin;
+  while (end < words.size() && !IsConnector(words[end])) ++end;
+  return Join(words, begin, end);
+}
+
 const std::vector<std::string_view>& MostUsedMeasures(std::string_view quantityName) {
   static const std::map<std::string_view, std::vector<std::string_view>, std::less<>> kTable = {
       {"Угол", {"градус", "радиан"}},

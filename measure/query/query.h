@@ -79,6 +79,10 @@ class QueryReader {
 // The words that may stand between FROM and TO: в, во, in, to, ->, =.
 bool IsConnector(std::string_view word);
 
+// What to type into the converter's measure search for a query: its words
+// without a leading value and from a connector on ("1 верста в м" → "верста").
+std::string SearchWords(std::string_view text);
+
 // The most used measures of a quantity, best first (exact catalogue names).
 const std::vector<std::string_view>& MostUsedMeasures(std::string_view quantityName);
 

@@ -148,8 +148,8 @@ void SearchService::Activate(const QString& id) {
 
 void SearchService::LaunchSearch(const QStringList& terms) {
   Touch();
-  QString text = terms.join(QLatin1Char(' ')).left(static_cast<qsizetype>(query::kMaxSearchBytes / 4));
-  QProcess::startDetached(program_, {QStringLiteral("--search"), text});
+  const QString text = terms.join(QLatin1Char(' ')).left(static_cast<qsizetype>(query::kMaxQueryBytes));
+  QProcess::startDetached(program_, {QStringLiteral("--search"), Q(query::SearchWords(text.toStdString()))});
 }
 
 RemoteMatches SearchService::Match(const QString& queryText) {

@@ -10,8 +10,11 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 
+#include "query/query.h"
 #include "settings/settings_store.h"
 
 namespace measure {
@@ -22,18 +25,18 @@ QString SingleCopy::ServerName() {
   return QStringLiteral("dorvat-%1").arg(static_cast<qulonglong>(::getuid()));
 }
 
-bool SingleCopy::SignalRunningCopy(const QString& name) {
+bool SingleCopy::SignalRunningCopy(const QString& name, const std::string& message) {
   QLocalSocket socket;
   socket.connectToServer(name, QIODevice::WriteOnly);
   if (!socket.waitForConnected(1000)) return false;
-  socket.write("show\n");
+  socket.write(message.data(), static_cast<qint64>(message.size()));
   socket.waitForBytesWritten(1000);
   socket.disconnectFromServer();
   if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(1000);
   return true;
 }
 
-bool SingleCopy::Listen(const QString& name, std::function<void()> onShow) {
+bool SingleCopy::Listen(const QString& name, std::function<void(const query::CopyMessage&)> onMessage) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
   lock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/") + name + QStringLiteral(".lock"));
@@ -50,12 +53,31 @@ bool SingleCopy::Listen(const QString& name, std::function<void()> onShow) {
     server_.reset();
     return false;
   }
-  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, onShow] {
+  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, onMessage] {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, onShow] {
-        if (socket->readAll().contains("show") && onShow) onShow();
+      // One message per connection, read as it arrives; the socket is the
+      // user's own, but its bytes are still checked before anything is done.
+      auto reader = std::make_shared<query::MessageReader>();
+      auto conclude = [socket, reader, onMessage](query::MessageReader::State state) {
+        if (state == query::MessageReader::State::NeedMore) return;
+        if (state == query::MessageReader::State::Done) {
+          if (onMessage) onMessage(reader->message());
+        } else {
+          std::fprintf(stderr, "measure: ignored a malformed message from another start: %s\n",
+                       reader->error().c_str());
+        }
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+      };
+      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, reader, conclude] {
+        const QByteArray bytes = socket->readAll();
+        conclude(reader->Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
       });
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      QObject::connect(socket, &QLocalSocket::disconnected, socket,
+                       [reader, conclude] { conclude(reader->Finish()); });
+      // A peer that connects and never finishes is dropped.
+      QTimer::singleShot(5000, socket, [reader, conclude] { conclude(reader->Finish()); });
     }
   });
   return true;
@@ -90,6 +112,52 @@ void CMeasureApp::InstallTranslation() {
   }
 }
 
+std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStringList& arguments,
+                                                                    const Catalogue& catalogue,
+                                                                    std::string& error) {
+  if (arguments.isEmpty()) return std::nullopt;
+  const QString& verb = arguments.front();
+  if (verb == QStringLiteral("--search")) {
+    if (arguments.size() != 2) {
+      error = "После --search нужен один текст для поиска";
+      return std::nullopt;
+    }
+    const std::string text = arguments[1].toStdString();
+    if (text.size() > query::kMaxSearchBytes) {
+      error = "Слишком длинный текст для поиска";
+      return std::nullopt;
+    }
+    return query::CopyMessage{query::CopyMessage::Kind::Search, {}, text};
+  }
+  if (verb != QStringLiteral("--convert")) return std::nullopt;
+  std::vector<std::string> positional;
+  std::string quantity, fromPrefix, toPrefix;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    std::string* option = a == QStringLiteral("--quantity")      ? &quantity
+                          : a == QStringLiteral("--from-prefix") ? &fromPrefix
+                          : a == QStringLiteral("--to-prefix")   ? &toPrefix
+                                                                 : nullptr;
+    if (option == nullptr) {
+      positional.push_back(a.toStdString());
+    } else if (i + 1 < arguments.size()) {
+      *option = arguments[++i].toStdString();
+    } else {
+      error = "Параметру " + a.toStdString() + " не хватает значения";
+      return std::nullopt;
+    }
+  }
+  if (positional.size() != 3) {
+    error = "После --convert нужны ЗНАЧЕНИЕ ИЗ В";
+    return std::nullopt;
+  }
+  const query::QueryReader reader(catalogue);
+  std::optional<query::ConversionRequest> request =
+      reader.Resolve(positional[0], positional[1], positional[2], quantity, fromPrefix, toPrefix, error);
+  if (!request) return std::nullopt;
+  return query::CopyMessage{query::CopyMessage::Kind::Convert, std::move(*request), {}};
+}
+
 int CMeasureApp::Run(const QStringList& arguments) {
   const QString line = arguments.join(QLatin1Char(' '));
   const bool noLoad = line.contains(QStringLiteral("/noreg"));
@@ -122,12 +190,28 @@ int CMeasureApp::Run(const QStringList& arguments) {
     }
   }
 
+  std::string requestError;
+  const std::optional<query::CopyMessage> request = ReadRequestArguments(arguments, catalogue_, requestError);
+  if (!requestError.empty()) {
+    std::fprintf(stderr, "measure: %s\n", requestError.c_str());
+    return 2;
+  }
+
   const QString name = SingleCopy::ServerName();
-  if (settings_.oneCopy && SingleCopy::SignalRunningCopy(name)) return 0;
+  if (settings_.oneCopy &&
+      SingleCopy::SignalRunningCopy(name, query::EncodeMessage(request.value_or(query::CopyMessage{})))) {
+    return 0;
+  }
 
   {
     CMeasureDlg window(catalogue_, settings_, hooks_.services ? hooks_.services() : CMeasureDlg::Services{});
-    single_.Listen(name, [&window] { window.ShowAndRestore(); });
+    single_.Listen(name, [&window](const query::CopyMessage& message) { window.OnCopyMessage(message); });
+    if (request && request->kind == query::CopyMessage::Kind::Convert) {
+      window.ShowConversion(request->conversion);
+    } else if (request && request->kind == query::CopyMessage::Kind::Search) {
+      // The search is modal over the window: open it once the window is up.
+      QTimer::singleShot(0, &window, [&window, text = request->searchText] { window.OnSearch(text); });
+    }
     hooks_.runWindow(window);
   }
 

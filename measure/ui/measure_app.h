@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "query/request.h"
 #include "settings/settings.h"
 #include "ui/measure_dlg.h"
 
@@ -23,11 +25,13 @@ class SingleCopy {
  public:
   // The socket name: $MEASURE_INSTANCE_NAME when set (tests), else "dorvat-<uid>".
   static QString ServerName();
-  // Asks a running copy to show and restore its window; true when one answered.
-  static bool SignalRunningCopy(const QString& name);
-  // Starts listening; onShow runs when a later copy asks. False when another
-  // copy holds the lock.
-  bool Listen(const QString& name, std::function<void()> onShow);
+  // Sends a running copy one message (query::EncodeMessage); true when one answered.
+  static bool SignalRunningCopy(const QString& name,
+                                const std::string& message = query::EncodeMessage(query::CopyMessage{}));
+  // Starts listening; onMessage runs for each well-formed message of a later
+  // copy, anything malformed is ignored and said on standard error. False
+  // when another copy holds the lock.
+  bool Listen(const QString& name, std::function<void(const query::CopyMessage&)> onMessage);
 
  private:
   std::unique_ptr<QLockFile> lock_;
@@ -55,6 +59,13 @@ class CMeasureApp {
 
   // Loads Qt's own Russian texts (buttons of its boxes and file dialogs).
   static void InstallTranslation();
+
+  // "--convert VALUE FROM TO [--quantity Q] [--from-prefix P] [--to-prefix P]"
+  // and "--search TEXT": the message for the window, or nothing when the
+  // arguments ask for neither. A mistake is said in `error`.
+  static std::optional<query::CopyMessage> ReadRequestArguments(const QStringList& arguments,
+                                                                const Catalogue& catalogue,
+                                                                std::string& error);
 
  private:
   Hooks hooks_;

@@ -14,6 +14,7 @@
 #include "convert/convert.h"
 #include "convert/warnings.h"
 #include "launch/launch.h"
+#include "query/request.h"
 #include "settings/settings.h"
 #include "ui/platform.h"
 
@@ -92,6 +93,13 @@ class CMeasureDlg : public QDialog {
 
   // --- Filled by the catalogue dialogs (measure_dlg_dialogs.cpp) -----------
   void OnSearch();
+  // The search with its filter already typed (a later start's --search).
+  void OnSearch(const std::string& filter);
+  // Shows a conversion asked for from outside (--convert, the desktop's
+  // search): its quantity and measures, the value typed in the upper row.
+  // False when the catalogue has no such conversion or the user declined to
+  // switch its measures on.
+  bool ShowConversion(const query::ConversionRequest& request);
   void OnDatabase();
   void OnMoreUpper();
   void OnMoreLower();
@@ -145,6 +153,8 @@ class CMeasureDlg : public QDialog {
 
   // Called by the application when a second copy asks this one to come back.
   void ShowAndRestore();
+  // What a later start asked for: show, a conversion or a search.
+  void OnCopyMessage(const query::CopyMessage& message);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

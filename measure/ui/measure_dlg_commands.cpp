@@ -351,6 +351,17 @@ void CMeasureDlg::ShowAndRestore() {
   activateWindow();
 }
 
+void CMeasureDlg::OnCopyMessage(const query::CopyMessage& message) {
+  ShowAndRestore();
+  // Both may open modal dialogs (the search, switching a system on): not from
+  // inside the socket's handler, but once it has returned.
+  if (message.kind == query::CopyMessage::Kind::Convert) {
+    QTimer::singleShot(0, this, [this, request = message.conversion] { ShowConversion(request); });
+  } else if (message.kind == query::CopyMessage::Kind::Search) {
+    QTimer::singleShot(0, this, [this, text = message.searchText] { OnSearch(text); });
+  }
+}
+
 void CMeasureDlg::OnFirstPaint() {
   if (!firstPaint_) return;
   firstPaint_ = false;

@@ -65,9 +65,29 @@ bool SelectCheckingText(QComboBox* list, int position, const std::string& text) 
 // ---------------------------------------------------------------------------
 // Search and database selection
 
-void CMeasureDlg::OnSearch() {
+namespace {
+
+// The chosen measure is offered for switching on until it can be used or
+// the user declines.
+bool OfferToSwitchOn(CMeasureDlg& window, QuantityEntry& quantity, const MeasureEntry& measure) {
+  Catalogue& catalogue = window.catalogue();
+  while (!catalogue.IsUsable(measure) || !quantity.useable) {
+    catalogue.BeginPendingSystems();
+    CDatabaseMessageDlg message(catalogue, quantity, measure.systems, &window);
+    if (window.ExecDialog(message) != QDialog::Accepted) return false;
+    catalogue.CommitPendingSystems();
+  }
+  return true;
+}
+
+}  // namespace
+
+void CMeasureDlg::OnSearch() { OnSearch(std::string()); }
+
+void CMeasureDlg::OnSearch(const std::string& filter) {
   catalogue_.BeginPendingSystems();
   CSearchDlg search(catalogue_, settings_, SearchMode{}, this);
+  if (!filter.empty()) search.SetFilter(filter);
   if (ExecDialog(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();
   if (result.name.empty()) return;
@@ -75,14 +95,7 @@ void CMeasureDlg::OnSearch() {
   if (quantity == nullptr) return;
   const MeasureEntry* measure = Catalogue::FindMeasure(*quantity, result.name);
   if (measure == nullptr) return;
-
-  // The chosen measure is offered for switching on until it can be used or
-  // the user declines.
-  while (!catalogue_.IsUsable(*measure) || !quantity->useable) {
-    CDatabaseMessageDlg message(catalogue_, *quantity, measure->systems, this);
-    if (ExecDialog(message) != QDialog::Accepted) return;
-    catalogue_.CommitPendingSystems();
-  }
+  if (!OfferToSwitchOn(*this, *quantity, *measure)) return;
 
   RebuildQuantityList();
   SelectQuantityByName(quantity->name);
@@ -90,6 +103,32 @@ void CMeasureDlg::OnSearch() {
   SelectMeasureByName(0, measure->name);
   OnSelchangeUpperMeasure();
   OnSelchangeLowerMeasure();
+}
+
+bool CMeasureDlg::ShowConversion(const query::ConversionRequest& request) {
+  QuantityEntry* quantity = catalogue_.FindQuantity(request.quantity);
+  if (quantity == nullptr) return false;
+  const MeasureEntry* from = Catalogue::FindMeasure(*quantity, request.from);
+  const MeasureEntry* to = Catalogue::FindMeasure(*quantity, request.to);
+  if (from == nullptr || to == nullptr) return false;
+  if (!OfferToSwitchOn(*this, *quantity, *from) || !OfferToSwitchOn(*this, *quantity, *to)) return false;
+
+  RebuildQuantityList();
+  if (!SelectQuantityByName(quantity->name)) return false;
+  OnSelchangeQuantity();
+  SelectMeasureByName(0, from->name);
+  SelectMeasureByName(1, to->name);
+  upperPrefixList()->setCurrentIndex(request.fromPrefix);
+  lowerPrefixList()->setCurrentIndex(request.toPrefix);
+  settings().prefix1 = request.fromPrefix;
+  settings().prefix2 = request.toPrefix;
+  OnSelchangeUpperMeasure();
+  OnSelchangeLowerMeasure();
+  // The value goes into the upper row and is converted downwards.
+  if (direction() != ConvertDirection::Down) OnDirection();
+  upperValue()->setText(QString::fromStdString(request.value));
+  Recalculate();
+  return true;
 }
 
 void CMeasureDlg::OnDatabase() {

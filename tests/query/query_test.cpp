@@ -96,6 +96,15 @@ TEST_F(QueryTest, TheUsersLastLowerMeasureComesRightAfterTheSiMeasure) {
   EXPECT_TRUE(ReadPreferences((home.path() / "nowhere").string()).lastLowerMeasure.empty());
 }
 
+TEST(SearchWordsTest, TheMeasureWordsOfAQueryGoToTheCatalogueSearch) {
+  EXPECT_EQ(SearchWords("1 верста в м"), "верста");
+  EXPECT_EQ(SearchWords("  12   ft "), "ft");
+  EXPECT_EQ(SearchWords("верста русск. -> м"), "верста русск.");
+  EXPECT_EQ(SearchWords("hello"), "hello");
+  EXPECT_EQ(SearchWords("5"), "");
+  EXPECT_EQ(SearchWords(""), "");
+}
+
 TEST_F(QueryTest, EveryMostUsedMeasureIsInItsQuantity) {
   for (const QuantityEntry& q : catalogue_->quantities) {
     for (std::string_view name : MostUsedMeasures(q.name)) {

@@ -144,10 +144,10 @@ TEST_F(AppTest, MissingVersionMarkIsReportedAndDefaultsRun) {
 TEST_F(AppTest, SecondCopyAsksTheFirstToComeBackAndEnds) {
   SingleCopy first;
   int asked = 0;
-  ASSERT_TRUE(first.Listen(SingleCopy::ServerName(), [&] { ++asked; }));
+  ASSERT_TRUE(first.Listen(SingleCopy::ServerName(), [&](const query::CopyMessage&) { ++asked; }));
   // A second listener under the same name is refused: the lock is held.
   SingleCopy rival;
-  EXPECT_FALSE(rival.Listen(SingleCopy::ServerName(), [] {}));
+  EXPECT_FALSE(rival.Listen(SingleCopy::ServerName(), [](const query::CopyMessage&) {}));
 
   EXPECT_EQ(Run({}, "7"), 0);
   EXPECT_EQ(windows, 0);
@@ -172,7 +172,7 @@ TEST_F(AppTest, StaleSocketDoesNotStopTheNextStart) {
   // And a copy that starts after it can be reached.
   SingleCopy next;
   int asked = 0;
-  ASSERT_TRUE(next.Listen(SingleCopy::ServerName(), [&] { ++asked; }));
+  ASSERT_TRUE(next.Listen(SingleCopy::ServerName(), [&](const query::CopyMessage&) { ++asked; }));
   EXPECT_TRUE(SingleCopy::SignalRunningCopy(SingleCopy::ServerName()));
 }
 

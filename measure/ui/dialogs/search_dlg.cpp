@@ -152,6 +152,10 @@ CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMod
 
 CSearchDlg::~CSearchDlg() = default;
 
+void CSearchDlg::SetFilter(const std::string& text) {
+  ui_->IDC_SEARCH_FILTER->setText(QString::fromStdString(text));
+}
+
 void CSearchDlg::FillTable() {
   loading_ = true;
   CLoadingDlg loading(this, catalogue_.TotalMeasures());

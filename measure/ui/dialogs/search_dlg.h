@@ -73,6 +73,8 @@ class CSearchDlg : public QDialog {
   ~CSearchDlg() override;
 
   const SearchResult& Result() const { return result_; }
+  // Types a filter, as the user would (the words of the desktop's search).
+  void SetFilter(const std::string& text);
   const SearchModel& Model() const { return model_; }
 
   void accept() override;

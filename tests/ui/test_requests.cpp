@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Conversions and searches asked for from outside: "measure --convert",
+// "measure --search", and the running copy taking them over the single-copy
+// channel, which ignores anything malformed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "fakes.h"
+#include "ui/dialogs/search_dlg.h"
+#include "ui/measure_app.h"
+
+namespace measure::testing {
+namespace {
+
+struct Shown {
+  std::string quantity, upper, lower, upperValue, lowerValue, lowerPrefix;
+  bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+  return out << s.quantity << " | " << s.upper << " | " << s.lower << " | " << s.upperValue << " | "
+             << s.lowerValue << " | " << s.lowerPrefix;
+}
+
+Shown Read(const CMeasureDlg& w) {
+  return {w.quantityList()->currentText().toStdString(), w.upperMeasureList()->currentText().toStdString(),
+          w.lowerMeasureList()->currentText().toStdString(), Text(w.upperValue()), Text(w.lowerValue()),
+          // A hidden prefix list (a measure without prefixes) shows nothing.
+          w.lowerPrefixList()->isHidden() ? "" : w.lowerPrefixList()->currentText().toStdString()};
+}
+
+void WaitFor(const std::function<bool()>& done, int ms = 3000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+class RequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(config.isValid());
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("MEASURE_INSTANCE_NAME", QByteArray("measure-request-test-") +
+                                         QByteArray::number(QCoreApplication::applicationPid()) + "-" +
+                                         QByteArray::number(++serial));
+  }
+
+  // Runs the program; what its window shows is read, then it is closed.
+  int Run(const QStringList& arguments) {
+    CMeasureApp::Hooks hooks;
+    hooks.message = [](const std::string&, const std::string&) {};
+    hooks.runWindow = [this](CMeasureDlg& w) {
+      ++windows;
+      shown = Read(w);
+      w.close();
+    };
+    hooks.services = [] {
+      CMeasureDlg::Services s;
+      s.tray = std::make_unique<FakeTray>();
+      s.clipboard = std::make_unique<FakeClipboard>();
+      s.starter = std::make_unique<FakeStarter>();
+      s.execDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+      return s;
+    };
+    CMeasureApp app(std::move(hooks));
+    return app.Run(arguments);
+  }
+
+  QTemporaryDir config;
+  int windows = 0;
+  Shown shown;
+  static inline int serial = 0;
+};
+
+TEST_F(RequestTest, ConvertOpensTheWindowOnThatConversion) {
+  struct Case {
+    QStringList arguments;
+    Shown expected;
+  };
+  const Case cases[] = {
+      {{"--convert", "1", "верста", "м"}, {"Длина", "верста русск.", "метр", "1", "1.0668", "кило"}},
+      {{"--convert", "5", "пуд", "kg"}, {"Вес", "пуд ", "килограмм", "5", "81.902482", ""}},
+      {{"--convert", "100", "C", "F"}, {"Температура", "Цельсий", "Фаренгейт", "100", "212.", ""}},
+      {{"--convert", "1,3", "ч", "мин"}, {"Время", "час", "минута", "1.3", "78.", ""}},
+      {{"--convert", "12", "ft", "метр", "--quantity", "Длина"},
+       {"Длина", "фут", "метр", "12", "3.6576", ""}},
+      // The provider's own form: exact names, the quantity and prefixes apart.
+      {{"--convert", "5", "метр", "фут", "--quantity", "Длина", "--from-prefix", "кило"},
+       {"Длина", "метр", "фут", "5", "16404.19948", ""}},
+  };
+  for (const Case& c : cases) {
+    windows = 0;
+    EXPECT_EQ(Run(c.arguments), 0) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(shown, c.expected) << c.arguments.join(' ').toStdString();
+  }
+}
+
+TEST_F(RequestTest, ABadConversionOpensNothingAndFails) {
+  const QStringList cases[] = {
+      {"--convert"},
+      {"--convert", "1", "верста"},
+      {"--convert", "abc", "м", "фут"},
+      {"--convert", "1e999", "м", "фут"},
+      {"--convert", "1", "hello", "фут"},
+      {"--convert", "1", "м", "кг"},
+      {"--convert", "1", "м", "фут", "--quantity"},
+      {"--convert", "1", "м", "фут", "--quantity", "Нет такой"},
+      {"--convert", "1", "м", "фут", "--from-prefix", "гига-мега"},
+      {"--search"},
+      {"--search", "a", "b"},
+  };
+  for (const QStringList& arguments : cases) {
+    windows = 0;
+    EXPECT_EQ(Run(arguments), 2) << arguments.join(' ').toStdString();
+    EXPECT_EQ(windows, 0);
+  }
+}
+
+TEST_F(RequestTest, TheRunningCopyTakesTheConversionAndTheSearch) {
+  SingleCopy first;
+  std::vector<query::CopyMessage> got;
+  ASSERT_TRUE(first.Listen(SingleCopy::ServerName(), [&](const query::CopyMessage& m) { got.push_back(m); }));
+
+  EXPECT_EQ(Run({"--convert", "1", "верста", "в"}), 2);  // "в" is no measure
+  EXPECT_EQ(Run({"--convert", "1", "верста", "м"}), 0);
+  EXPECT_EQ(Run({"--search", "верста"}), 0);
+  EXPECT_EQ(Run({}), 0);
+  EXPECT_EQ(windows, 0);
+  WaitFor([&] { return got.size() >= 3; });
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].kind, query::CopyMessage::Kind::Convert);
+  EXPECT_EQ(got[0].conversion,
+            (query::ConversionRequest{"1", "Длина", "верста русск.", kNoPrefix, "метр", kNoPrefix}));
+  EXPECT_EQ(got[1].kind, query::CopyMessage::Kind::Search);
+  EXPECT_EQ(got[1].searchText, "верста");
+  EXPECT_EQ(got[2].kind, query::CopyMessage::Kind::Show);
+}
+
+TEST_F(RequestTest, MalformedMessagesAreIgnoredAndTheChannelStaysUsable) {
+  SingleCopy first;
+  std::vector<query::CopyMessage> got;
+  ASSERT_TRUE(first.Listen(SingleCopy::ServerName(), [&](const query::CopyMessage& m) { got.push_back(m); }));
+  // Standard error goes to a file for the test's look at it.
+  QTemporaryDir logs;
+  const std::string logFile = (logs.path() + "/stderr").toStdString();
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  ASSERT_NE(std::freopen(logFile.c_str(), "w", stderr), nullptr);
+
+  const QByteArray cases[] = {
+      "hello\n",
+      "dorvat 9 show 0\n",
+      "dorvat 1 convert 4\n1\t2\t",
+      "dorvat 1 convert 200\nshort",
+      "dorvat 1 search 3\n\xff\xfe\xfd",
+      QByteArray(100000, 'x'),
+      "dorvat 1 show 0\nand more",
+  };
+  for (const QByteArray& bytes : cases) {
+    QLocalSocket socket;
+    socket.connectToServer(SingleCopy::ServerName());
+    ASSERT_TRUE(socket.waitForConnected(1000));
+    socket.write(bytes);
+    socket.waitForBytesWritten(1000);
+    WaitFor([] { return false; }, 50);
+    socket.disconnectFromServer();
+    WaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 1000);
+  }
+  WaitFor([] { return false; }, 300);
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  EXPECT_TRUE(got.empty());
+  QFile log(QString::fromStdString(logFile));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(log.readAll());
+  EXPECT_EQ(text.count(QStringLiteral("ignored a malformed message")),
+            static_cast<qsizetype>(std::size(cases)))
+      << text.toStdString();
+
+  // And a proper message after all that still arrives.
+  EXPECT_TRUE(SingleCopy::SignalRunningCopy(
+      SingleCopy::ServerName(), query::EncodeMessage({query::CopyMessage::Kind::Search, {}, "пуд"})));
+  WaitFor([&] { return !got.empty(); });
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].searchText, "пуд");
+}
+
+TEST(RequestWindowTest, TheWindowTakesAConversionAndOpensTheSearchWithItsWords) {
+  Catalogue catalogue = Catalogue::BuiltIn();
+  Settings settings;
+  Window w(catalogue, settings);
+  std::string filter;
+  w.onDialog = [&](QDialog& d) {
+    if (auto* search = qobject_cast<CSearchDlg*>(&d))
+      filter = search->findChild<QLineEdit*>("IDC_SEARCH_FILTER")->text().toStdString();
+  };
+  w->OnCopyMessage(
+      {query::CopyMessage::Kind::Convert, {"2", "Вес", "пуд ", kNoPrefix, "килограмм", kNoPrefix}, {}});
+  WaitFor([&] { return w->upperValue()->text() == "2"; });
+  EXPECT_EQ(Read(*w), (Shown{"Вес", "пуд ", "килограмм", "2", "32.7609928", ""}));
+  EXPECT_EQ(w->direction(), ConvertDirection::Down);
+
+  // A conversion the catalogue does not have changes nothing.
+  EXPECT_FALSE(w->ShowConversion({"2", "Вес", "нет такой", kNoPrefix, "килограмм", kNoPrefix}));
+  EXPECT_EQ(Read(*w).upperValue, "2");
+
+  w->OnCopyMessage({query::CopyMessage::Kind::Search, {}, "верста"});
+  WaitFor([&] { return !filter.empty(); });
+  EXPECT_EQ(filter, "верста");
+}
+
+}  // namespace
+}  // namespace measure::testing
