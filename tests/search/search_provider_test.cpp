@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// measure-search over a private session bus, called as GNOME Shell and
+// KRunner call it: the result ids, metas and order for queries in Russian and
+// English, bad input answered with nothing, activation reaching a running
+// converter whose window then shows the conversion, and the idle end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+#include <functional>
+
+#include "fakes.h"
+#include "qt_test_env.h"
+#include "search/search_service.h"
+#include "ui/dialogs/search_dlg.h"
+#include "ui/measure_app.h"
+
+namespace measure::search {
+namespace {
+
+const QString kBus = QString::fromLatin1(kBusName);
+const QString kPath = QString::fromLatin1(kObjectPath);
+const QString kGnome = QStringLiteral("org.gnome.Shell.SearchProvider2");
+const QString kKRunner = QStringLiteral("org.kde.krunner1");
+
+void WaitFor(const std::function<bool()>& done, int ms = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QDBusConnection Bus() { return QDBusConnection::sessionBus(); }
+
+bool Served() { return Bus().interface()->isServiceRegistered(kBus).value(); }
+
+uint OwnerPid() { return Bus().interface()->servicePid(kBus).value(); }
+
+QDBusMessage Call(const QString& interface, const QString& method, const QList<QVariant>& arguments) {
+  QDBusMessage call = QDBusMessage::createMethodCall(kBus, kPath, interface, method);
+  call.setArguments(arguments);
+  return Bus().call(call, QDBus::Block, 10000);
+}
+
+QStringList Ids(const QDBusMessage& reply) {
+  EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  EXPECT_EQ(reply.signature(), QStringLiteral("as"));
+  return reply.arguments().value(0).toStringList();
+}
+
+QStringList Terms(const QString& query) { return query.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+struct Meta {
+  std::string id, name, description, icon;
+  bool operator==(const Meta&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Meta& m) {
+  return out << '[' << m.id << " | " << m.name << " | " << m.description << " | " << m.icon << ']';
+}
+
+std::vector<Meta> Metas(const QStringList& ids) {
+  const QDBusMessage reply = Call(kGnome, QStringLiteral("GetResultMetas"), {ids});
+  EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  EXPECT_EQ(reply.signature(), QStringLiteral("aa{sv}"));
+  std::vector<Meta> out;
+  for (const QVariantMap& m : qdbus_cast<ResultMetas>(reply.arguments().value(0))) {
+    out.push_back({m.value("id").toString().toStdString(), m.value("name").toString().toStdString(),
+                   m.value("description").toString().toStdString(),
+                   m.value("gicon").toString().toStdString()});
+    EXPECT_EQ(m.value("clipboardText").toString().toStdString() + ' ',
+              out.back().name.substr(0, m.value("clipboardText").toString().toUtf8().size() + 1));
+  }
+  return out;
+}
+
+RemoteMatches Match(const QString& query) {
+  const QDBusMessage reply = Call(kKRunner, QStringLiteral("Match"), {query});
+  EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  EXPECT_EQ(reply.signature(), QStringLiteral("a(sssida{sv})"));
+  return qdbus_cast<RemoteMatches>(reply.arguments().value(0));
+}
+
+// A measure-search of our own, with its own settings folder and its own name
+// for the converter's single copy; most tests use one, so that they can give
+// it an environment of their own.
+class ProviderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTypes();
+    ASSERT_TRUE(Bus().isConnected()) << "no session bus: run under dbus-run-session";
+    ASSERT_TRUE(config.isValid());
+    instance = QStringLiteral("measure-search-test-%1").arg(QCoreApplication::applicationPid());
+    qputenv("MEASURE_INSTANCE_NAME", instance.toUtf8());
+  }
+  void TearDown() override {
+    if (service.state() != QProcess::NotRunning) {
+      service.terminate();
+      service.waitForFinished(3000);
+    }
+  }
+  void Start() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("MEASURE_INSTANCE_NAME"), instance);
+    env.insert(QStringLiteral("MEASURE_SEARCH_IDLE_MS"), QStringLiteral("60000"));
+    service.setProcessEnvironment(env);
+    service.setProcessChannelMode(QProcess::ForwardedChannels);
+    service.start(QStringLiteral(EA_SEARCH_PROGRAM), {});
+    ASSERT_TRUE(service.waitForStarted(5000));
+    WaitFor([] { return Served(); });
+    ASSERT_TRUE(Served());
+    ASSERT_EQ(OwnerPid(), static_cast<uint>(service.processId()));
+  }
+
+  QTemporaryDir config;
+  QString instance;
+  QProcess service;
+};
+
+struct QueryCase {
+  const char* query;
+  std::vector<Meta> expected;  // in the order offered
+};
+
+const QueryCase kQueries[] = {
+    {"1 верста в м",
+     {{"1\tДлина\tверста русск.\t8\tметр\t8", "1066.8 метр", "Длина: 1 верста русск.", kIconName}}},
+    {"5 пуд kg", {{"5\tВес\tпуд \t8\tкилограмм\t8", "81.902482 килограмм", "Вес: 5 пуд", kIconName}}},
+    {"100 C in F",
+     {{"100\tТемпература\tЦельсий\t8\tФаренгейт\t8", "212. Фаренгейт", "Температура: 100 Цельсий",
+       kIconName}}},
+    {"1.3 ч мин", {{"1.3\tВремя\tчас\t8\tминута\t8", "78. минута", "Время: 1.3 час", kIconName}}},
+    {"12 ft",
+     {{"12\tДлина\tфут\t8\tметр\t8", "3.6576 метр", "Длина: 12 фут", kIconName},
+      {"12\tДлина\tфут\t8\tдюйм \t8", "144. дюйм", "Длина: 12 фут", kIconName},
+      {"12\tДлина\tфут\t8\tмиля уставная \t8", "2.272727273e-003 миля уставная", "Длина: 12 фут", kIconName},
+      {"12\tДлина\tфут\t8\tярд\t8", "4. ярд", "Длина: 12 фут", kIconName}}},
+    {"5 км в mi",
+     {{"5\tДлина\tметр\t5\tверста англ.\t8", "3.106855961 верста англ.", "Длина: 5 километр", kIconName}}},
+    {"hello", {}},
+    {"5", {}},
+};
+
+TEST_F(ProviderTest, GnomeShellGetsIdsAndMetasInOrder) {
+  Start();
+  for (const QueryCase& c : kQueries) {
+    const QStringList ids = Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms(c.query)}));
+    std::vector<std::string> expectedIds;
+    for (const Meta& m : c.expected) expectedIds.push_back(m.id);
+    std::vector<std::string> gotIds;
+    for (const QString& id : ids) gotIds.push_back(id.toStdString());
+    EXPECT_EQ(gotIds, expectedIds) << c.query;
+    EXPECT_EQ(Metas(ids), c.expected) << c.query;
+    // Typing on narrows from the previous results, and reads the new text afresh.
+    const QStringList more =
+        Ids(Call(kGnome, QStringLiteral("GetSubsearchResultSet"), {ids, Terms(c.query)}));
+    EXPECT_EQ(more, ids) << c.query;
+  }
+  EXPECT_EQ(Ids(Call(kGnome, QStringLiteral("GetSubsearchResultSet"),
+                     {QStringList{}, Terms(QStringLiteral("1 верста в фут"))})),
+            QStringList{QStringLiteral("1\tДлина\tверста русск.\t8\tфут\t8")});
+}
+
+TEST_F(ProviderTest, KRunnerGetsMatchesRankedFromOne) {
+  Start();
+  for (const QueryCase& c : kQueries) {
+    const RemoteMatches matches = Match(QString::fromUtf8(c.query));
+    ASSERT_EQ(matches.size(), static_cast<qsizetype>(c.expected.size())) << c.query;
+    double previous = 2.0;
+    for (qsizetype i = 0; i < matches.size(); ++i) {
+      const RemoteMatch& m = matches[i];
+      const Meta& want = c.expected[static_cast<std::size_t>(i)];
+      EXPECT_EQ(m.id.toStdString(), want.id);
+      EXPECT_EQ(m.text.toStdString(), want.name);
+      EXPECT_EQ(m.properties.value("subtext").toString().toStdString(), want.description);
+      EXPECT_EQ(m.iconName.toStdString(), want.icon);
+      EXPECT_LT(m.relevance, previous);
+      EXPECT_GT(m.relevance, 0.0);
+      if (i == 0) {
+        EXPECT_EQ(m.relevance, 1.0);
+      }
+      EXPECT_EQ(m.type, i == 0 ? kExactMatch : kPossibleMatch);
+      previous = m.relevance;
+    }
+  }
+  const QDBusMessage actions = Call(kKRunner, QStringLiteral("Actions"), {});
+  EXPECT_EQ(actions.type(), QDBusMessage::ReplyMessage);
+  EXPECT_EQ(actions.signature(), QStringLiteral("a(sss)"));
+}
+
+TEST_F(ProviderTest, GDBusCallsGetTheSameAnswers) {
+  // GNOME Shell's own D-Bus library, through its command-line client.
+  Start();
+  auto gdbus = [](const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral(EA_GDBUS),
+            QStringList{"call", "--session", "--dest", kBus, "--object-path", kPath} + arguments);
+    EXPECT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toStdString();
+  };
+  EXPECT_EQ(gdbus({"--method", kGnome + ".GetInitialResultSet", "['5', 'пуд', 'kg']"}),
+            "(['5\\tВес\\tпуд \\t8\\tкилограмм\\t8'],)");
+  EXPECT_EQ(gdbus({"--method", kGnome + ".GetResultMetas", "['5\tВес\tпуд \t8\tкилограмм\t8']"}),
+            "([{'clipboardText': <'81.902482'>, 'description': <'Вес: 5 пуд'>, 'gicon': "
+            "<'example.tarvel.measure'>, "
+            "'id': <'5\\tВес\\tпуд \\t8\\tкилограмм\\t8'>, 'name': <'81.902482 килограмм'>}],)");
+  EXPECT_EQ(gdbus({"--method", kKRunner + ".Match", "100 C in F"}),
+            "([('100\\tТемпература\\tЦельсий\\t8\\tФаренгейт\\t8', '212. Фаренгейт', "
+            "'example.tarvel.measure', 100, "
+            "1.0, {'category': <'Дорват'>, 'subtext': <'Температура: 100 Цельсий'>})],)");
+  EXPECT_EQ(gdbus({"--method", kKRunner + ".Actions"}), "(@a(sss) [],)");
+  EXPECT_EQ(gdbus({"--method", kGnome + ".GetInitialResultSet", "@as []"}), "(@as [],)");
+}
+
+TEST_F(ProviderTest, BadInputGetsNoResultsAndNoCrash) {
+  Start();
+  const uint pid = OwnerPid();
+  QStringList many;
+  for (int i = 0; i < 10000; ++i) many << QStringLiteral("м");
+  QStringList manyAfterValue = many;
+  manyAfterValue.prepend(QStringLiteral("1"));
+  const QString longDigits(100000, QLatin1Char('9'));
+  const QList<QStringList> termLists = {
+      {},
+      {QString()},
+      {QString(), QString(), QString()},
+      many,
+      manyAfterValue,
+      {QStringLiteral("1e999"), QStringLiteral("м"), QStringLiteral("фут")},
+      {QStringLiteral("-1e999"), QStringLiteral("м"), QStringLiteral("фут")},
+      {QStringLiteral("1e308"), QStringLiteral("км"), QStringLiteral("мм")},
+      {QStringLiteral("1e-400"), QStringLiteral("м"), QStringLiteral("фут")},
+      {longDigits, QStringLiteral("м"), QStringLiteral("фут")},
+      {QStringLiteral("1"), QString(100000, QChar(u'м'))},
+      {QStringLiteral("1"), QStringLiteral("\uFFFD\uFFFD"), QStringLiteral("м")},
+      {QStringLiteral("1"), QStringLiteral("м\u0001фут")},
+  };
+  for (const QStringList& terms : termLists) {
+    EXPECT_TRUE(Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {terms})).isEmpty()) << terms.size();
+    EXPECT_TRUE(Ids(Call(kGnome, QStringLiteral("GetSubsearchResultSet"), {terms, terms})).isEmpty());
+    EXPECT_TRUE(Match(terms.join(QLatin1Char(' '))).isEmpty()) << terms.size();
+  }
+  // Ids that are not ours get no metas, and activating them starts nothing.
+  const QStringList badIds = {QString(),
+                              QStringLiteral("bogus"),
+                              QStringLiteral("1\tДлина\tнет\t8\tметр\t8"),
+                              QStringLiteral("1e999\tДлина\tметр\t8\tфут\t8"),
+                              QStringLiteral("1\tДлина\tметр\t99\tфут\t8"),
+                              longDigits};
+  EXPECT_TRUE(Metas(badIds).empty());
+  for (const QString& id : badIds) {
+    EXPECT_EQ(Call(kGnome, QStringLiteral("ActivateResult"), {id, QStringList{}, 0u}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(Call(kKRunner, QStringLiteral("Run"), {id, QString()}).type(), QDBusMessage::ReplyMessage);
+  }
+  // Wrong signatures are refused by the bus library, not by a crash.
+  EXPECT_EQ(Call(kGnome, QStringLiteral("GetInitialResultSet"), {QStringLiteral("1 м в фут")}).type(),
+            QDBusMessage::ErrorMessage);
+  EXPECT_EQ(Call(kKRunner, QStringLiteral("Match"), {42}).type(), QDBusMessage::ErrorMessage);
+
+  // The same process is still there and still answers.
+  EXPECT_EQ(OwnerPid(), pid);
+  EXPECT_EQ(Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms("1 верста в м")})).size(), 1);
+}
+
+TEST_F(ProviderTest, TheUsersLastLowerMeasureIsOfferedSecond) {
+  // The window last showed ярд in the lower row of Длина.
+  const Catalogue catalogue = Catalogue::BuiltIn();
+  const std::vector<UsableMeasure> usable = catalogue.UsableMeasures(*catalogue.FindQuantity("Длина"));
+  int yard = 0;
+  while (usable[static_cast<std::size_t>(yard)].name != "ярд") ++yard;
+  QDir(config.path()).mkpath(QStringLiteral("Tarvel"));
+  std::ofstream(config.path().toStdString() + "/Tarvel/Dorvat 5.1.json")
+      << "{\"version\": \"5.1.2\", \"Длина sel2\": " << yard << "}";
+  Start();
+  const QStringList ids = Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms("12 ft")}));
+  ASSERT_GE(ids.size(), 3);
+  EXPECT_EQ(ids[0].toStdString(), "12\tДлина\tфут\t8\tметр\t8");
+  EXPECT_EQ(ids[1].toStdString(), "12\tДлина\tфут\t8\tярд\t8");
+  EXPECT_EQ(ids[2].toStdString(), "12\tДлина\tфут\t8\tдюйм \t8");
+}
+
+TEST_F(ProviderTest, ActivatingAResultShowsItInTheRunningConverter) {
+  Catalogue catalogue = Catalogue::BuiltIn();
+  Settings settings;
+  measure::testing::Window w(catalogue, settings);
+  std::string searchFilter;
+  w.onDialog = [&](QDialog& d) {
+    if (auto* filter = d.findChild<QLineEdit*>(QStringLiteral("IDC_SEARCH_FILTER"))) {
+      searchFilter = filter->text().toStdString();
+    }
+  };
+  SingleCopy copy;
+  ASSERT_TRUE(
+      copy.Listen(SingleCopy::ServerName(), [&](const query::CopyMessage& m) { w->OnCopyMessage(m); }));
+  Start();
+
+  auto shown = [&] {
+    return std::vector<std::string>{w->quantityList()->currentText().toStdString(),
+                                    w->upperMeasureList()->currentText().toStdString(),
+                                    w->lowerMeasureList()->currentText().toStdString(),
+                                    w->upperPrefixList()->currentText().toStdString(),
+                                    w->upperValue()->text().toStdString(),
+                                    w->lowerValue()->text().toStdString()};
+  };
+  // GNOME Shell: a click on "1066.8 метр".
+  const QStringList ids = Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms("1 верста в фут")}));
+  ASSERT_EQ(ids.size(), 1);
+  ASSERT_EQ(Call(kGnome, QStringLiteral("ActivateResult"), {ids[0], Terms("1 верста в фут"), 0u}).type(),
+            QDBusMessage::ReplyMessage);
+  WaitFor([&] { return w->upperValue()->text() == QStringLiteral("1"); }, 10000);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Длина", "верста русск.", "фут", "", "1", "3500."}));
+
+  // KRunner: Enter on "5 км в mi".
+  const RemoteMatches matches = Match(QStringLiteral("5 км в mi"));
+  ASSERT_EQ(matches.size(), 1);
+  ASSERT_EQ(Call(kKRunner, QStringLiteral("Run"), {matches[0].id, QString()}).type(),
+            QDBusMessage::ReplyMessage);
+  WaitFor([&] { return w->upperValue()->text() == QStringLiteral("5"); }, 10000);
+  EXPECT_EQ(shown(),
+            (std::vector<std::string>{"Длина", "метр", "верста англ.", "кило", "5", "3.106855961"}));
+
+  // "Search in the application": the converter's search with the measure words.
+  ASSERT_EQ(Call(kGnome, QStringLiteral("LaunchSearch"), {Terms("1 верста в фут"), 0u}).type(),
+            QDBusMessage::ReplyMessage);
+  WaitFor([&] { return !searchFilter.empty(); }, 10000);
+  EXPECT_EQ(searchFilter, "верста");
+}
+
+// Without a service of our own: the bus starts measure-search from its
+// service file at the first call, and it ends when idle (2 s in this test's
+// bus environment, a minute otherwise).
+TEST(ActivationTest, TheBusStartsTheProviderOnDemandAndItEndsWhenIdle) {
+  RegisterTypes();
+  ASSERT_TRUE(Bus().isConnected());
+  ASSERT_FALSE(Served());
+  EXPECT_EQ(Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms("1 верста в м")})).size(), 1);
+  ASSERT_TRUE(Served());
+  const uint first = OwnerPid();
+  EXPECT_NE(first, 0u);
+  WaitFor([] { return !Served(); }, 10000);
+  EXPECT_FALSE(Served()) << "still running after its idle time";
+  EXPECT_EQ(Match(QStringLiteral("5 пуд kg")).size(), 1);
+  EXPECT_NE(OwnerPid(), first) << "a fresh copy answers";
+}
+
+}  // namespace
+}  // namespace measure::search
