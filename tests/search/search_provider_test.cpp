@@ -4,6 +4,10 @@
 // English, bad input answered with nothing, activation reaching a running
 // converter whose window then shows the conversion, and the idle end.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +20,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -273,6 +278,143 @@ TEST_F(ProviderTest, BadInputGetsNoResultsAndNoCrash) {
   EXPECT_EQ(Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms("1 верста в м")})).size(), 1);
 }
 
+// A D-Bus client of a few lines that writes its messages by hand, so that it
+// can send what no D-Bus library would: a string that is not UTF-8.
+class RawBusClient {
+ public:
+  RawBusClient() {
+    const std::string address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").toStdString();
+    sockaddr_un sa{};
+    sa.sun_family = AF_UNIX;
+    socklen_t length = 0;
+    for (const char* kind : {"unix:path=", "unix:abstract="}) {
+      if (address.rfind(kind, 0) != 0) continue;
+      std::string name = address.substr(std::strlen(kind));
+      name = name.substr(0, name.find(','));
+      const bool abstract = std::strcmp(kind, "unix:abstract=") == 0;
+      if (name.size() + 1 >= sizeof sa.sun_path) return;
+      std::memcpy(sa.sun_path + (abstract ? 1 : 0), name.data(), name.size());
+      length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() + (abstract ? 1 : 0));
+    }
+    if (length == 0) return;
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd_ < 0 || ::connect(fd_, reinterpret_cast<sockaddr*>(&sa), length) != 0) return;
+    std::string uid = std::to_string(::getuid()), hex;
+    for (char c : uid) hex += QByteArray(1, c).toHex().toStdString();
+    Send(std::string(1, '\0') + "AUTH EXTERNAL " + hex + "\r\n");
+    if (ReadSome().rfind("OK ", 0) != 0) return;
+    Send("BEGIN\r\n");
+    Send(
+        Message(1, "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello", "org.freedesktop.DBus", "", ""));
+    ready_ = !ReadSome().empty();
+  }
+  ~RawBusClient() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool ready() const { return ready_; }
+
+  // A method call with one string argument, its bytes as given.
+  void CallWithString(const std::string& path, const std::string& interface, const std::string& member,
+                      const std::string& destination, const std::string& bytes) {
+    std::string body;
+    const auto n = static_cast<std::uint32_t>(bytes.size());
+    body.append(reinterpret_cast<const char*>(&n), 4).append(bytes).append(1, '\0');
+    Send(Message(2, path, interface, member, destination, "s", body));
+  }
+
+  // True when the bus closes the connection within the time.
+  bool ClosedByTheBus(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 100) <= 0) continue;
+      char buffer[4096];
+      const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+      if (got <= 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  void Send(const std::string& bytes) {
+    if (fd_ >= 0) (void)!::write(fd_, bytes.data(), bytes.size());
+  }
+  std::string ReadSome() {
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, 3000) <= 0) return {};
+    char buffer[4096];
+    const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+    return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+  }
+  // The wire form, little-endian: fixed header, header fields, body.
+  static std::string Message(std::uint32_t serial, const std::string& path, const std::string& interface,
+                             const std::string& member, const std::string& destination,
+                             const std::string& signature, const std::string& body) {
+    std::string m = {'l', 1, 0, 1};
+    auto align = [&m](std::size_t n) {
+      while (m.size() % n != 0) m += '\0';
+    };
+    auto u32 = [&](std::uint32_t v) {
+      align(4);
+      m.append(reinterpret_cast<const char*>(&v), 4);
+    };
+    u32(static_cast<std::uint32_t>(body.size()));
+    u32(serial);
+    const std::size_t lengthAt = m.size();
+    u32(0);
+    const std::size_t start = m.size();
+    auto field = [&](char code, char type, const std::string& value) {
+      align(8);
+      m += code;
+      m += '\1';
+      m += type;
+      m += '\0';
+      if (type == 'g') {
+        m += static_cast<char>(value.size());
+      } else {
+        u32(static_cast<std::uint32_t>(value.size()));
+      }
+      m += value;
+      m += '\0';
+    };
+    field(1, 'o', path);
+    field(2, 's', interface);
+    field(3, 's', member);
+    field(6, 's', destination);
+    if (!signature.empty()) field(8, 'g', signature);
+    const auto fields = static_cast<std::uint32_t>(m.size() - start);
+    std::memcpy(m.data() + lengthAt, &fields, 4);
+    align(8);
+    return m + body;
+  }
+
+  int fd_ = -1;
+  bool ready_ = false;
+};
+
+TEST_F(ProviderTest, InvalidUtf8NeverReachesTheProvider) {
+  Start();
+  const uint pid = OwnerPid();
+  for (const std::string& bytes :
+       {std::string("1 \xff\xfe м"), std::string("1 м в \xd0"), std::string("\xed\xa0\x80 м фут")}) {
+    RawBusClient raw;
+    ASSERT_TRUE(raw.ready()) << "no hand-written connection to "
+                             << qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").toStdString();
+    raw.CallWithString(kObjectPath, "org.kde.krunner1", "Match", kBusName, bytes);
+    // The bus checks every message and drops a client that sends a broken one.
+    EXPECT_TRUE(raw.ClosedByTheBus(5000));
+  }
+  // The same hand-written call with proper UTF-8 is answered, not dropped.
+  RawBusClient control;
+  ASSERT_TRUE(control.ready());
+  control.CallWithString(kObjectPath, "org.kde.krunner1", "Match", kBusName, "1 верста в м");
+  EXPECT_FALSE(control.ClosedByTheBus(500));
+
+  EXPECT_EQ(OwnerPid(), pid);
+  EXPECT_EQ(Match(QStringLiteral("1 верста в м")).size(), 1);
+}
+
 TEST_F(ProviderTest, TheUsersLastLowerMeasureIsOfferedSecond) {
   // The window last showed ярд in the lower row of Длина.
   const Catalogue catalogue = Catalogue::BuiltIn();
@@ -327,8 +469,7 @@ TEST_F(ProviderTest, ActivatingAResultShowsItInTheRunningConverter) {
   ASSERT_EQ(Call(kKRunner, QStringLiteral("Run"), {matches[0].id, QString()}).type(),
             QDBusMessage::ReplyMessage);
   WaitFor([&] { return w->upperValue()->text() == QStringLiteral("5"); }, 10000);
-  EXPECT_EQ(shown(),
-            (std::vector<std::string>{"Длина", "метр", "верста англ.", "кило", "5", "3.106855961"}));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Длина", "метр", "верста англ.", "кило", "5", "3.106855961"}));
 
   // "Search in the application": the converter's search with the measure words.
   ASSERT_EQ(Call(kGnome, QStringLiteral("LaunchSearch"), {Terms("1 верста в фут"), 0u}).type(),
