@@ -5,10 +5,10 @@
 #include <cmath>
 #include <optional>
 
-#include "catalogue/text_fold.h"
 #include "convert/convert.h"
 #include "convert/strict_number.h"
 #include "settings/settings_store.h"
+#include "text/matching.h"
 
 namespace measure::query {
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The converter beside this program (the build tree, or the installed bindir).
+// The converter beside this program (the build tree), else the installed one.
 QString ConverterProgram() {
   const QString sibling = QCoreApplication::applicationDirPath() + QStringLiteral("/measure");
   if (QFileInfo(sibling).isExecutable()) return sibling;

@@ -2,7 +2,7 @@
 # Installs the build into DESTDIR and checks that the installed tree holds what
 # the programs and the desktop look for, at the paths they look for it.
 #
-# cmake -DBUILD_DIR= -DDESTDIR= -DPREFIX= -DBINDIR= -DDATADIR= -DMANUAL=
+# cmake -DBUILD_DIR= -DDESTDIR= -DPREFIX= -DBINDIR= -DLIBEXECDIR= -DDATADIR= -DMANUAL=
 #       -DAPPS= -DAPP_ID_PREFIX= -DICON_SIZES= -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,12 +25,21 @@ function(staged out path)
 endfunction()
 
 # The programs.
-foreach(program measure measure-cli measure-search tankcalc bearing)
+foreach(program measure measure-cli tankcalc bearing)
   staged(exe "${BINDIR}/${program}")
   if(NOT EXISTS "${exe}")
     problem("program missing: ${BINDIR}/${program}")
   endif()
 endforeach()
+# The search provider is started by the session bus only: off PATH.
+staged(exe "${LIBEXECDIR}/measure-search")
+if(NOT EXISTS "${exe}")
+  problem("program missing: ${LIBEXECDIR}/measure-search")
+endif()
+staged(exe "${BINDIR}/measure-search")
+if(EXISTS "${exe}")
+  problem("measure-search is on PATH: ${BINDIR}/measure-search")
+endif()
 
 # measure-cli's bash completion, where bash-completion loads it on demand.
 staged(completion "${DATADIR}/bash-completion/completions/measure-cli")
@@ -160,7 +169,7 @@ set(search_bus "${APP_ID_PREFIX}.measure.SearchProvider")
 set(search_path "/example/tarvel/measure/SearchProvider")
 set(search_files
   "gnome-shell/search-providers/${APP_ID_PREFIX}.measure.search-provider.ini|BusName=${search_bus}|ObjectPath=${search_path}"
-  "dbus-1/services/${search_bus}.service|Name=${search_bus}|Exec=${BINDIR}/measure-search"
+  "dbus-1/services/${search_bus}.service|Name=${search_bus}|Exec=${LIBEXECDIR}/measure-search"
   "krunner/dbusplugins/${APP_ID_PREFIX}.measure.krunner.desktop|X-Plasma-DBusRunner-Service=${search_bus}|X-Plasma-DBusRunner-Path=${search_path}")
 foreach(entry IN LISTS search_files)
   string(REPLACE "|" ";" parts "${entry}")
