@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,12 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyleOptionComplex>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "bearing_math.h"
 
@@ -24,26 +30,34 @@ void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) 
   box.exec();
 }
 
-// Vertical positions of the controls that move with the mode; the fields
-// themselves stay put.
-struct Layout {
-  int azimuthLabel;
-  int distanceLabel;
-  int coordinatesLabel;
-  int button;
-};
-constexpr Layout kAzimuthToCoordinates{69, 93, 115, 136};
-constexpr Layout kCoordinatesToAzimuth{117, 140, 68, 88};
+// The rows of the grid under the mode panel: the four fields, one a row,
+// with what names them on the left. The labels and the button change rows
+// with the mode; the fields stay put.
+constexpr int kFirstFieldRow = 1;
 
-constexpr int kFieldLeft = 118;
-constexpr int kFieldWidth = 76;
-constexpr int kFieldHeight = 21;
-constexpr int kLabelLeft = 8;
-constexpr int kLabelWidth = kFieldLeft - kLabelLeft - 2;
-constexpr int kLabelHeight = 16;
+// Results are shown whole: a result field holds this text at any scale, and
+// an input field this number beside its letter box.
+constexpr char kWidestResult[] = "000000000.00 W";
+constexpr char kWidestInput[] = "000000000.00";
 
-// The letter boxes are 35 pixels wide; the usual drop-down arrow would
-// leave no room for a "W". This keeps the arrow narrow.
+// The width a line edit needs to show a text whole, frame and margins included.
+int WidthForText(const QLineEdit* edit, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  const QMargins margins = edit->textMargins();
+  const int inner = edit->fontMetrics().horizontalAdvance(text) + 4 + margins.left() + margins.right() + 2;
+  return edit->style()
+      ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit->sizeHint().height()), edit)
+      .width();
+}
+
+// The letter boxes are narrow; the usual drop-down arrow would leave no
+// room for a "W". This keeps the arrow narrow.
 class NarrowArrowStyle : public QProxyStyle {
  public:
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -66,42 +80,40 @@ QString Qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       reportError_(ShowErrorBox) {
+  // A normal window in the desktop's own font (in points, so that it grows
+  // with the screen's resolution), laid out so that it fits any scale.
   setObjectName("TForm1");
   setWindowTitle(kFormCaption);
-  // A tool window would not end the application when closed otherwise.
-  setAttribute(Qt::WA_QuitOnClose, true);
-  QFont small = font();
-  small.setPixelSize(12);
-  setFont(small);
-  setFixedSize(kClientWidth, kClientHeight);
 
   panel_ = new QFrame(this);
   panel_->setObjectName("Panel1");
   panel_->setFrameShape(QFrame::Panel);
   panel_->setFrameShadow(QFrame::Raised);
-  panel_->setGeometry(4, 4, kClientWidth - 8, 52);
+  auto* panelLayout = new QVBoxLayout(panel_);
   toCoordinates_ = new QRadioButton("Азимут в координаты", panel_);
   toCoordinates_->setObjectName("RadioButton1");
-  toCoordinates_->setGeometry(8, 6, kClientWidth - 24, 18);
   toCoordinates_->setChecked(true);
   toAzimuth_ = new QRadioButton("Координаты в азимут", panel_);
   toAzimuth_->setObjectName("RadioButton2");
-  toAzimuth_->setGeometry(8, 28, kClientWidth - 24, 18);
+  panelLayout->addWidget(toCoordinates_);
+  panelLayout->addWidget(toAzimuth_);
 
-  const auto field = [this](const char* name, int top) {
+  const auto field = [this](const char* name) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(name);
-    edit->setGeometry(kFieldLeft, top, kFieldWidth, kFieldHeight);
     return edit;
   };
-  edit1_ = field("Edit1", 64);
-  edit2_ = field("Edit2", 88);
-  edit3_ = field("Edit3", 112);
-  edit4_ = field("Edit4", 136);
+  edit1_ = field("Edit1");
+  edit2_ = field("Edit2");
+  edit3_ = field("Edit3");
+  edit4_ = field("Edit4");
   for (QLineEdit* result : {edit3_, edit4_}) {
     result->setReadOnly(true);
+    // Reached by a click (to copy), never by Tab.
+    result->setFocusPolicy(Qt::ClickFocus);
     QPalette grey = result->palette();
     grey.setColor(QPalette::Base, grey.color(QPalette::Button));
     result->setPalette(grey);
@@ -111,7 +123,7 @@ TForm1::TForm1(QWidget* parent)
 
   arrowStyle_ = new NarrowArrowStyle;
   arrowStyle_->setParent(this);
-  const auto letters = [this](const char* name, int top, const QStringList& items) {
+  const auto letters = [this](const char* name, const QStringList& items, const char* spoken) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(name);
     combo->setStyle(arrowStyle_);
@@ -122,14 +134,22 @@ TForm1::TForm1(QWidget* parent)
     combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
-    // Over the right end of its field, as a unit suffix.
-    combo->setGeometry(160, top, 35, kFieldHeight);
-    combo->raise();
+    combo->setAccessibleName(QString::fromUtf8(spoken));
+    combo->lineEdit()->setAccessibleName(QString::fromUtf8(spoken));
+    // Room for one wide letter and the arrow, at any scale.
+    combo->setMinimumContentsLength(2);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->hide();
     return combo;
   };
-  northSouth_ = letters("ComboBox1", 64, {"N", "S"});
-  eastWest_ = letters("ComboBox2", 88, {"E", "W"});
+  northSouth_ = letters("ComboBox1", {"N", "S"}, "Север или юг (N, S)");
+  eastWest_ = letters("ComboBox2", {"E", "W"}, "Восток или запад (E, W)");
+
+  // One width for the four fields, the same in both modes.
+  const int width =
+      std::max(WidthForText(edit3_, QString::fromLatin1(kWidestResult)),
+               WidthForText(edit1_, QString::fromLatin1(kWidestInput)) + northSouth_->sizeHint().width());
+  for (QLineEdit* edit : {edit1_, edit2_, edit3_, edit4_}) edit->setFixedWidth(width);
 
   const auto label = [this](const char* name, const char* text) {
     auto* l = new QLabel(QString::fromUtf8(text), this);
@@ -143,7 +163,35 @@ TForm1::TForm1(QWidget* parent)
   calculate_->setObjectName("Button1");
   calculate_->setAutoDefault(false);
 
+  grid_ = new QGridLayout(this);
+  grid_->setSizeConstraint(QLayout::SetFixedSize);
+  grid_->addWidget(panel_, 0, 0, 1, 2);
+  const std::array<QLineEdit*, 4> fields{edit1_, edit2_, edit3_, edit4_};
+  for (int i = 0; i < 4; ++i) grid_->addWidget(fields[static_cast<std::size_t>(i)], kFirstFieldRow + i, 1);
+  // The letters lie over the right end of their fields, as a unit suffix;
+  // the fields never move or change size.
+  for (QComboBox* combo : {northSouth_, eastWest_}) {
+    combo->setMaximumHeight(edit1_->sizeHint().height());
+    grid_->addWidget(combo, kFirstFieldRow + (combo == northSouth_ ? 0 : 1), 1,
+                     Qt::AlignRight | Qt::AlignVCenter);
+    combo->raise();
+  }
+
+  // Keyboard: focus starts in the first field; Tab goes through the inputs
+  // and the button; Enter anywhere calculates.
+  setTabOrder(toCoordinates_, toAzimuth_);
+  setTabOrder(toAzimuth_, edit1_);
+  setTabOrder(edit1_, northSouth_);
+  setTabOrder(northSouth_, edit2_);
+  setTabOrder(edit2_, eastWest_);
+  setTabOrder(eastWest_, calculate_);
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* enter = new QShortcut(QKeySequence(key), this);
+    connect(enter, &QShortcut::activated, calculate_, &QPushButton::click);
+  }
+
   ApplyMode(1);
+  edit1_->setFocus();
 
   connect(toCoordinates_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) ApplyMode(1);
@@ -155,14 +203,29 @@ TForm1::TForm1(QWidget* parent)
 }
 
 void TForm1::ApplyMode(int mode) {
-  const Layout& at = mode == 1 ? kAzimuthToCoordinates : kCoordinatesToAzimuth;
-  azimuthLabel_->setGeometry(kLabelLeft, at.azimuthLabel, kLabelWidth, kLabelHeight);
-  distanceLabel_->setGeometry(kLabelLeft, at.distanceLabel, kLabelWidth, kLabelHeight);
-  coordinatesLabel_->setGeometry(kLabelLeft, at.coordinatesLabel, kLabelWidth, kLabelHeight);
-  calculate_->setGeometry(kLabelLeft, at.button, 75, 25);
-  for (QLineEdit* edit : {edit1_, edit2_, edit3_, edit4_}) edit->clear();
+  // Left of the fields, top to bottom.
+  const std::array<QWidget*, 4> left =
+      mode == 1 ? std::array<QWidget*, 4>{azimuthLabel_, distanceLabel_, coordinatesLabel_, calculate_}
+                : std::array<QWidget*, 4>{coordinatesLabel_, calculate_, azimuthLabel_, distanceLabel_};
+  for (QWidget* w : left) grid_->removeWidget(w);
+  for (int i = 0; i < 4; ++i) grid_->addWidget(left[static_cast<std::size_t>(i)], kFirstFieldRow + i, 0);
+  // Typed text never runs under the letters.
+  const int under = mode == 0 ? northSouth_->sizeHint().width() : 0;
+  for (QLineEdit* input : {edit1_, edit2_}) input->setTextMargins(0, 0, under, 0);
+  // What a screen reader says for each field, and the labels that name them.
+  const char* const names[2][4] = {
+      {"Координаты: север или юг", "Координаты: восток или запад", "Азимут, °", "Отход, м."},
+      {"Азимут, °", "Отход, м.", "Координаты: восток или запад", "Координаты: север или юг"}};
+  const std::array<QLineEdit*, 4> fields{edit1_, edit2_, edit3_, edit4_};
+  for (int i = 0; i < 4; ++i)
+    fields[static_cast<std::size_t>(i)]->setAccessibleName(QString::fromUtf8(names[mode][i]));
+  azimuthLabel_->setBuddy(mode == 1 ? edit1_ : edit3_);
+  distanceLabel_->setBuddy(mode == 1 ? edit2_ : edit4_);
+  coordinatesLabel_->setBuddy(mode == 1 ? edit3_ : edit1_);
+  for (QLineEdit* edit : fields) edit->clear();
   northSouth_->setVisible(mode == 0);
   eastWest_->setVisible(mode == 0);
+  grid_->activate();  // the new places at once, not at the next event
   mode_ = mode;
 }
 
@@ -206,6 +269,9 @@ void TForm1::OnCalculate() {
   }
   edit3_->setText(first);
   edit4_->setText(second);
+  // The start of a result is never scrolled away.
+  edit3_->setCursorPosition(0);
+  edit4_->setCursorPosition(0);
 }
 
 }  // namespace bearing

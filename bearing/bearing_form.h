@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The azimuth and coordinates calculator's one small tool window. Its two
-// modes share the four fields; labels and the button move between them.
+// The azimuth and coordinates calculator's one small window. Its two modes
+// share the four fields; labels and the button move between them.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,10 +26,6 @@ class TForm1 : public QWidget {
   // Shows an error box; tests put a recorder in its place.
   using ErrorReporter = std::function<void(QWidget* parent, const QString& caption, const QString& text)>;
 
-  // Client area of the window and the font size its positions are laid out for.
-  static constexpr int kClientWidth = 198;
-  static constexpr int kClientHeight = 162;
-
   explicit TForm1(QWidget* parent = nullptr);
 
   void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
@@ -43,6 +40,7 @@ class TForm1 : public QWidget {
   void ApplyMode(int mode);
   void OnCalculate();
 
+  QGridLayout* grid_ = nullptr;
   QFrame* panel_ = nullptr;
   QRadioButton* toCoordinates_ = nullptr;
   QRadioButton* toAzimuth_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "accessible_names.h"
 #include "qt_test_env.h"
 
 namespace bearing {
@@ -47,14 +48,30 @@ class BearingFormTest : public ::testing::Test {
     combo(2)->setEditText(eastWest);
   }
 
+  // Whether a widget's middle lies within the height of another.
+  static bool InRowOf(const QWidget* w, const QWidget* field) {
+    const int middle = w->geometry().center().y();
+    return middle >= field->geometry().top() && middle <= field->geometry().bottom();
+  }
+  // The labels and the button beside Edit1 to Edit4, top to bottom.
+  void ExpectRows(const std::vector<const char*>& names) {
+    for (int n = 1; n <= 4; ++n) {
+      QWidget* w = child<QWidget>(names[static_cast<size_t>(n - 1)]);
+      EXPECT_TRUE(InRowOf(w, edit(n))) << names[static_cast<size_t>(n - 1)] << " beside Edit" << n;
+      EXPECT_LT(w->geometry().right(), edit(n)->geometry().left());
+    }
+  }
+
   TForm1 form_;
   QStringList errors_;
 };
 
-TEST_F(BearingFormTest, SmallToolWindowStartsInAzimuthToCoordinates) {
+TEST_F(BearingFormTest, NormalWindowStartsInAzimuthToCoordinates) {
   EXPECT_EQ(form_.windowTitle(), "Координаты");
-  EXPECT_EQ(form_.windowType(), Qt::Tool);
-  EXPECT_EQ(form_.size(), QSize(198, 162));
+  // A normal top-level window, listed by panels, in the desktop's font.
+  EXPECT_EQ(form_.windowType(), Qt::Window);
+  EXPECT_EQ(form_.font(), QApplication::font(&form_));
+  EXPECT_GT(form_.font().pointSizeF(), 0);
   EXPECT_EQ(form_.mode(), 1);
   EXPECT_TRUE(child<QRadioButton>("RadioButton1")->isChecked());
   EXPECT_EQ(child<QRadioButton>("RadioButton1")->text(), "Азимут в координаты");
@@ -64,11 +81,13 @@ TEST_F(BearingFormTest, SmallToolWindowStartsInAzimuthToCoordinates) {
   EXPECT_FALSE(combo(2)->isVisible());
   for (int n : {1, 2}) EXPECT_FALSE(edit(n)->isReadOnly());
   for (int n : {3, 4}) EXPECT_TRUE(edit(n)->isReadOnly());
-  const QList<int> fieldTops{top("Edit1"), top("Edit2"), top("Edit3"), top("Edit4")};
-  EXPECT_EQ(fieldTops, (QList<int>{64, 88, 112, 136}));
-  EXPECT_EQ(edit(1)->geometry().left(), 118);
-  const QList<int> moving{top("Label1"), top("Label2"), top("Label3"), top("Button1")};
-  EXPECT_EQ(moving, (QList<int>{69, 93, 115, 136}));
+  // The four fields one under the other, left-aligned, under the panel.
+  EXPECT_LT(child<QWidget>("Panel1")->geometry().bottom(), top("Edit1"));
+  for (int n = 2; n <= 4; ++n) {
+    EXPECT_GT(top(QString("Edit%1").arg(n).toUtf8().constData()), edit(n - 1)->geometry().bottom());
+    EXPECT_EQ(edit(n)->geometry().left(), edit(1)->geometry().left());
+  }
+  ExpectRows({"Label1", "Label2", "Label3", "Button1"});
   for (auto* w : form_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     EXPECT_TRUE(form_.rect().contains(w->geometry())) << w->objectName().toStdString();
 }
@@ -79,18 +98,25 @@ TEST_F(BearingFormTest, ModeSwitchMovesLabelsShowsLettersAndEmptiesFields) {
   calculate();
   ASSERT_EQ(edit(3)->text(), "50.00 E");
 
+  const QList<QRect> fields{edit(1)->geometry(), edit(2)->geometry(), edit(3)->geometry(),
+                            edit(4)->geometry()};
   switchToAzimuth();
   EXPECT_EQ(form_.mode(), 0);
-  const QList<int> moving{top("Label1"), top("Label2"), top("Label3"), top("Button1")};
-  EXPECT_EQ(moving, (QList<int>{117, 140, 68, 88}));
+  ExpectRows({"Label3", "Button1", "Label1", "Label2"});
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(edit(n)->text(), "") << n;
+  // The fields keep their places; the letters lie over the right end of
+  // their fields, and typed text stops short of them.
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(edit(n)->geometry(), fields[n - 1]) << n;
   ASSERT_TRUE(combo(1)->isVisible());
-  EXPECT_EQ(combo(1)->geometry(), QRect(160, 64, 35, 21));
-  EXPECT_EQ(combo(2)->geometry(), QRect(160, 88, 35, 21));
-  EXPECT_TRUE(edit(1)->geometry().intersects(combo(1)->geometry()));
-  // The letters lie over their fields, not under them.
-  QWidget* onTop = form_.childAt(QPoint(177, 74));
-  EXPECT_TRUE(onTop == combo(1) || combo(1)->isAncestorOf(onTop));
+  for (int n : {1, 2}) {
+    const QRect letters = combo(n)->geometry();
+    EXPECT_TRUE(InRowOf(combo(n), edit(n)));
+    EXPECT_LE(letters.right(), edit(n)->geometry().right());
+    EXPECT_GT(letters.left(), edit(n)->geometry().center().x());
+    EXPECT_GE(edit(n)->textMargins().right(), letters.width());
+    QWidget* onTop = form_.childAt(letters.center());
+    EXPECT_TRUE(onTop == combo(n) || combo(n)->isAncestorOf(onTop));
+  }
   EXPECT_EQ(combo(1)->currentText(), "");
   EXPECT_EQ(combo(2)->currentText(), "");
   QStringList items;
@@ -103,7 +129,7 @@ TEST_F(BearingFormTest, ModeSwitchMovesLabelsShowsLettersAndEmptiesFields) {
   EXPECT_EQ(form_.mode(), 1);
   EXPECT_EQ(edit(1)->text(), "");
   EXPECT_FALSE(combo(1)->isVisible());
-  EXPECT_EQ(top("Label3"), 115);
+  ExpectRows({"Label1", "Label2", "Label3", "Button1"});
 
   // Clicking the mode already chosen changes nothing.
   type(1, "7");
@@ -247,6 +273,117 @@ TEST(BearingFormErrorBox, RealBoxIsShownAndClosed) {
   closer.stop();
   EXPECT_EQ(seen, "Координаты: Оба смещения равны нулю: направление не определено");
   EXPECT_EQ(form.findChild<QLineEdit*>("Edit3")->text(), "kept");
+}
+
+// The first character a field shows: 0 unless its text is scrolled.
+int FirstShown(QLineEdit* field) {
+  const QRect inside = field->rect().marginsRemoved(field->textMargins());
+  return field->cursorPositionAt(QPoint(inside.left() + 3, inside.center().y()));
+}
+
+struct WholeResult {
+  int mode;
+  const char* first;
+  const char* second;
+  const char* edit3;
+  const char* edit4;
+};
+
+// Results up to 12 characters are shown whole, whatever the size of the font
+// (a larger font is what 192 dpi gives).
+TEST(BearingFormResults, AreShownWhole) {
+  const WholeResult rows[] = {
+      {1, "30", "206292.76", "103146.38 E", "178654.77 N"},   {1, "90", "100000", "100000.00 E", "0.00 N"},
+      {1, "0", "99999999.99", "0.00 E", "99999999.99 N"},     {0, "100000", "45678.5", "24.55", "109938.73"},
+      {0, "700000000", "700000000", "45.00", "989949493.66"},
+  };
+  const QFont saved = QApplication::font();
+  for (double scale : {1.0, 2.0}) {
+    QFont font = saved;
+    font.setPointSizeF(saved.pointSizeF() * scale);
+    QApplication::setFont(font);
+    for (const WholeResult& r : rows) {
+      SCOPED_TRACE(std::string(r.edit3) + " at " + std::to_string(scale));
+      TForm1 form;
+      form.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+      if (r.mode == 0) {
+        QTest::mouseClick(form.findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+        form.findChild<QComboBox*>("ComboBox1")->setEditText("N");
+        form.findChild<QComboBox*>("ComboBox2")->setEditText("E");
+      }
+      form.findChild<QLineEdit*>("Edit1")->setText(r.first);
+      form.findChild<QLineEdit*>("Edit2")->setText(r.second);
+      form.findChild<QPushButton*>("Button1")->click();
+      const std::pair<const char*, const char*> results[] = {{"Edit3", r.edit3}, {"Edit4", r.edit4}};
+      for (const auto& [name, text] : results) {
+        QLineEdit* field = form.findChild<QLineEdit*>(name);
+        ASSERT_EQ(field->text(), text);
+        EXPECT_EQ(FirstShown(field), 0) << name;
+        // Even with the cursor at its end, nothing has to scroll.
+        field->end(false);
+        EXPECT_EQ(FirstShown(field), 0) << name << " scrolled with the cursor at its end";
+      }
+    }
+  }
+  QApplication::setFont(saved);
+}
+
+TEST_F(BearingFormTest, EnterCalculatesFromAnyInput) {
+  type(1, "30");
+  type(2, "100");
+  QTest::keyClick(edit(2), Qt::Key_Return);
+  EXPECT_EQ(edit(3)->text(), "50.00 E");
+  switchToAzimuth();
+  type(1, "100");
+  type(2, "100");
+  combo(1)->setFocus();
+  QTest::keyClicks(combo(1)->lineEdit(), "N");
+  combo(2)->setEditText("E");
+  QTest::keyClick(combo(1)->lineEdit(), Qt::Key_Enter);
+  EXPECT_EQ(edit(3)->text(), "45.00");
+  EXPECT_EQ(edit(4)->text(), "141.42");
+}
+
+TEST(BearingFormKeyboard, FocusStartsInTheFirstFieldAndTabSkipsTheResults) {
+  TForm1 form;
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* edit1 = form.findChild<QLineEdit*>("Edit1");
+  EXPECT_EQ(QApplication::focusWidget(), edit1);
+  const auto tabs = [&form](int count) {
+    QStringList seen;
+    for (int i = 0; i < count; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << QApplication::focusWidget()->objectName();
+    }
+    return seen;
+  };
+  EXPECT_EQ(tabs(4), (QStringList{"Edit2", "Button1", "RadioButton1", "Edit1"}));
+  QTest::mouseClick(form.findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  edit1->setFocus();
+  const QStringList mode0 = tabs(5);
+  EXPECT_EQ(mode0.mid(0, 4), (QStringList{"ComboBox1", "Edit2", "ComboBox2", "Button1"}));
+  EXPECT_FALSE(mode0.contains("Edit3"));
+  EXPECT_FALSE(mode0.contains("Edit4"));
+}
+
+TEST_F(BearingFormTest, EveryControlHasANameForScreenReaders) {
+  for (int mode : {1, 0}) {
+    if (mode == 0) switchToAzimuth();
+    SCOPED_TRACE(mode);
+    EXPECT_GE(testing_support::FocusableControls(&form_), mode == 1 ? 7 : 9);
+    EXPECT_EQ(testing_support::UnnamedControls(&form_), QStringList());
+  }
+  // The names follow the labels beside the fields in each mode.
+  EXPECT_EQ(edit(1)->accessibleName(), "Координаты: север или юг");
+  EXPECT_EQ(edit(3)->accessibleName(), "Азимут, °");
+  EXPECT_EQ(child<QLabel>("Label1")->buddy(), edit(3));
+  QTest::mouseClick(child<QRadioButton>("RadioButton1"), Qt::LeftButton);
+  EXPECT_EQ(edit(1)->accessibleName(), "Азимут, °");
+  EXPECT_EQ(edit(4)->accessibleName(), "Координаты: север или юг");
+  EXPECT_EQ(child<QLabel>("Label1")->buddy(), edit(1));
 }
 
 }  // namespace
