@@ -101,6 +101,52 @@ TEST_F(SearchDlgTest, HeaderClickSortsAscendingAndStoresWidths) {
   EXPECT_EQ(Cell(dlg, 9, 4), "Длина");
 }
 
+// Sorting moves the rows; the highlight, the details and what OK hands back
+// stay with the measure that was selected, whichever way its row moves.
+TEST_F(SearchDlgTest, SortingKeepsTheSelectionWithItsRow) {
+  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  dlg.show();
+  QTableView* table = Table(dlg);
+  QHeaderView* header = table->horizontalHeader();
+  const int rows = table->model()->rowCount();
+  ASSERT_EQ(rows, 10);
+  int movedUp = 0, movedDown = 0;
+  for (int column = 0; column < kSearchColumnCount; ++column) {
+    for (int row = 0; row < rows; ++row) {
+      SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
+      emit header->sectionClicked(0);  // from the table as it opens
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                        table->visualRect(table->model()->index(row, 0)).center());
+      const QString name = Cell(dlg, row, 0);
+      const QString summary = Text(dlg, "IDC_SEARCH_SUMMARY");
+      ASSERT_EQ(dlg.Result().name, name.toStdString());
+      emit header->sectionClicked(column);
+      const int now = table->currentIndex().row();
+      ASSERT_GE(now, 0);
+      movedUp += now < row;
+      movedDown += now > row;
+      EXPECT_EQ(Cell(dlg, now, 0), name);
+      const QModelIndexList selected = table->selectionModel()->selectedRows();
+      ASSERT_EQ(selected.size(), 1);
+      EXPECT_EQ(selected.front().row(), now);
+      EXPECT_EQ(Text(dlg, "IDC_SEARCH_SUMMARY"), summary);
+      EXPECT_EQ(dlg.Result().name, name.toStdString());
+    }
+  }
+  EXPECT_GT(movedUp, 0);
+  EXPECT_GT(movedDown, 0);
+  // OK hands back the highlighted measure.
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    table->visualRect(table->model()->index(0, 0)).center());
+  const QString first = Cell(dlg, 0, 0);
+  emit header->sectionClicked(3);
+  const QString highlighted = Cell(dlg, table->currentIndex().row(), 0);
+  EXPECT_EQ(highlighted, first);
+  QTest::keyClick(table, Qt::Key_Return);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Result().name, first.toStdString());
+}
+
 TEST_F(SearchDlgTest, OneQuantityModeHidesTheQuantityAndSelectsTheCurrentMeasure) {
   catalogue.systems[1].enabled = false;  // карат and аршин unusable
   settings.searchColumnWidth[4] = 77;

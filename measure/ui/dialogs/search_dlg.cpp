@@ -53,9 +53,28 @@ void SearchModel::SetRows(std::vector<SearchRow> rows) {
 }
 
 void SearchModel::SortBy(int column) {
-  emit layoutAboutToBeChanged();
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  // Every row keeps its key (the filling index) while it moves; the
+  // selection and the current row move with their rows.
+  const QModelIndexList before = persistentIndexList();
+  std::vector<int> keys;
+  keys.reserve(static_cast<std::size_t>(before.size()));
+  for (const QModelIndex& index : before) keys.push_back(rows_[static_cast<std::size_t>(index.row())].key);
   SortSearchRows(rows_, column);
-  emit layoutChanged();
+  std::vector<int> rowOfKey(rows_.size(), -1);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const auto key = static_cast<std::size_t>(rows_[r].key);
+    if (key < rowOfKey.size()) rowOfKey[key] = static_cast<int>(r);
+  }
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (qsizetype i = 0; i < before.size(); ++i) {
+    const auto key = static_cast<std::size_t>(keys[static_cast<std::size_t>(i)]);
+    const int row = key < rowOfKey.size() ? rowOfKey[key] : -1;
+    after.push_back(row < 0 ? QModelIndex() : index(row, before[i].column()));
+  }
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 CLoadingDlg::CLoadingDlg(QWidget* parent, int maximum) : parent_(parent), maximum_(maximum) {
@@ -219,6 +238,9 @@ void CSearchDlg::RebuildDetails() {
 
 void CSearchDlg::OnHeaderClicked(int column) {
   model_.SortBy(column);
+  // The highlighted row has moved with its measure; keep it in sight.
+  const QModelIndex current = ui_->IDC_SEARCH_TABLE->selectionModel()->currentIndex();
+  if (current.isValid()) ui_->IDC_SEARCH_TABLE->scrollTo(current);
   StoreColumnWidths();
 }
 
