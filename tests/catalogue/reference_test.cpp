@@ -11,35 +11,73 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 
 namespace measure {
 namespace {
 
-// Runs `units -d 15 -t EXPR BASE` without a shell; returns its first output line.
-std::optional<std::string> Units(const std::string& expr, const std::string& base) {
+// The marker asked after every query: its answer ends the query's lines, so an
+// error that prints more than one line cannot shift the answers that follow.
+constexpr const char* kMarker = "314159265";
+
+// Asks one `units -d 15 -t` process, without a shell, every "You have" text in
+// turn (each with an empty "You want", which prints the reduced value), and
+// returns the first line printed for each; nothing when units did not run.
+std::optional<std::vector<std::string>> UnitsAnswers(const std::vector<std::string>& haves) {
+  char pattern[] = "/tmp/ea-units-XXXXXX";
+  const int input = mkstemp(pattern);
+  if (input < 0) return std::nullopt;
+  unlink(pattern);
+  std::string script;
+  for (const std::string& have : haves) script += have + "\n\n" + kMarker + "\n\n";
+  if (write(input, script.data(), script.size()) != static_cast<ssize_t>(script.size()) ||
+      lseek(input, 0, SEEK_SET) != 0) {
+    close(input);
+    return std::nullopt;
+  }
   int out[2];
-  if (pipe(out) != 0) return std::nullopt;
+  if (pipe(out) != 0) {
+    close(input);
+    return std::nullopt;
+  }
   const pid_t pid = fork();
   if (pid == 0) {
+    dup2(input, 0);
     dup2(out[1], 1);
     dup2(out[1], 2);
+    close(input);
     close(out[0]);
     close(out[1]);
-    execlp("units", "units", "-d", "15", "-t", expr.c_str(), base.c_str(), static_cast<char*>(nullptr));
+    execlp("units", "units", "-d", "15", "-t", static_cast<char*>(nullptr));
     _exit(127);
   }
+  close(input);
   close(out[1]);
   std::string text;
-  char buf[256];
+  char buf[4096];
   ssize_t n;
   while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return std::nullopt;
-  return text.substr(0, text.find('\n'));
+  std::vector<std::string> answers;
+  std::optional<std::string> first;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line == kMarker) {
+      answers.push_back(first.value_or(""));
+      first.reset();
+    } else if (!first) {
+      first = line;
+    }
+  }
+  if (answers.size() != haves.size()) return std::nullopt;
+  return answers;
 }
 
 struct Mapping {
@@ -111,21 +149,30 @@ std::vector<Mapping> ReadMappings() {
 }
 
 TEST(ReferenceTest, FactorsAgreeWithGnuUnits) {
-  ASSERT_TRUE(Units("m", "m").has_value()) << "GNU units is not installed (tools/test installs it)";
+  const std::optional<std::vector<std::string>> probe = UnitsAnswers({"(ft)/(m)"});
+  ASSERT_TRUE(probe.has_value()) << "GNU units is not installed (tools/test installs it)";
+  ASSERT_EQ(*probe, std::vector<std::string>{"0.3048"});
   const Catalogue catalogue = Catalogue::BuiltIn();
   const std::vector<Mapping> mappings = ReadMappings();
+  // Each factor is the measure over the base unit: a plain number, which one
+  // units process prints for every measure in turn.
+  std::vector<std::string> haves;
+  for (const Mapping& m : mappings) haves.push_back("(" + m.expr + ")/(" + m.base + ")");
+  const std::optional<std::vector<std::string>> answers = UnitsAnswers(haves);
+  ASSERT_TRUE(answers.has_value()) << "units gave fewer answers than it was asked";
   int checked = 0;
-  for (const Mapping& m : mappings) {
+  for (std::size_t i = 0; i < mappings.size(); ++i) {
+    const Mapping& m = mappings[i];
     SCOPED_TRACE(m.file + ": " + m.name);
     const QuantityEntry* q = catalogue.FindQuantity(m.quantity);
     ASSERT_NE(q, nullptr);
     const MeasureEntry* measure = Catalogue::FindMeasure(*q, m.name);
     ASSERT_NE(measure, nullptr) << "no such measure";
-    const std::optional<std::string> printed = Units(m.expr, m.base);
-    ASSERT_TRUE(printed.has_value());
+    const std::string& printed = (*answers)[i];
     char* end = nullptr;
-    const double reference = std::strtod(printed->c_str(), &end);
-    ASSERT_NE(end, printed->c_str()) << "units said: " << *printed;
+    const double reference = std::strtod(printed.c_str(), &end);
+    // Anything after the number (a unit left over) means the two do not conform.
+    ASSERT_TRUE(end != printed.c_str() && *end == '\0') << "units said: " << printed;
     EXPECT_LE(std::fabs(measure->factor - reference), m.tolerance * std::fabs(reference))
         << m.expr << " = " << reference << " " << m.base << ", catalogue " << measure->factor;
     ++checked;
