@@ -10,7 +10,7 @@ set(EA_MEASURE_DATADIR ${CMAKE_INSTALL_DATADIR}/measure)
 # DATADIR/measure/manual/manual512.htm. Its pictures are the screenshots, which
 # it links as ../screenshots/, so that the same file reads well from the
 # source tree and from the installed data folder.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/manual/ DESTINATION ${EA_MEASURE_DATADIR}/manual)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/manual/ DESTINATION ${EA_MANUAL_DESTINATION})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots/ DESTINATION ${EA_MEASURE_DATADIR}/screenshots
   FILES_MATCHING PATTERN "*.png")
 
@@ -66,9 +66,6 @@ endforeach()
 if(EA_ICON_OUTPUTS)
   add_custom_target(desktop_icons ALL DEPENDS ${EA_ICON_OUTPUTS})
 endif()
-
-# What tests/install checks the installed tree against.
-set(EA_INSTALLED_MANUAL "${CMAKE_INSTALL_FULL_DATADIR}/measure/manual/manual512.htm")
 
 # Debian package (tools/package). The binaries carry the data folder's full
 # path, so the package must be installed under the prefix they were built for.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "launch/install_paths.h"
 #include "text/utf8.h"
 
 namespace measure::launch {
@@ -195,6 +196,8 @@ bool IsReadableFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return static_cast<bool>(in);
 }
+
+std::vector<std::string> ManualCandidates() { return {kInstalledManual, kSourceManual}; }
 
 std::string ChooseManualPath(const std::string& storedPath, const std::vector<std::string>& candidates) {
   if (!storedPath.empty() && storedPath.find(kManualFileName) != std::string::npos) return storedPath;

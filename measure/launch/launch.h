@@ -79,6 +79,10 @@ bool StartCalculator(ProcessStarter& starter, const std::string& calcPath);
 
 inline constexpr std::string_view kManualFileName = "manual512.htm";
 
+// Where the manual is looked for: the installed data folder, then the source
+// tree, for a program run from its build folder.
+std::vector<std::string> ManualCandidates();
+
 // The manual's path to use: a stored path that names "manual512.htm" is kept;
 // otherwise the first existing candidate, or the first candidate when none
 // exists.

@@ -75,10 +75,6 @@ void HideToolTipNow() {
   }
 }
 
-// Where the manual is looked for: the installed data folder, then the
-// source tree for a program run from its build folder.
-std::vector<std::string> ManualCandidates() { return {MEASURE_INSTALLED_MANUAL, MEASURE_SOURCE_MANUAL}; }
-
 }  // namespace
 
 void CMeasureDlg::SetupMenu() {
@@ -409,7 +405,7 @@ void CMeasureDlg::OnAbout() {
 }
 
 void CMeasureDlg::OnManual() {
-  std::string path = launch::ChooseManualPath(settings_.manualPath, ManualCandidates());
+  std::string path = launch::ChooseManualPath(settings_.manualPath, launch::ManualCandidates());
   settings_.manualPath = path;
   if (!launch::IsReadableFile(path)) {
     const QString chosen = QFileDialog::getOpenFileName(

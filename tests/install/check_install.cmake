@@ -2,7 +2,7 @@
 # Installs the build into DESTDIR and checks that the installed tree holds what
 # the programs and the desktop look for, at the paths they look for it.
 #
-# cmake -DBUILD_DIR= -DDESTDIR= -DPREFIX= -DBINDIR= -DLIBEXECDIR= -DDATADIR= -DMANUAL=
+# cmake -DBUILD_DIR= -DDESTDIR= -DPREFIX= -DBINDIR= -DLIBEXECDIR= -DDATADIR= -DMANUAL= -DPATHS_HEADER=
 #       -DAPPS= -DAPP_ID_PREFIX= -DICON_SIZES= -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -52,21 +52,13 @@ else()
   endif()
 endif()
 
-# The manual, where the installed window looks for it: the path compiled into
-# measure must be the path the manual is installed at.
-staged(measure_exe "${BINDIR}/measure")
-if(EXISTS "${measure_exe}")
-  file(STRINGS "${measure_exe}" manual_strings REGEX "manual512\\.htm")
-  set(named FALSE)
-  foreach(s IN LISTS manual_strings)
-    string(FIND "${s}" "${MANUAL}" at)
-    if(at GREATER_EQUAL 0)
-      set(named TRUE)
-    endif()
-  endforeach()
-  if(NOT named)
-    problem("measure does not look for its manual at ${MANUAL} (it names: ${manual_strings})")
-  endif()
+# The manual, where the installed window looks for it: the path the program
+# is built with (the generated header it includes) must be the path the
+# manual is installed at.
+file(STRINGS "${PATHS_HEADER}" installed_line REGEX "kInstalledManual = ")
+string(REGEX REPLACE "^.*kInstalledManual = \"([^\"]*)\".*$" "\\1" looked_at "${installed_line}")
+if(NOT looked_at STREQUAL MANUAL)
+  problem("measure looks for its manual at '${looked_at}' (${PATHS_HEADER}), it is installed at ${MANUAL}")
 endif()
 staged(manual "${MANUAL}")
 if(NOT EXISTS "${manual}")

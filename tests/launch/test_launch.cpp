@@ -203,5 +203,18 @@ TEST(StandardCalculatorTest, PathEntriesLeaveOutEmptyOnes) {
   EXPECT_TRUE(PathEntries(":::").empty());
 }
 
+// The program looks for its manual first where cmake --install puts it, then
+// in the source tree beside the build; the one found is the one opened.
+TEST(ManualCandidatesTest, InstalledFolderFirstThenTheSourceTree) {
+  const std::vector<std::string> candidates = ManualCandidates();
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(candidates[0], EA_INSTALLED_MANUAL);
+  EXPECT_EQ(std::filesystem::path(candidates[1]),
+            std::filesystem::path(EA_SOURCE_DIR) / "docs/manual/manual512.htm");
+  EXPECT_TRUE(IsReadableFile(candidates[1]));
+  const std::string expected = IsReadableFile(candidates[0]) ? candidates[0] : candidates[1];
+  EXPECT_EQ(ChooseManualPath("", candidates), expected);
+}
+
 }  // namespace
 }  // namespace measure::launch

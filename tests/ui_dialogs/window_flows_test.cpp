@@ -507,7 +507,8 @@ TEST_F(WindowFlowsTest, DeletionRenumbersTheMenu) {
     return int(QDialog::Accepted);
   });
   window->DeleteConfigurations();
-  EXPECT_EQ(MenuTexts(), (QStringList{"1)   Первая", "2)   Третья", "-", "&Сохранить...", "&Удалить...", "-", "В&ыход"}));
+  EXPECT_EQ(MenuTexts(),
+            (QStringList{"1)   Первая", "2)   Третья", "-", "&Сохранить...", "&Удалить...", "-", "В&ыход"}));
   EXPECT_EQ(MenuItem(1)->data().toInt(), 556);
 }
 
