@@ -500,20 +500,24 @@ std::string Json(const nlohmann::json& object) {
 
 Status Session::Finish(const Options& o, const ConversionContext& context, const MeasureEntry& target,
                        double x, bool autoPrefix, std::string& line, WarningCode& warning) const {
+  line.clear();
   const ConversionOutcome result = ConvertNumber(context, x);
   warning = result.warning;
+  // The result at full precision, in the measure and prefix of the text.
+  ConversionContext exact = context;
+  exact.lowerPrefix = result.targetPrefix;
+  WarningState ignored;
+  const std::optional<double> number = ConvertValue(exact, x, ignored);
+  // A finite value whose result overflows has no number to print: a script
+  // must not read the text of infinity as one.
+  if (!result.text.empty() && number && !std::isfinite(*number)) return Status::Failed;
   const std::string_view symbol = target.prefixable != 0
                                       ? Prefixes()[static_cast<std::size_t>(result.targetPrefix)].symbol
                                       : std::string_view();
   if (o.json) {
     nlohmann::json object;
     object["text"] = result.text;
-    // The result at full precision, in the measure and prefix of "text".
-    ConversionContext exact = context;
-    exact.lowerPrefix = result.targetPrefix;
-    WarningState ignored;
-    const std::optional<double> number = ConvertValue(exact, x, ignored);
-    if (!result.text.empty() && number && std::isfinite(*number)) {
+    if (!result.text.empty() && number) {
       object["number"] = *number;
     } else {
       object["number"] = nullptr;
@@ -576,7 +580,11 @@ Status Session::Convert(const Options& o, std::string& line, std::string& messag
       MakeContext(o, *pair.quantity, *pair.from.measure, fromPrefix, *pair.to.measure, toPrefix, autoPrefix);
   WarningCode warning = WarningCode::None;
   const Status status = Finish(o, context, *pair.to.measure, x, autoPrefix, line, warning);
-  if (warning != WarningCode::None) message = WarningLine(lang_, warning);
+  if (status == Status::Failed) {
+    message = Say(lang_, Text::ResultOutOfRange, {Quote(lang_, value), Quote(lang_, toName)});
+  } else if (warning != WarningCode::None) {
+    message = WarningLine(lang_, warning);
+  }
   return status;
 }
 
@@ -597,16 +605,22 @@ Status Session::All(const Options& o, std::string& out, std::string& message) {
   if (!SidePrefix(from.from, o.fromPrefix, fromName, fromPrefix, message)) return Status::Failed;
   double x = 0.0;
   if (!ReadValue(lang_, value, x, message)) return Status::Failed;
-  Status status = Status::Ok;
+  bool warned = false;
   std::vector<WarningCode> warnings;
+  std::vector<std::string> overflows;
   std::string line;
   for (const UsableMeasure& u : catalogue_.UsableMeasures(*from.quantity)) {
     const MeasureEntry& target = *Catalogue::FindMeasure(*from.quantity, u.name);
     const ConversionContext context =
         MakeContext(o, *from.quantity, *from.from.measure, fromPrefix, target, kNoPrefix, o.autoPrefix);
     WarningCode warning = WarningCode::None;
-    if (Finish(o, context, target, x, o.autoPrefix, line, warning) == Status::Warning) {
-      status = Status::Warning;
+    const Status status = Finish(o, context, target, x, o.autoPrefix, line, warning);
+    if (status == Status::Failed) {
+      // The measure keeps its line, with no value.
+      overflows.push_back(
+          Say(lang_, Text::ResultOutOfRange, {Quote(lang_, value), Quote(lang_, target.name)}));
+    } else if (status == Status::Warning) {
+      warned = true;
       bool seen = false;
       for (WarningCode w : warnings) seen = seen || w == warning;
       if (!seen) warnings.push_back(warning);
@@ -619,7 +633,11 @@ Status Session::All(const Options& o, std::string& out, std::string& message) {
     if (!message.empty()) message += '\n';
     message += WarningLine(lang_, w);
   }
-  return status;
+  for (const std::string& m : overflows) {
+    if (!message.empty()) message += '\n';
+    message += m;
+  }
+  return !overflows.empty() ? Status::Failed : warned ? Status::Warning : Status::Ok;
 }
 
 // Writes a message after the program's name, one line each.
@@ -748,8 +766,10 @@ int RunOnce(const std::vector<std::string>& args, std::istream& in, std::ostream
     status = session.Convert(o, text, message);
     if (status != Status::Failed) text += '\n';
   }
-  if (status == Status::Failed) return fail(message);
+  // A failed --all still prints the lines of the measures it could convert.
+  if (status == Status::Failed && text.empty()) return fail(message);
   out << text;
+  if (status == Status::Failed) return fail(message);
   if (!message.empty()) Complain(err, "measure-cli: ", message);
   return status == Status::Warning ? kWarning : kOk;
 }

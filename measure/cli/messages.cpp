@@ -37,6 +37,7 @@ constexpr std::array kTexts{
     Pair{"пустое значение", "the value is empty"},
     Pair{"значение {1} - не число", "the value {1} is not a number"},
     Pair{"значение {1} вне диапазона чисел", "the value {1} is out of range"},
+    Pair{"значение {1} в мере {2} вне диапазона чисел", "the value {1} in {2} is out of range"},
     Pair{"мера {1} не найдена", "no measure {1}"},
     Pair{" в величине {1}", " in quantity {1}"},
     Pair{"; возможно: {1}", "; did you mean {1}?"},
@@ -81,7 +82,8 @@ constexpr std::string_view kRussianHelp =
     "ЗНАЧЕНИЕ - одно число целиком: знак, цифры с одним десятичным разделителем (\".\" или\n"
     "\",\"), порядок через e, E, d или D (\"-1,5\", \"2.5e3\"); пробелы вокруг допускаются.\n"
     "Составные формы (градусы.минутысекунды, часы.минутысекунды, футы.дюймы, фунты.унции)\n"
-    "пишутся так же. Любой другой текст (\"abc\", \"1 000\", \"nan\") и переполнение - ошибка.\n"
+    "пишутся так же. Любой другой текст (\"abc\", \"1 000\", \"nan\") и переполнение - ошибка,\n"
+    "как и результат, который не умещается в число.\n"
     "\n"
     "Меру можно назвать именем, сокращением, международным именем или сокращением, без\n"
     "учета регистра и лишних пробелов (Ё = Е), а также с приклеенным префиксом: \"км\", \"кПа\",\n"
@@ -134,7 +136,7 @@ constexpr std::string_view kEnglishHelp =
     "an exponent after e, E, d or D (\"-1,5\", \"2.5e3\"); blanks around it are allowed. The\n"
     "compound forms (degrees.minutesseconds, hours.minutesseconds, feet.inches,\n"
     "pounds.ounces) are written the same way. Any other text (\"abc\", \"1 000\", \"nan\") and\n"
-    "overflow are errors.\n"
+    "overflow are errors, and so is a result too large for a number.\n"
     "\n"
     "A measure is named by its name, abbreviation, international name or abbreviation, in\n"
     "any case and with any blanks (Ё = Е), or with a prefix glued on: \"км\", \"кПа\", \"km\",\n"

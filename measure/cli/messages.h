@@ -27,6 +27,7 @@ enum class Text {
   ValueEmpty,           //
   ValueMalformed,       // {1} text
   ValueOutOfRange,      // {1} text
+  ResultOutOfRange,     // {1} value, {2} target
   UnknownMeasure,       // {1} name
   InQuantity,           // {1} quantity
   Suggestions,          // {1} the list

@@ -152,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"", "метр", "фут"}, "пустое значение", "the value is empty"},
         ErrorCase{{"1e999", "метр", "фут"}, "«1e999» вне диапазона", "\"1e999\" is out of range"},
         ErrorCase{{"-1e999", "метр", "фут"}, "вне диапазона", "out of range"},
+        ErrorCase{{"1e-999", "метр", "фут"}, "вне диапазона", "out of range"},
+        // a value that fits whose result does not: no text of infinity for a script to read
+        ErrorCase{{"1e308", "км", "мм"},
+                  "значение «1e308» в мере «мм» вне диапазона чисел",
+                  "the value \"1e308\" in \"мм\" is out of range"},
+        ErrorCase{{"--json", "-1e308", "km", "mm"}, "«-1e308» в мере «mm»", "\"-1e308\" in \"mm\""},
+        ErrorCase{{"--auto-prefix", "1e300", "м", "ангстрем"}, "в мере «ангстрем»", "in \"ангстрем\""},
         ErrorCase{{"--null-levels", "1", "x", "1", "дБ", "дБ"}, "единичный уровень", "reference level"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,6 +287,15 @@ TEST(CliTest, AllPrintsEveryMeasureOfTheQuantity) {
   const Result cold = RunArgs({"--all", "-300", "Цельсий"});
   EXPECT_EQ(cold.status, kWarning);
   EXPECT_EQ(Lines(cold.err).size(), 1u) << cold.err;
+  // a measure the result overflows keeps its line with an empty value; the others are printed
+  const Result huge = RunArgs({"--all", "1e300", "м"}, Language::English);
+  EXPECT_EQ(huge.status, kUsageError);
+  EXPECT_EQ(Lines(huge.out).size(), lengths);
+  EXPECT_NE(huge.out.find("\nангстрем\t\n"), std::string::npos) << huge.out;
+  EXPECT_NE(huge.out.find("\nметр\t1.e+300\n"), std::string::npos) << huge.out;
+  EXPECT_NE(huge.err.find("measure-cli: the value \"1e300\" in \"ангстрем\" is out of range\n"),
+            std::string::npos)
+      << huge.err;
 }
 
 TEST(CliTest, ListLeavesBlankFieldsEmpty) {
@@ -438,6 +454,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "1 m ft\n--digits 5 1 m ft\n--auto-prefix 1234.5 m m\n--to-prefix=к 1234.5 m m\n--list\n",
                   "3.28\n3.2808\n1.23 к\n1.23\n\n",
                   "5: option --list is not allowed on a batch line\n",
+                  kUsageError},
+        BatchCase{"ResultOutOfRange",
+                  {"--batch"},
+                  "1e308 km mm\n1 m ft\n",
+                  "\n3.280839895\n",
+                  "1: the value \"1e308\" in \"mm\" is out of range\n",
                   kUsageError},
         BatchCase{
             "CarriageReturns", {"--batch"}, "1 m ft\r\n2 m ft\r\n", "3.280839895\n6.56167979\n", "", kOk},

@@ -46,9 +46,21 @@ staged(completion "${DATADIR}/bash-completion/completions/measure-cli")
 if(NOT EXISTS "${completion}")
   problem("bash completion missing: ${DATADIR}/bash-completion/completions/measure-cli")
 else()
-  file(READ "${completion}" completion_text)
-  if(NOT completion_text MATCHES "complete -F _measure_cli measure-cli")
-    problem("the bash completion does not register itself for measure-cli")
+  # Run in bash as bash-completion runs it: sourced, then called for the word
+  # being completed, with the installed measure-cli on PATH.
+  staged(bindir "${BINDIR}")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env "PATH=${bindir}:/usr/bin:/bin" LC_ALL=C.UTF-8
+            bash --norc --noprofile -c [[
+      source "$1" || exit 1
+      complete -p measure-cli || exit 1
+      COMP_WORDS=(measure-cli --vers); COMP_CWORD=1; _measure_cli; printf '%s\n' "${COMPREPLY[@]}"
+      COMP_WORDS=(measure-cli 1 'верста р'); COMP_CWORD=2; _measure_cli; printf '%s\n' "${COMPREPLY[@]}"
+    ]] bash "${completion}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(want "complete -F _measure_cli measure-cli\n--version\nверста\\ русск.\n")
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out STREQUAL want)
+    problem("the installed bash completion, run in bash, gave (${rc}) '${out}' '${err}', not '${want}'")
   endif()
 endif()
 
