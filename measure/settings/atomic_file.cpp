@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -28,11 +32,16 @@ bool Fault(testing::WriteStep step, std::uint64_t written) {
   return hook && hook(step, written);
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kSuffixLength = 8;
+constexpr std::string_view kSuffixDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+
 std::string RandomSuffix() {
   static std::mt19937_64 engine{std::random_device{}()};
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  static_assert(kSuffixDigits.size() == sizeof(kDigits) - 1);
   std::string s;
-  for (int i = 0; i < 8; ++i) s += kDigits[engine() % 36];
+  for (std::size_t i = 0; i < kSuffixLength; ++i) s += kDigits[engine() % 36];
   return s;
 }
 
@@ -56,7 +65,7 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, unsigned newFil
   }
   const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    temp_ = folder / (target_.filename().string() + ".tmp-" + RandomSuffix());
+    temp_ = folder / (target_.filename().string() + std::string(kTempMark) + RandomSuffix());
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(newFileMode));
     if (fd_ < 0 && errno != EEXIST) break;
   }
@@ -133,6 +142,136 @@ bool AtomicFileWriter::Commit(bool replace) {
   }
   temp_.clear();
   return true;
+}
+
+namespace {
+
+// Seconds since the epoch at which this process started: its start in clock
+// ticks after boot, and the boot time. The boot time is whole seconds cut
+// down, so this errs early: a file written in the second before the start
+// counts as a running copy's and stays.
+double ProcessStartSeconds() {
+  static const double start = [] {
+    const double now = static_cast<double>(std::time(nullptr));
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return now;
+    // After the name come the fields from the third on; the start time is the 22nd.
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    std::ifstream bootFile("/proc/stat");
+    std::string key;
+    long long boot = -1;
+    while (bootFile >> key) {
+      if (key == "btime") {
+        bootFile >> boot;
+        break;
+      }
+    }
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    if (boot < 0 || ticks <= 0 || field.empty()) return now;
+    try {
+      return static_cast<double>(boot) + std::stod(field) / static_cast<double>(ticks);
+    } catch (...) {
+      return now;
+    }
+  }();
+  return start;
+}
+
+bool IsOurTemporaryName(std::string_view name, std::string_view target) {
+  if (name.size() != target.size() + kTempMark.size() + kSuffixLength) return false;
+  if (name.substr(0, target.size()) != target) return false;
+  if (name.substr(target.size(), kTempMark.size()) != kTempMark) return false;
+  const std::string_view suffix = name.substr(target.size() + kTempMark.size());
+  return suffix.find_first_not_of(kSuffixDigits) == std::string_view::npos;
+}
+
+// Replacements go to the folder of what a link points to.
+std::filesystem::path Resolved(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(file, ec)) {
+    std::filesystem::path resolved = std::filesystem::canonical(file, ec);
+    if (!ec) return resolved;
+  }
+  return file;
+}
+
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+constexpr std::string_view kAsideMark = ".bad";
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  namespace fs = std::filesystem;
+  const fs::path file = Resolved(target);
+  const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  const std::string name = file.filename().string();
+  const double start = ProcessStartSeconds();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& entry = it->path();
+    if (!IsOurTemporaryName(entry.filename().native(), name)) continue;
+    struct stat info {};
+    if (::lstat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    const double written =
+        static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
+    if (written < start) ::unlink(entry.c_str());
+  }
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& file, bool move) {
+  namespace fs = std::filesystem;
+  if (Fault(testing::WriteStep::KeepAside, 0)) return {};
+  const std::string base = file.filename().string() + "." + TimeStamp();
+  for (int n = 1; n < 100; ++n) {
+    fs::path aside = file;
+    aside.replace_filename(base + (n == 1 ? std::string() : "-" + std::to_string(n)) +
+                           std::string(kAsideMark));
+    std::error_code ec;
+    if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
+    if (move) {
+      if (RenameNoReplace(file, aside)) return aside;
+    } else if (fs::copy_file(file, aside, fs::copy_options::none, ec)) {
+      return aside;
+    }
+    // Taken meanwhile by another copy of the program: try the next name.
+    if (fs::symlink_status(aside, ec).type() == fs::file_type::not_found) return {};
+  }
+  return {};
+}
+
+std::vector<std::filesystem::path> KeptAsideCopies(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> copies;
+  const std::string prefix = file.filename().string() + ".";
+  const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > prefix.size() + kAsideMark.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+        name.compare(name.size() - kAsideMark.size(), kAsideMark.size(), kAsideMark) == 0)
+      copies.push_back(it->path());
+  }
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+bool IsReadOnlyFile(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return false;
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
 }
 
 }  // namespace measure

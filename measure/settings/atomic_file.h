@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace measure {
 
@@ -39,10 +41,30 @@ class AtomicFileWriter {
   std::uint64_t written_ = 0;
 };
 
+// The temporary files of replacements of target that a process killed in the
+// middle of one left behind: "<name>.tmp-XXXXXXXX" beside the target (eight
+// of [0-9a-z]), written before this process started. Removes them; files of
+// any other name, and those a running copy may still be writing, stay.
+void RemoveStaleTemporaries(const std::filesystem::path& target);
+
+// Keeps a damaged file for the user to look at, under a name of its own that
+// no earlier copy has: "<name>.<date>-<time>.bad" beside it, with "-2", "-3"
+// ... added when that is taken. With move the file leaves its place, else a
+// copy stays beside it. The name kept, or empty when it could not be kept.
+std::filesystem::path KeepAside(const std::filesystem::path& file, bool move);
+
+// The copies KeepAside made of file, in the order of their names.
+std::vector<std::filesystem::path> KeptAsideCopies(const std::filesystem::path& file);
+
+// True when the file exists and may not be written: no write permission at
+// all (what the user set with chmod a-w), or none for us.
+bool IsReadOnlyFile(const std::filesystem::path& file);
+
 namespace testing {
 
-// The steps of a replacement, for tests that make one of them fail.
-enum class WriteStep { CreateTemp, Write, Sync, Rename };
+// The steps of a replacement, for tests that make one of them fail; KeepAside
+// is the copy of a damaged file.
+enum class WriteStep { CreateTemp, Write, Sync, Rename, KeepAside };
 // Called before each step (for Write with the bytes already written and the
 // size of the chunk); returning true makes that step fail as the system call
 // would. An empty hook restores normal behaviour.

@@ -45,7 +45,12 @@ enum class SettingsResult {
   Loaded = 2,
   NewerVersion = 3,
   Saved = 4,
-  NoVersionMark = 5
+  NoVersionMark = 5,
+  // Start: the file did not parse; it was kept aside under a name of its own
+  // and a new one created with the defaults.
+  Damaged = 6,
+  // Exit: the file is read-only (the user's choice) and was not written.
+  ReadOnly = 7
 };
 
 }  // namespace measure

@@ -103,7 +103,8 @@ SettingsKey::SettingsKey(SettingsKey&& other) noexcept
       values_(std::move(other.values_)),
       unparsable_(other.unparsable_),
       dirty_(other.dirty_),
-      closed_(other.closed_) {
+      closed_(other.closed_),
+      readOnly_(other.readOnly_) {
   other.closed_ = true;
 }
 
@@ -152,14 +153,16 @@ bool SettingsKey::Close() {
   closed_ = true;
   if (!dirty_) return true;
   dirty_ = false;
+  // The user made the file read-only: it is theirs to keep as it is.
+  if (IsReadOnlyFile(file_)) {
+    readOnly_ = true;
+    return false;
+  }
   std::error_code ec;
   if (unparsable_) {
     // Keep a copy of what could not be read for the user to look at; never
     // replace the file unless the copy was made.
-    fs::path aside = file_;
-    aside += ".bad";
-    fs::copy_file(file_, aside, fs::copy_options::overwrite_existing, ec);
-    if (ec && fs::exists(file_)) return false;
+    if (KeepAside(file_, /*move=*/false).empty() && fs::exists(file_, ec)) return false;
     unparsable_ = false;
   }
   // The replacement renders invalid UTF-8 as U+FFFD rather than failing.
@@ -189,10 +192,8 @@ SettingsStore SettingsStore::ForUser() {
 
 std::filesystem::path SettingsStore::MakerFolder() const { return configHome_ / kMakerFolderName; }
 std::filesystem::path SettingsStore::ProductFile() const { return MakerFolder() / kProductFileName; }
-std::filesystem::path SettingsStore::SetAsideFile() const {
-  fs::path p = ProductFile();
-  p += ".bad";
-  return p;
+std::vector<std::filesystem::path> SettingsStore::SetAsideFiles() const {
+  return KeptAsideCopies(ProductFile());
 }
 
 bool SettingsStore::EnsureMakerFolder() const {
@@ -325,24 +326,34 @@ void ReadSettings(const SettingsKey& key, Settings& s, Catalogue& catalogue) {
 }
 
 SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,
-                            const SettingsStore& store) {
+                            const SettingsStore& store, std::filesystem::path* keptAside) {
   store.EnsureMakerFolder();
   if (!atStartup) {
     if (std::optional<SettingsKey> key = store.CreateKey()) {
       WriteSettings(*key, settings, catalogue);
-      key->Close();
+      if (!key->Close() && key->readOnly()) return SettingsResult::ReadOnly;
     }
     return SettingsResult::Saved;
   }
 
   std::optional<SettingsKey> key = store.OpenKey();
+  // A file that does not parse is moved aside, where no later one can
+  // overwrite it, and this start goes on as the first. One the user made
+  // read-only stays where it is.
+  fs::path aside;
+  if (key && key->unparsable() && !IsReadOnlyFile(store.ProductFile())) {
+    aside = KeepAside(store.ProductFile(), /*move=*/true);
+    if (!aside.empty()) key.reset();
+  }
   if (!key) {
     settings.calcPath = launch::LocateStandardCalculator(kLongPathLimit - 1);
     if (std::optional<SettingsKey> created = store.CreateKey()) {
       WriteSettings(*created, settings, catalogue);
       created->Close();
     }
-    return SettingsResult::Created;
+    if (aside.empty()) return SettingsResult::Created;
+    if (keptAside != nullptr) *keptAside = aside;
+    return SettingsResult::Damaged;
   }
 
   const std::optional<std::string> version = key->ReadText("version", kVersionLimit);
@@ -357,6 +368,19 @@ SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catal
   WriteSettings(*key, settings, catalogue);
   key->Close();
   return SettingsResult::Reset;
+}
+
+std::string DamagedSettingsMessage(const std::filesystem::path& keptAside) {
+  return "Файл настроек был повреждён и сохранён под именем\n" + keptAside.string() +
+         "\nПрограмма запущена с настройками по умолчанию...";
+}
+
+std::string ReadOnlySettingsMessage(const std::filesystem::path& file) {
+  return "Файл настроек\n" + file.string() + "\nзащищён от записи: настройки не сохранены.";
+}
+
+void RemoveStaleSettingsTemporaries(const SettingsStore& store) {
+  RemoveStaleTemporaries(store.ProductFile());
 }
 
 DeleteSettingsResult DeleteAllSettings(const SettingsStore& store) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "settings/settings.h"
@@ -45,8 +46,13 @@ class SettingsKey {
   void WriteText(std::string_view name, std::string_view text);
 
   // Stores the values written since opening; values under other names stay.
-  // True when nothing needed storing or the file was replaced.
+  // True when nothing needed storing or the file was replaced. A read-only
+  // file is never replaced.
   bool Close();
+  // The file on disk did not parse.
+  bool unparsable() const { return unparsable_; }
+  // The last Close found the file read-only.
+  bool readOnly() const { return readOnly_; }
 
  private:
   friend class SettingsStore;
@@ -57,6 +63,7 @@ class SettingsKey {
   bool unparsable_ = false;  // the file on disk did not parse: set it aside before replacing
   bool dirty_ = false;
   bool closed_ = false;
+  bool readOnly_ = false;
 };
 
 class SettingsStore {
@@ -64,9 +71,10 @@ class SettingsStore {
   explicit SettingsStore(std::filesystem::path configHome);  // the folder that holds "Tarvel"
   static SettingsStore ForUser();                            // $XDG_CONFIG_HOME, else $HOME/.config
 
-  std::filesystem::path MakerFolder() const;   // .../Tarvel
-  std::filesystem::path ProductFile() const;   // .../Tarvel/Dorvat 5.1.json
-  std::filesystem::path SetAsideFile() const;  // .../Tarvel/Dorvat 5.1.json.bad
+  std::filesystem::path MakerFolder() const;  // .../Tarvel
+  std::filesystem::path ProductFile() const;  // .../Tarvel/Dorvat 5.1.json
+  // The damaged files kept aside: .../Tarvel/Dorvat 5.1.json.<date>-<time>.bad
+  std::vector<std::filesystem::path> SetAsideFiles() const;
 
   // Creates the maker folder when absent.
   bool EnsureMakerFolder() const;
@@ -98,9 +106,19 @@ void WriteSettings(SettingsKey& key, const Settings& settings, const Catalogue& 
 void ReadSettings(const SettingsKey& key, Settings& settings, Catalogue& catalogue);
 
 // Start-up (atStartup true): create with defaults, reset, read, or refuse a
-// later version's settings. Exit (false): write everything back.
+// later version's settings; a file that does not parse is kept aside
+// (Damaged, its new name in keptAside) and a new one created. Exit (false):
+// write everything back, unless the file is read-only (ReadOnly).
 SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,
-                            const SettingsStore& store);
+                            const SettingsStore& store, std::filesystem::path* keptAside = nullptr);
+
+// What the window tells the user about a damaged file kept aside, and about
+// a read-only file not written at exit; caption "Дорват".
+std::string DamagedSettingsMessage(const std::filesystem::path& keptAside);
+std::string ReadOnlySettingsMessage(const std::filesystem::path& file);
+
+// Removes what writes of the settings file killed midway left beside it.
+void RemoveStaleSettingsTemporaries(const SettingsStore& store);
 
 enum class DeleteSettingsResult { Deleted, NotFound };
 // Removes the product key ("/rc"); the maker folder stays (created if absent).

@@ -15,6 +15,8 @@
 #include <cstdio>
 
 #include "query/query.h"
+#include "settings/atomic_file.h"
+#include "settings/configurations.h"
 #include "settings/settings_store.h"
 
 namespace measure {
@@ -176,7 +178,8 @@ int CMeasureApp::Run(const QStringList& arguments) {
     return 0;
   }
   if (!noLoad) {
-    switch (SyncSettings(true, settings_, catalogue_, store)) {
+    std::filesystem::path keptAside;
+    switch (SyncSettings(true, settings_, catalogue_, store, &keptAside)) {
       case SettingsResult::NewerVersion:
         hooks_.message("Дорват", "Обнаружена более поздняя версия программы\nЕё и пользуйте...");
         return 0;
@@ -184,6 +187,9 @@ int CMeasureApp::Run(const QStringList& arguments) {
         hooks_.message(
             "Дорват",
             "В реестре нет отметки о номере версии \n Возможно программа неправильно завершила работу...");
+        break;
+      case SettingsResult::Damaged:
+        hooks_.message("Дорват", DamagedSettingsMessage(keptAside));
         break;
       default:
         break;
@@ -203,6 +209,13 @@ int CMeasureApp::Run(const QStringList& arguments) {
     return 0;
   }
 
+  // Temporary files that a copy killed while writing left behind. Only now:
+  // a copy that is only asking the running one to come back must not touch
+  // what that one may be writing.
+  RemoveStaleSettingsTemporaries(store);
+  RemoveStaleTemporaries(settings_.savPath.empty() ? DefaultConfigurationsPath()
+                                                   : std::filesystem::path(settings_.savPath));
+
   {
     CMeasureDlg window(catalogue_, settings_, hooks_.services ? hooks_.services() : CMeasureDlg::Services{});
     single_.Listen(name, [&window](const query::CopyMessage& message) { window.OnCopyMessage(message); });
@@ -215,7 +228,9 @@ int CMeasureApp::Run(const QStringList& arguments) {
     hooks_.runWindow(window);
   }
 
-  if (!noSave) SyncSettings(false, settings_, catalogue_, store);
+  // Said once, at the end: the run itself goes on as usual.
+  if (!noSave && SyncSettings(false, settings_, catalogue_, store) == SettingsResult::ReadOnly)
+    hooks_.message("Дорват", ReadOnlySettingsMessage(store.ProductFile()));
   return 0;
 }
 

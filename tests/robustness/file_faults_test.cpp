@@ -35,7 +35,8 @@ struct Fault {
 };
 
 std::string Describe(const Fault& f) {
-  static const char* const kSteps[] = {"creating the temporary file", "writing byte", "flushing", "renaming"};
+  static const char* const kSteps[] = {"creating the temporary file", "writing byte", "flushing", "renaming",
+                                       "keeping the damaged file aside"};
   std::string s = kSteps[static_cast<int>(f.step)];
   if (f.step == WriteStep::Write) s += " " + std::to_string(f.atByte);
   return s;
@@ -238,14 +239,16 @@ TEST_F(SettingsFaultTest, FailedRewriteOfAnOlderVersionKeepsItForTheNextStart) {
 }
 
 TEST_F(SettingsFaultTest, UnreadableFileStaysWhenItsReplacementFails) {
+  // Damaged while the program ran: the exit write keeps a copy aside first.
   const std::string broken = "{\"version\": \"5.1.2\", \"signDigits\": ";
   fs::create_directories(Folder());
   for (const Fault& f : EveryStep(1000)) {
-    fs::remove(Store().SetAsideFile());
-    WriteBytes(File(), broken);
+    for (const fs::path& p : Store().SetAsideFiles()) fs::remove(p);
+    fs::remove(File());
     Settings s;
     Catalogue c = Catalogue::BuiltIn();
-    ASSERT_EQ(Start(s, c), SettingsResult::NoVersionMark);
+    ASSERT_EQ(Start(s, c), SettingsResult::Created);
+    WriteBytes(File(), broken);
     {
       FaultInjection injection(f);
       Exit(s, c);
@@ -253,7 +256,8 @@ TEST_F(SettingsFaultTest, UnreadableFileStaysWhenItsReplacementFails) {
     }
     // The copy kept aside and the file itself both hold the old bytes.
     EXPECT_EQ(ReadBytes(File()), broken) << Describe(f);
-    EXPECT_EQ(ReadBytes(Store().SetAsideFile()), broken) << Describe(f);
+    ASSERT_EQ(Store().SetAsideFiles().size(), 1u) << Describe(f);
+    EXPECT_EQ(ReadBytes(Store().SetAsideFiles().front()), broken) << Describe(f);
     EXPECT_EQ(CountEntries(Folder()), 2) << Describe(f);
   }
 }
@@ -262,14 +266,21 @@ TEST_F(SettingsFaultTest, UnreadableFileIsNotReplacedWhenNoCopyCanBeKept) {
   fs::create_directories(Folder());
   const std::string broken = "not settings";
   WriteBytes(File(), broken);
-  // Something that is not a file stands where the copy would go.
-  fs::create_directories(Store().SetAsideFile() / "occupied");
   Settings s;
   Catalogue c = Catalogue::BuiltIn();
-  ASSERT_EQ(Start(s, c), SettingsResult::NoVersionMark);
-  Exit(s, c);
+  {
+    FaultInjection injection({WriteStep::KeepAside});
+    // Not moved aside at start: run on the defaults as without a version mark.
+    ASSERT_EQ(Start(s, c), SettingsResult::NoVersionMark);
+    EXPECT_TRUE(injection.fired());
+  }
+  {
+    FaultInjection injection({WriteStep::KeepAside});
+    Exit(s, c);
+    EXPECT_TRUE(injection.fired());
+  }
   EXPECT_EQ(ReadBytes(File()), broken);
-  EXPECT_TRUE(fs::is_directory(Store().SetAsideFile() / "occupied"));
+  EXPECT_EQ(CountEntries(Folder()), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -351,22 +353,125 @@ TEST_F(SettingsStoreTest, UnknownNamesSurviveTheExitWrite) {
   EXPECT_EQ(j["AutoPrefix"], 1);
 }
 
-TEST_F(SettingsStoreTest, UnparsableFileIsKeptAsideBeforeItIsReplaced) {
+TEST_F(SettingsStoreTest, UnparsableFileIsKeptAsideUnderANameOfItsOwn) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  for (const std::string& bad : {std::string("{\"version\": \"5.1.2\", oops"), std::string("[1, 2, 3]"),
-                                 std::string("\xFF\xFE"), std::string("{\"version\": \"\xC3\"}"), deep}) {
-    fs::remove(File().string() + ".bad");
+  const std::string damaged[] = {std::string("{\"version\": \"5.1.2\", oops"), std::string("[1, 2, 3]"),
+                                 std::string("\xFF\xFE"), std::string("{\"version\": \"\xC3\"}"), deep};
+  std::vector<fs::path> kept;
+  for (const std::string& bad : damaged) {
     fs::create_directories(File().parent_path());
     WriteBytes(File(), bad);
     Settings s;
     Catalogue c = Catalogue::BuiltIn();
-    ASSERT_EQ(Start(s, c), SettingsResult::NoVersionMark);
-    EXPECT_EQ(ReadBytes(File()), bad) << "start writes nothing";
-    ASSERT_EQ(Exit(s, c), SettingsResult::Saved);
-    EXPECT_EQ(ReadBytes(File().string() + ".bad"), bad);
-    ASSERT_EQ(Start(s, c), SettingsResult::Loaded);
+    fs::path aside;
+    ASSERT_EQ(SyncSettings(true, s, c, Store(), &aside), SettingsResult::Damaged);
+    EXPECT_EQ(aside.parent_path(), File().parent_path());
+    EXPECT_EQ(ReadBytes(aside), bad);
+    // The start goes on as the first one: defaults, with the calculator found.
     EXPECT_EQ(Stored()["version"], "5.1.2");
+    EXPECT_EQ(s.calcPath, Calculator());
+    EXPECT_NE(DamagedSettingsMessage(aside).find(aside.string()), std::string::npos);
+    kept.push_back(aside);
   }
+  // Several damaged files within the same second: none overwrote another.
+  EXPECT_EQ(Store().SetAsideFiles().size(), std::size(damaged));
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(ReadBytes(kept[i]), damaged[i]) << kept[i];
+
+  // A file damaged while the program runs is kept aside at exit, before it is replaced.
+  Settings s;
+  Catalogue c = Catalogue::BuiltIn();
+  ASSERT_EQ(Start(s, c), SettingsResult::Loaded);
+  WriteBytes(File(), "garbage");
+  ASSERT_EQ(Exit(s, c), SettingsResult::Saved);
+  const std::vector<fs::path> after = Store().SetAsideFiles();
+  ASSERT_EQ(after.size(), std::size(damaged) + 1);
+  int garbage = 0;
+  for (const fs::path& p : after) garbage += ReadBytes(p) == "garbage";
+  EXPECT_EQ(garbage, 1);
+  ASSERT_EQ(Start(s, c), SettingsResult::Loaded);
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyFileIsReadButNeverWritten) {
+  Settings s;
+  Catalogue c = Catalogue::BuiltIn();
+  ASSERT_EQ(Start(s, c), SettingsResult::Created);
+  s.value1Text = "42";
+  ASSERT_EQ(Exit(s, c), SettingsResult::Saved);
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string before = ReadBytes(File());
+
+  Settings again;
+  ASSERT_EQ(Start(again, c), SettingsResult::Loaded);
+  EXPECT_EQ(again.value1Text, "42");
+  again.value1Text = "7";
+  EXPECT_EQ(Exit(again, c), SettingsResult::ReadOnly);
+  EXPECT_EQ(ReadBytes(File()), before);
+  EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(testing_support::CountEntries(File().parent_path()), 1);
+  EXPECT_NE(ReadOnlySettingsMessage(File()).find(File().string()), std::string::npos);
+
+  // An earlier version's read-only file is not reset either, nor is a
+  // damaged one moved: the user's file stays as it is.
+  for (const std::string& bytes : {std::string("{\"version\": \"5.0\"}"), std::string("oops")}) {
+    fs::permissions(File(), fs::perms::owner_write, fs::perm_options::add);
+    WriteBytes(File(), bytes);
+    fs::permissions(File(), fs::perms::owner_write, fs::perm_options::remove);
+    Settings other;
+    Catalogue oc = Catalogue::BuiltIn();
+    const SettingsResult r = Start(other, oc);
+    EXPECT_TRUE(r == SettingsResult::Reset || r == SettingsResult::NoVersionMark) << static_cast<int>(r);
+    EXPECT_EQ(ReadBytes(File()), bytes);
+    EXPECT_EQ(Exit(other, oc), SettingsResult::ReadOnly);
+    EXPECT_EQ(ReadBytes(File()), bytes);
+    EXPECT_TRUE(Store().SetAsideFiles().empty());
+  }
+}
+
+TEST_F(SettingsStoreTest, StaleTemporariesOfOurOwnNamingAreRemoved) {
+  Settings s;
+  Catalogue c = Catalogue::BuiltIn();
+  ASSERT_EQ(Start(s, c), SettingsResult::Created);
+  const fs::path folder = File().parent_path();
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  struct Case {
+    std::string name;
+    bool old;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"Dorvat 5.1.json.tmp-a1b2c3d4", true, true},   {"Dorvat 5.1.json.tmp-00000000", true, true},
+      {"Dorvat 5.1.json.tmp-a1b2c3d4", false, false},  // a running copy may be writing it
+      {"Dorvat 5.1.json.tmp-A1B2C3D4", true, false},   // not a name we make
+      {"Dorvat 5.1.json.tmp-a1b2c3d", true, false},   {"Dorvat 5.1.json.tmp-a1b2c3d45", true, false},
+      {"Other.json.tmp-a1b2c3d4", true, false},       {"Dorvat 5.1.json.bak", true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name + (k.old ? " (old)" : " (new)"));
+    const fs::path p = folder / k.name;
+    WriteBytes(p, "half");
+    if (k.old) fs::last_write_time(p, old);
+    RemoveStaleSettingsTemporaries(Store());
+    EXPECT_EQ(!fs::exists(p), k.removed);
+    fs::remove(p);
+  }
+  // A folder of that name is not a file we wrote.
+  fs::create_directory(folder / "Dorvat 5.1.json.tmp-zzzzzzzz");
+  fs::last_write_time(folder / "Dorvat 5.1.json.tmp-zzzzzzzz", old);
+  RemoveStaleSettingsTemporaries(Store());
+  EXPECT_TRUE(fs::is_directory(folder / "Dorvat 5.1.json.tmp-zzzzzzzz"));
+  EXPECT_EQ(Stored()["version"], "5.1.2");
+
+  // Beside a configurations file reached through a link: where the writes go.
+  const fs::path real = home_.root() / "real" / "Measure.csf";
+  fs::create_directories(real.parent_path());
+  WriteBytes(real, "");
+  fs::create_symlink(real, home_.root() / "Measure.csf");
+  WriteBytes(real.parent_path() / "Measure.csf.tmp-qwertyui", "half");
+  fs::last_write_time(real.parent_path() / "Measure.csf.tmp-qwertyui", old);
+  RemoveStaleTemporaries(home_.root() / "Measure.csf");
+  EXPECT_FALSE(fs::exists(real.parent_path() / "Measure.csf.tmp-qwertyui"));
+  EXPECT_TRUE(fs::exists(real));
 }
 
 TEST_F(SettingsStoreTest, FailedExitWriteLeavesTheOldFile) {

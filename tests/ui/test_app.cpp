@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "fakes.h"
@@ -139,6 +142,71 @@ TEST_F(AppTest, MissingVersionMarkIsReportedAndDefaultsRun) {
   EXPECT_NE(messages[0].find("В реестре нет отметки о номере версии"), std::string::npos);
   EXPECT_EQ(shownText, "");
   EXPECT_EQ(Stored()["version"], "5.1.2");  // a complete set again
+}
+
+TEST_F(AppTest, DamagedFileIsReportedWithTheNameItIsKeptUnder) {
+  ASSERT_EQ(Run({}, "7"), 0);
+  for (int start = 1; start <= 2; ++start) {
+    std::ofstream(File()) << "{\"version\": \"5.1.2\", \"String 1\": \"" << start;
+    messages.clear();
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(windows, 1 + start);
+    EXPECT_EQ(shownText, "");
+    ASSERT_EQ(messages.size(), 1u);
+    const std::vector<std::filesystem::path> kept = SettingsStore::ForUser().SetAsideFiles();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(start));
+    // The message names the copy this start made.
+    int named = 0;
+    for (const std::filesystem::path& p : kept) named += messages[0].find(p.string()) != std::string::npos;
+    EXPECT_EQ(named, 1) << messages[0];
+    EXPECT_EQ(messages[0].rfind("Дорват|Файл настроек был повреждён", 0), 0u) << messages[0];
+    EXPECT_EQ(Stored()["version"], "5.1.2");
+  }
+}
+
+TEST_F(AppTest, ReadOnlyFileIsSaidOnceAtExitAndKept) {
+  ASSERT_EQ(Run({}, "7"), 0);
+  const std::string before = [&] {
+    std::ifstream in(File());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(File()),
+                                    QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  EXPECT_EQ(Run({}, "8"), 0);
+  EXPECT_EQ(windows, 2);
+  EXPECT_EQ(shownText, "7");  // read as usual
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Дорват|" + ReadOnlySettingsMessage(File()));
+  std::ifstream in(File());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(AppTest, StartRemovesWhatKilledWritesLeftBehind) {
+  const QString conf = config.path() + QStringLiteral("/confs/Measure.csf");
+  ASSERT_TRUE(QDir().mkpath(config.path() + QStringLiteral("/confs")));
+  ASSERT_EQ(Run({}), 0);
+  nlohmann::json stored = Stored();
+  stored["savpath"] = conf.toStdString();
+  std::ofstream(File()) << stored.dump();
+  const QStringList stale = {config.path() + QStringLiteral("/Tarvel/Dorvat 5.1.json.tmp-k1ll3d00"),
+                             conf + QStringLiteral(".tmp-k1ll3d00")};
+  const QStringList kept = {config.path() + QStringLiteral("/Tarvel/notes.tmp-k1ll3d00"),
+                            config.path() + QStringLiteral("/confs/Other.csf.tmp-k1ll3d00")};
+  for (const QString& name : stale + kept) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("half");
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  }
+  EXPECT_EQ(Run({}), 0);
+  for (const QString& name : stale) EXPECT_FALSE(QFile::exists(name)) << name.toStdString();
+  for (const QString& name : kept) EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
 }
 
 TEST_F(AppTest, SecondCopyAsksTheFirstToComeBackAndEnds) {

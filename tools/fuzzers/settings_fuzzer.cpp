@@ -11,6 +11,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "settings/settings_store.h"
@@ -88,18 +89,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Settings settings;
   Catalogue catalogue = *g_catalogue;
-  const SettingsResult start = SyncSettings(true, settings, catalogue, store);
-  // Start-up never loses the file: it is either left, or read and rewritten.
+  fs::path aside;
+  const SettingsResult start = SyncSettings(true, settings, catalogue, store, &aside);
+  // Start-up never loses the file: it is either left, or read and rewritten,
+  // or, when it does not parse, kept aside whole.
   if (start == SettingsResult::Loaded || start == SettingsResult::NewerVersion ||
       start == SettingsResult::NoVersionMark) {
     Check(Get(store.ProductFile()) == bytes);
   }
-  if (!parses) Check(start == SettingsResult::NoVersionMark);
+  if (!parses) Check(start == SettingsResult::Damaged && Get(aside) == bytes);
 
-  // The exit write keeps an unreadable file aside and leaves a file the next
-  // start loads with the same state.
+  // The exit write leaves a file the next start loads with the same state.
   Check(SyncSettings(false, settings, catalogue, store) == SettingsResult::Saved);
-  if (!parses) Check(Get(store.SetAsideFile()) == bytes);
+  if (!parses) Check(store.SetAsideFiles() == std::vector<fs::path>{aside} && Get(aside) == bytes);
   const nlohmann::json written = nlohmann::json::parse(Get(store.ProductFile()), nullptr, false);
   Check(!written.is_discarded() && written.is_object());
   Settings again;
