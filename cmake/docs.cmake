@@ -1,0 +1,54 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The manual pages, in English and Russian, and the package's copyright and
+# change log under DOCDIR. Installed compressed, as Debian wants them.
+# Included from the root CMakeLists.txt.
+
+find_program(EA_GZIP gzip REQUIRED)
+set(EA_DOCS_BUILD_DIR ${CMAKE_BINARY_DIR}/docs)
+set(EA_DOCS_OUTPUTS)
+
+# ea_install_compressed(SOURCE OUTPUT DESTINATION): SOURCE compressed into
+# OUTPUT (relative to the build's docs folder), installed into DESTINATION.
+function(ea_install_compressed source output destination)
+  set(out ${EA_DOCS_BUILD_DIR}/${output})
+  get_filename_component(dir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${CMAKE_COMMAND} -DGZIP=${EA_GZIP} -DIN=${source} -DOUT=${out} -P ${PROJECT_SOURCE_DIR}/cmake/gzip.cmake
+    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/gzip.cmake
+    COMMENT "Compressing ${output}"
+    VERBATIM)
+  install(FILES ${out} DESTINATION ${destination})
+  set(EA_DOCS_OUTPUTS ${EA_DOCS_OUTPUTS} ${out} PARENT_SCOPE)
+endfunction()
+
+# One page a program, the same name in every language.
+set(EA_MAN_PROGRAMS measure-cli)
+if(EA_BUILD_GUI)
+  list(APPEND EA_MAN_PROGRAMS measure tankcalc bearing)
+endif()
+set(EA_MAN_LANGUAGES "" ru)
+set(EA_MAN_PAGES)
+foreach(lang IN LISTS EA_MAN_LANGUAGES)
+  if(lang STREQUAL "")
+    set(sub man1)
+  else()
+    set(sub ${lang}/man1)
+  endif()
+  foreach(program IN LISTS EA_MAN_PROGRAMS)
+    set(page ${PROJECT_SOURCE_DIR}/man/${sub}/${program}.1)
+    list(APPEND EA_MAN_PAGES ${page})
+    ea_install_compressed(${page} man/${sub}/${program}.1.gz ${CMAKE_INSTALL_MANDIR}/${sub})
+  endforeach()
+endforeach()
+
+# Debian's names: the machine-readable copyright and, for a package of our
+# own, changelog.gz, kept in the repository as NEWS.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ea_install_compressed(${PROJECT_SOURCE_DIR}/NEWS changelog.gz ${CMAKE_INSTALL_DOCDIR})
+
+add_custom_target(compressed_docs ALL DEPENDS ${EA_DOCS_OUTPUTS})
+
+# Lintian's overrides for the package, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME})
