@@ -2,7 +2,7 @@
 # Installs the build into DESTDIR and checks that the installed tree holds what
 # the programs and the desktop look for, at the paths they look for it.
 #
-# cmake -DBUILD_DIR= -DDESTDIR= -DPREFIX= -DBINDIR= -DLIBEXECDIR= -DDATADIR= -DMANUAL= -DPATHS_HEADER=
+# cmake -DBUILD_DIR= -DDESTDIR= -DPREFIX= -DBINDIR= -DLIBEXECDIR= -DDATADIR= -DMANDIR= -DDOCDIR= -DMANUAL= -DPATHS_HEADER=
 #       -DAPPS= -DAPP_ID_PREFIX= -DICON_SIZES= -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -200,6 +200,28 @@ if(EXISTS "${provider_ini}")
     problem("the search provider names the desktop file ${desktop_id}, which is not installed")
   endif()
 endif()
+
+# A manual page in each language for every program, compressed, and the
+# copyright and change log where Debian looks for them.
+foreach(program measure measure-cli tankcalc bearing)
+  foreach(sub man1 ru/man1)
+    staged(page "${MANDIR}/${sub}/${program}.1.gz")
+    if(NOT EXISTS "${page}")
+      problem("manual page missing: ${MANDIR}/${sub}/${program}.1.gz")
+    else()
+      file(READ "${page}" magic LIMIT 2 HEX)
+      if(NOT magic STREQUAL "1f8b")
+        problem("${MANDIR}/${sub}/${program}.1.gz is not compressed with gzip")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+foreach(doc copyright changelog.gz)
+  staged(file "${DOCDIR}/${doc}")
+  if(NOT EXISTS "${file}")
+    problem("${DOCDIR}/${doc} missing")
+  endif()
+endforeach()
 
 if(problems)
   list(JOIN problems "\n  " text)
