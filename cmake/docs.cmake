@@ -22,10 +22,11 @@ function(ea_install_compressed source output destination)
   set(EA_DOCS_OUTPUTS ${EA_DOCS_OUTPUTS} ${out} PARENT_SCOPE)
 endfunction()
 
-# One page a program, the same name in every language.
+# One page a program (the search service in libexec too), the same name in
+# every language.
 set(EA_MAN_PROGRAMS measure-cli)
 if(EA_BUILD_GUI)
-  list(APPEND EA_MAN_PROGRAMS measure tankcalc bearing)
+  list(APPEND EA_MAN_PROGRAMS measure measure-search tankcalc bearing)
 endif()
 set(EA_MAN_LANGUAGES "" ru)
 set(EA_MAN_PAGES)

@@ -203,7 +203,7 @@ endif()
 
 # A manual page in each language for every program, compressed, and the
 # copyright and change log where Debian looks for them.
-foreach(program measure measure-cli tankcalc bearing)
+foreach(program measure measure-cli measure-search tankcalc bearing)
   foreach(sub man1 ru/man1)
     staged(page "${MANDIR}/${sub}/${program}.1.gz")
     if(NOT EXISTS "${page}")

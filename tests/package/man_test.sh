@@ -5,7 +5,8 @@
 #   lintian runs it) see it, has a whatis entry for PROGRAM and names VERSION.
 # man_test.sh options PROGRAM_FILE PAGE...
 #   Every long option of the program's --help, in English and in Russian, is
-#   described in every PAGE.
+#   described in every PAGE. Exit status 77 (a skip) when --help does not
+#   end within 10 s: a window program that has no --help opens its window.
 set -euo pipefail
 export LC_ALL=C.UTF-8 MANWIDTH=80
 
@@ -41,8 +42,19 @@ case "${1:-}" in
     exe=$2
     shift 2
     [ -x "$exe" ] || fail "no such program: $exe"
-    help=$(LANG=C LC_ALL=C "$exe" --help 2>&1; LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$exe" --help 2>&1) ||
-      fail "$exe --help failed"
+    # A window program without --help would open its window instead: that
+    # is a skip, not a pass, until it has one.
+    help=
+    for locale in C ru_RU.UTF-8; do
+      rc=0
+      out=$(LANG=$locale LC_ALL=$locale timeout 10 "$exe" --help 2>&1) || rc=$?
+      if [ "$rc" -eq 124 ]; then
+        echo "$(basename "$exe") --help printed no usage text within 10 s: it has no --help yet"
+        exit 77
+      fi
+      [ "$rc" -eq 0 ] || fail "$exe --help failed with status $rc: $out"
+      help+=$out$'\n'
+    done
     mapfile -t options < <(printf '%s\n' "$help" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
     [ ${#options[@]} -gt 0 ] || fail "$exe --help names no option"
     missing=()

@@ -94,7 +94,7 @@ case "$step" in
     deb=$(deb_path)
     dir=$(unpack "$deb")
     problems=()
-    for exe in "$dir"/usr/bin/*; do
+    for exe in "$dir"/usr/bin/* "$dir"/usr/libexec/*; do
       name=$(basename "$exe")
       for man in usr/share/man/man1 usr/share/man/ru/man1; do
         page=$dir/$man/$name.1.gz
