@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocalSocket>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -86,13 +85,7 @@ bool SingleCopy::Listen(const QString& name, std::function<void(const query::Cop
 }
 
 CMeasureApp::CMeasureApp(Hooks hooks) : hooks_(std::move(hooks)), catalogue_(Catalogue::BuiltIn()) {
-  if (!hooks_.message) {
-    hooks_.message = [](const std::string& caption, const std::string& text) {
-      QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                      QMessageBox::Ok);
-      box.exec();
-    };
-  }
+  if (!hooks_.prompts) hooks_.prompts = ui::MakeQtPrompts();
   if (!hooks_.runWindow) {
     // Not exec(): a dialog's own loop ends when the dialog is hidden, and
     // hiding into the tray must not end the program.
@@ -174,22 +167,23 @@ int CMeasureApp::Run(const QStringList& arguments) {
   const SettingsStore store = SettingsStore::ForUser();
   if (line.contains(QStringLiteral("/rc"))) {
     const DeleteSettingsResult result = DeleteAllSettings(store);
-    hooks_.message("Дорват", std::string(DeleteSettingsMessage(result)));
+    hooks_.prompts->Message(nullptr, "Дорват", std::string(DeleteSettingsMessage(result)));
     return 0;
   }
   if (!noLoad) {
     std::filesystem::path keptAside;
     switch (SyncSettings(true, settings_, catalogue_, store, &keptAside)) {
       case SettingsResult::NewerVersion:
-        hooks_.message("Дорват", "Обнаружена более поздняя версия программы\nЕё и пользуйте...");
+        hooks_.prompts->Message(nullptr, "Дорват",
+                                "Обнаружена более поздняя версия программы\nЕё и пользуйте...");
         return 0;
       case SettingsResult::NoVersionMark:
-        hooks_.message(
-            "Дорват",
+        hooks_.prompts->Message(
+            nullptr, "Дорват",
             "В реестре нет отметки о номере версии \n Возможно программа неправильно завершила работу...");
         break;
       case SettingsResult::Damaged:
-        hooks_.message("Дорват", DamagedSettingsMessage(keptAside));
+        hooks_.prompts->Message(nullptr, "Дорват", DamagedSettingsMessage(keptAside));
         break;
       default:
         break;
@@ -217,7 +211,9 @@ int CMeasureApp::Run(const QStringList& arguments) {
                                                    : std::filesystem::path(settings_.savPath));
 
   {
-    CMeasureDlg window(catalogue_, settings_, hooks_.services ? hooks_.services() : CMeasureDlg::Services{});
+    CMeasureDlg::Services services = hooks_.services ? hooks_.services() : CMeasureDlg::Services{};
+    if (!services.prompts) services.prompts = hooks_.prompts;
+    CMeasureDlg window(catalogue_, settings_, std::move(services));
     single_.Listen(name, [&window](const query::CopyMessage& message) { window.OnCopyMessage(message); });
     if (request && request->kind == query::CopyMessage::Kind::Convert) {
       window.ShowConversion(request->conversion);
@@ -230,7 +226,7 @@ int CMeasureApp::Run(const QStringList& arguments) {
 
   // Said once, at the end: the run itself goes on as usual.
   if (!noSave && SyncSettings(false, settings_, catalogue_, store) == SettingsResult::ReadOnly)
-    hooks_.message("Дорват", ReadOnlySettingsMessage(store.ProductFile()));
+    hooks_.prompts->Message(nullptr, "Дорват", ReadOnlySettingsMessage(store.ProductFile()));
   return 0;
 }
 

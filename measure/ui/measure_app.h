@@ -41,11 +41,13 @@ class SingleCopy {
 class CMeasureApp {
  public:
   struct Hooks {
-    // A message box with a caption, a text and one OK button.
-    std::function<void(const std::string& caption, const std::string& text)> message;
+    // The program's messages and dialogs, the window's included; empty for
+    // the Qt ones.
+    std::shared_ptr<ui::Prompts> prompts;
     // Runs the main window to its end; tests close it without blocking.
     std::function<void(CMeasureDlg&)> runWindow;
-    // Builds the window's services; empty for the Qt ones.
+    // Builds the window's services; empty for the Qt ones. The window gets
+    // the prompts above unless these bring their own.
     std::function<CMeasureDlg::Services()> services;
   };
 

@@ -87,7 +87,7 @@ CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services serv
   if (!services_.tray) services_.tray = ui::MakeQtTrayIcon();
   if (!services_.clipboard) services_.clipboard = ui::MakeQtClipboard();
   if (!services_.starter) services_.starter = ui::MakeQtProcessStarter();
-  if (!services_.execDialog) services_.execDialog = [](QDialog& dialog) { return dialog.exec(); };
+  if (!services_.prompts) services_.prompts = ui::MakeQtPrompts();
   if (!services_.beep) services_.beep = [] { QApplication::beep(); };
   ui_->setupUi(this);
   SetupMenu();
@@ -110,7 +110,7 @@ QSlider* CMeasureDlg::precisionSlider() const { return ui_->IDC_PRECISION; }
 QMenuBar* CMeasureDlg::menuBar() const { return ui_->menuBar; }
 QMenu* CMeasureDlg::configurationMenu() const { return ui_->menuConfiguration; }
 
-int CMeasureDlg::ExecDialog(QDialog& dialog) { return services_.execDialog(dialog); }
+int CMeasureDlg::ExecDialog(QDialog& dialog) { return services_.prompts->Run(dialog); }
 
 void CMeasureDlg::SetupControls() {
   // A fixed frame with a minimise button and no maximise button.

@@ -42,8 +42,9 @@ class CMeasureDlg : public QDialog {
     std::unique_ptr<ui::TrayIcon> tray;
     std::unique_ptr<ui::Clipboard> clipboard;
     std::unique_ptr<launch::ProcessStarter> starter;
-    // Runs a modal dialog and returns its result; tests answer without blocking.
-    std::function<int(QDialog&)> execDialog;
+    // Dialogs, message boxes and file choosers; shared with the application,
+    // which shows its own messages through the same prompts.
+    std::shared_ptr<ui::Prompts> prompts;
     // The warning sound.
     std::function<void()> beep;
   };
@@ -70,7 +71,8 @@ class CMeasureDlg : public QDialog {
   QMenu* configurationMenu() const;  // "Кон&фигурация"
   // The current quantity (the one the quantity list shows), or null.
   QuantityEntry* currentQuantity() const { return current_; }
-  // Runs a modal dialog through the window's runner (tests answer it).
+  // Dialogs, messages and file choosers go through these (tests answer them).
+  ui::Prompts& prompts() { return *services_.prompts; }
   int ExecDialog(QDialog& dialog);
 
   // Quantity selection: measure lists refilled from the quantity the list
@@ -197,6 +199,8 @@ class CMeasureDlg : public QDialog {
   // Set while a clipboard change is handled: the window's own copy raises a
   // change at once on some platforms, and that one must not convert again.
   bool inClipboardChange_ = false;
+  // The name last confirmed in the configuration name prompt.
+  std::string lastConfigName_;
 };
 
 }  // namespace measure

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -394,7 +393,7 @@ void CMeasureDlg::UpdateCalculatorItem() {
 void CMeasureDlg::OnCalculator() { launch::StartCalculator(*services_.starter, settings_.calcPath); }
 
 void CMeasureDlg::OnChooseCalculator() {
-  CCalculatorDlg dialog(settings_, this);
+  CCalculatorDlg dialog(settings_, *services_.prompts, this);
   ExecDialog(dialog);
   UpdateCalculatorItem();
 }
@@ -408,11 +407,10 @@ void CMeasureDlg::OnManual() {
   std::string path = launch::ChooseManualPath(settings_.manualPath, launch::ManualCandidates());
   settings_.manualPath = path;
   if (!launch::IsReadableFile(path)) {
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, QString(), QString(),
-        QStringLiteral("Файл руководства (Manual512.htm) (manual512.htm Manual512.htm)"));
-    if (chosen.isEmpty()) return;
-    settings_.manualPath = chosen.toStdString();
+    const std::string chosen = services_.prompts->OpenFileName(
+        this, {"", "", "Файл руководства (Manual512.htm) (manual512.htm Manual512.htm)", ""});
+    if (chosen.empty()) return;
+    settings_.manualPath = chosen;
   }
   launch::OpenManualFile(*services_.starter, settings_.manualPath);
 }

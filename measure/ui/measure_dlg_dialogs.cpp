@@ -4,11 +4,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
@@ -33,14 +31,10 @@ constexpr int kLastSearchedPosition = 300;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The name last confirmed in the name prompt; kept for the run only.
-std::string& LastConfigName() {
-  static std::string name;
-  return name;
-}
-
 // The program file's name without its extension.
-QString ProgramTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
+std::string ProgramTitle() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+}
 
 // Selects a position without running the list's handlers, then checks the
 // text it shows; when that differs, positions 0 to 300 are tried in turn.
@@ -86,7 +80,7 @@ void CMeasureDlg::OnSearch() { OnSearch(std::string()); }
 
 void CMeasureDlg::OnSearch(const std::string& filter) {
   catalogue_.BeginPendingSystems();
-  CSearchDlg search(catalogue_, settings_, SearchMode{}, this);
+  CSearchDlg search(catalogue_, settings_, SearchMode{}, prompts(), this);
   if (!filter.empty()) search.SetFilter(filter);
   if (ExecDialog(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();
@@ -135,7 +129,7 @@ void CMeasureDlg::OnDatabase() {
   bool cancelAllowed = true;
   for (;;) {
     catalogue_.BeginPendingEdit();
-    CDatabaseDlg database(catalogue_, cancelAllowed, this);
+    CDatabaseDlg database(catalogue_, cancelAllowed, prompts(), this);
     if (ExecDialog(database) != QDialog::Accepted) {
       if (cancelAllowed) return;
       // Nothing is offered any more: the window must not be left without
@@ -163,7 +157,7 @@ void MoreAboutMeasure(CMeasureDlg& window, int row) {
   QComboBox* measures = row == 0 ? window.upperMeasureList() : window.lowerMeasureList();
   SearchMode mode{true, window.quantityList()->currentText().toStdString(),
                   measures->currentText().toStdString()};
-  CSearchDlg search(window.catalogue(), window.settings(), mode, &window);
+  CSearchDlg search(window.catalogue(), window.settings(), mode, window.prompts(), &window);
   if (window.ExecDialog(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();
   if (result.name.empty() || result.quantityName.empty()) return;
@@ -185,13 +179,12 @@ void CMeasureDlg::OnMoreLower() { MoreAboutMeasure(*this, 1); }
 
 namespace {
 
-void ShowError(CMeasureDlg& window, const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, &window);
-  window.ExecDialog(box);
+void ShowError(CMeasureDlg& window, const std::string& caption, const std::string& text) {
+  window.prompts().Message(&window, caption, text);
 }
 
 void ShowFileError(CMeasureDlg& window, const ConfigStatus& status) {
-  ShowError(window, QStringLiteral("Ошибка"), Q(status.message));
+  ShowError(window, "Ошибка", status.message);
 }
 
 void DefaultSavPath(Settings& settings) {
@@ -215,18 +208,12 @@ bool ChooseNewConfigurationsFile(CMeasureDlg& window) {
   const std::filesystem::path defaultPath = DefaultConfigurationsPath();
   std::error_code ignored;
   std::filesystem::create_directories(defaultPath.parent_path(), ignored);
-  QFileDialog dialog(&window, QStringLiteral("Создание файла конфигураций"),
-                     Q(defaultPath.parent_path().string()),
-                     QStringLiteral("Файл сохраненных настроек (Measure.csf)"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.selectFile(QString::fromLatin1(kConfigurationsFileName));
-  if (window.ExecDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const std::string chosen = dialog.selectedFiles().front().toStdString();
+  const std::string chosen = window.prompts().SaveFileName(
+      &window, {"Создание файла конфигураций", defaultPath.parent_path().string(),
+                "Файл сохраненных настроек (Measure.csf)", kConfigurationsFileName});
+  if (chosen.empty()) return false;
   if (CountCharacters(chosen) > kSavPathLimit) {
-    ShowError(window, QStringLiteral("Ошибка"),
-              QStringLiteral("Путь к файлу конфигураций длиннее 499 символов:\n") + Q(chosen));
+    ShowError(window, "Ошибка", "Путь к файлу конфигураций длиннее 499 символов:\n" + chosen);
     return false;
   }
   settings.savPath = chosen;
@@ -302,7 +289,7 @@ void CMeasureDlg::SaveConfiguration() {
     BuildConfigurationMenu();
   }
 
-  std::string& name = LastConfigName();
+  std::string& name = lastConfigName_;
   auto askName = [&] {
     CConfigNameDlg prompt(name, this);
     return ExecDialog(prompt) == QDialog::Accepted;
@@ -322,7 +309,7 @@ void CMeasureDlg::SaveConfiguration() {
     }
     header = read.value;
     if (header.recordCount != 0 && header.formatVersion != kConfigurationsFormatVersion) {
-      ShowError(*this, QStringLiteral("Ошибка"), QStringLiteral("Неверная версия файла"));
+      ShowError(*this, "Ошибка", "Неверная версия файла");
       return;
     }
     const auto exists = ContainsName(settings_.savPath, name);
@@ -331,7 +318,7 @@ void CMeasureDlg::SaveConfiguration() {
       return;
     }
     if (!exists.value) break;
-    ShowError(*this, QStringLiteral("Ошибка"), QStringLiteral("Конфигурация с таким именем уже существует"));
+    ShowError(*this, "Ошибка", "Конфигурация с таким именем уже существует");
     if (!askName()) return;
   }
 
@@ -359,7 +346,7 @@ void CMeasureDlg::SaveConfiguration() {
 
 void CMeasureDlg::DeleteConfigurations() {
   DefaultSavPath(settings_);
-  CConfigDeleteDlg dialog(settings_.savPath, this);
+  CConfigDeleteDlg dialog(settings_.savPath, prompts(), this);
   ExecDialog(dialog);
   BuildConfigurationMenu();
 }
@@ -381,15 +368,15 @@ void CMeasureDlg::RestoreConfiguration(int id) {
   ApplyCatalogueFlags(record, catalogue_);
   RebuildQuantityList();
   if (!SelectCheckingText(quantityList(), record.quantityIndex, record.quantityText)) {
-    ShowError(*this, QStringLiteral("Ошибка"), QStringLiteral("Невозможно восстановить параметры!"));
+    ShowError(*this, "Ошибка", "Невозможно восстановить параметры!");
   }
   OnSelchangeQuantity();
 
   if (!SelectCheckingText(upperMeasureList(), record.measure1Index, record.measure1Text)) {
-    ShowError(*this, ProgramTitle(), QStringLiteral("Ошибка в конфигурации!"));
+    ShowError(*this, ProgramTitle(), "Ошибка в конфигурации!");
   }
   if (!SelectCheckingText(lowerMeasureList(), record.measure2Index, record.measure2Text)) {
-    ShowError(*this, ProgramTitle(), QStringLiteral("Ошибка в конфигурации!"));
+    ShowError(*this, ProgramTitle(), "Ошибка в конфигурации!");
   }
 
   settings_.prefix1 = record.prefix1;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop services the main window uses, each behind a small interface:
-// the notification-area icon and the clipboard. qt_platform.cpp holds the Qt
-// implementations; tests hand in fakes.
+// The desktop services the converter uses, each behind a small interface:
+// the notification-area icon, the clipboard and the prompts (modal dialogs,
+// message boxes, file choosers). qt_platform.cpp holds the Qt
+// implementations; tests hand in fakes (tests/common/platform_fakes.h).
 #pragma once
 
 #include <functional>
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "launch/launch.h"
+
+class QDialog;
+class QWidget;
 
 namespace measure::ui {
 
@@ -40,8 +44,32 @@ class Clipboard {
   std::function<void()> onChanged;
 };
 
+// Everything that waits for the user: the program's own dialogs, message
+// boxes and the file choosers. Tests answer them without blocking.
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  // Runs a modal dialog to its end; its result code.
+  virtual int Run(QDialog& dialog) = 0;
+  // A message box with a caption, a text and one OK button.
+  virtual void Message(QWidget* owner, const std::string& caption, const std::string& text) = 0;
+
+  struct FileQuestion {
+    std::string caption;
+    std::string folder;  // where the chooser starts; "" for the current folder
+    std::string filter;  // e.g. "Все файлы (*)"
+    std::string name;    // the file name proposed, for saving
+  };
+  // Asks for an existing file to open; "" when the user cancels.
+  virtual std::string OpenFileName(QWidget* owner, const FileQuestion& question) = 0;
+  // Asks where to save (an existing file is not asked about again); "" when
+  // the user cancels.
+  virtual std::string SaveFileName(QWidget* owner, const FileQuestion& question) = 0;
+};
+
 std::unique_ptr<TrayIcon> MakeQtTrayIcon();
 std::unique_ptr<Clipboard> MakeQtClipboard();
 std::unique_ptr<launch::ProcessStarter> MakeQtProcessStarter();
+std::unique_ptr<Prompts> MakeQtPrompts();
 
 }  // namespace measure::ui

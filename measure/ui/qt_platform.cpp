@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt implementations of the tray icon, the clipboard and process starts.
+// The Qt implementations of the tray icon, the clipboard, process starts and
+// the prompts.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QFileDialog>
 #include <QIcon>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QSystemTrayIcon>
@@ -92,6 +96,30 @@ class QtProcessStarter : public launch::ProcessStarter {
   }
 };
 
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+class QtPrompts : public Prompts {
+ public:
+  int Run(QDialog& dialog) override { return dialog.exec(); }
+  void Message(QWidget* owner, const std::string& caption, const std::string& text) override {
+    QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok, owner);
+    box.exec();
+  }
+  std::string OpenFileName(QWidget* owner, const FileQuestion& question) override {
+    return QFileDialog::getOpenFileName(owner, Q(question.caption), Q(question.folder), Q(question.filter))
+        .toStdString();
+  }
+  std::string SaveFileName(QWidget* owner, const FileQuestion& question) override {
+    QFileDialog dialog(owner, Q(question.caption), Q(question.folder), Q(question.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!question.name.empty()) dialog.selectFile(Q(question.name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<TrayIcon> MakeQtTrayIcon() { return std::make_unique<QtTrayIcon>(); }
@@ -99,5 +127,6 @@ std::unique_ptr<Clipboard> MakeQtClipboard() { return std::make_unique<QtClipboa
 std::unique_ptr<launch::ProcessStarter> MakeQtProcessStarter() {
   return std::make_unique<QtProcessStarter>();
 }
+std::unique_ptr<Prompts> MakeQtPrompts() { return std::make_unique<QtPrompts>(); }
 
 }  // namespace measure::ui

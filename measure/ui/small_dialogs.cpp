@@ -2,7 +2,6 @@
 #include "ui/small_dialogs.h"
 
 #include <QCursor>
-#include <QFileDialog>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -80,8 +79,8 @@ bool CAboutDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-CCalculatorDlg::CCalculatorDlg(Settings& settings, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::CCalculatorDlg>()), settings_(settings) {
+CCalculatorDlg::CCalculatorDlg(Settings& settings, ui::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::CCalculatorDlg>()), settings_(settings), prompts_(prompts) {
   ui_->setupUi(this);
   connect(ui_->IDOK, &QPushButton::clicked, this, &CCalculatorDlg::accept);
   connect(ui_->IDCANCEL, &QPushButton::clicked, this, &QDialog::reject);
@@ -102,9 +101,8 @@ void CCalculatorDlg::OnStandard() {
 }
 
 void CCalculatorDlg::OnBrowse() {
-  const QString chosen =
-      QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Все файлы (*)"));
-  if (!chosen.isEmpty()) ui_->IDC_CALC_PATH->setText(chosen);
+  const std::string chosen = prompts_.OpenFileName(this, {"", "", "Все файлы (*)", ""});
+  if (!chosen.empty()) ui_->IDC_CALC_PATH->setText(QString::fromStdString(chosen));
 }
 
 void CCalculatorDlg::accept() {

@@ -9,6 +9,7 @@
 
 #include "launch/launch.h"
 #include "settings/settings.h"
+#include "ui/platform.h"
 
 namespace Ui {
 class CMessageDlg;
@@ -53,7 +54,8 @@ class CAboutDlg : public QDialog {
 class CCalculatorDlg : public QDialog {
   Q_OBJECT
  public:
-  explicit CCalculatorDlg(Settings& settings, QWidget* parent = nullptr);
+  // "Обзор..." asks for the file through prompts.
+  CCalculatorDlg(Settings& settings, ui::Prompts& prompts, QWidget* parent = nullptr);
   ~CCalculatorDlg() override;
   void OnStandard();
   void OnBrowse();
@@ -64,6 +66,7 @@ class CCalculatorDlg : public QDialog {
  private:
   std::unique_ptr<Ui::CCalculatorDlg> ui_;
   Settings& settings_;
+  ui::Prompts& prompts_;
   std::string working_;  // the field's text, copied on every change
 };
 

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -38,7 +37,11 @@ class WindowFaultsTest : public ::testing::Test {
     settings.autoPrefix = false;
     window = std::make_unique<CMeasureDlg>(
         catalogue, settings,
-        FakeServices(std::make_unique<QueuedClipboard>(), [this](QDialog& d) { return Answer(d); }));
+        FakeServices(
+            std::make_unique<QueuedClipboard>(), [this](QDialog& d) { return Answer(d); },
+            [this](const std::string& caption, const std::string& text) {
+              messages.push_back(caption + ": " + text);
+            }));
     ASSERT_TRUE(window->SelectQuantityByName("Длина"));
     window->OnSelchangeQuantity();
     ASSERT_TRUE(window->SelectMeasureByName(0, "метр"));
@@ -52,12 +55,8 @@ class WindowFaultsTest : public ::testing::Test {
     EXPECT_TRUE(names.empty()) << names.size() << " name prompts expected but not shown";
   }
 
-  // Message boxes are noted and closed; name prompts get the next name.
+  // Message boxes are noted (above); name prompts get the next name.
   int Answer(QDialog& d) {
-    if (auto* box = qobject_cast<QMessageBox*>(&d)) {
-      messages.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
-      return QMessageBox::Ok;
-    }
     if (dynamic_cast<CConfigNameDlg*>(&d) != nullptr && !names.empty()) {
       d.findChild<QLineEdit*>("IDC_CONFIG_NAME")->setText(QString::fromUtf8(names.front()));
       names.pop_front();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fakes of the window's desktop services and helpers shared by the window tests.
+// The window with fakes of its desktop services, and helpers shared by the
+// window tests.
 #pragma once
 
 #include <QComboBox>
@@ -8,73 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform_fakes.h"
 #include "ui/measure_dlg.h"
 
 namespace measure::testing {
-
-class FakeTray : public ui::TrayIcon {
- public:
-  explicit FakeTray(bool available = false) : available_(available) {}
-  bool Available() const override { return available_; }
-  void Show(bool clipboardOn) override {
-    shown = true;
-    image = clipboardOn ? 162 : 164;
-  }
-  void Remove() override { shown = false; }
-  bool Shown() const override { return shown; }
-  void Click(ui::TrayButton b) { onClick(b); }
-
-  bool shown = false;
-  int image = 0;
-
- private:
-  bool available_;
-};
-
-class FakeClipboard : public ui::Clipboard {
- public:
-  std::string Text() const override { return text; }
-  void SetText(const std::string& t) override {
-    text = t;
-    own = true;
-    ++writes;
-    // Like the platforms: a write is reported as a change, here at once.
-    if (onChanged) onChanged();
-  }
-  bool IsOwnCopy() const override { return own; }
-  // Another program copies a text.
-  void CopyFromElsewhere(const std::string& t) {
-    text = t;
-    own = false;
-    if (onChanged) onChanged();
-  }
-  // The window's own write reported again later, as X11 may.
-  void ReportAgain() {
-    if (onChanged) onChanged();
-  }
-
-  std::string text;
-  bool own = false;
-  int writes = 0;
-};
-
-class FakeStarter : public launch::ProcessStarter {
- public:
-  struct Call {
-    std::string program;
-    std::vector<std::string> arguments;
-  };
-  bool Start(const std::string& program, const std::vector<std::string>& arguments) override {
-    started.push_back({program, arguments});
-    return startSucceeds;
-  }
-  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override {
-    return queryAnswer;
-  }
-  std::vector<Call> started;
-  bool startSucceeds = true;
-  std::optional<std::string> queryAnswer;
-};
 
 // A window with fakes; the raw pointers stay owned by the window.
 struct Window {
@@ -89,11 +27,14 @@ struct Window {
     s.tray = std::move(t);
     s.clipboard = std::move(c);
     s.starter = std::move(p);
-    s.execDialog = [this](QDialog& d) {
+    auto q = std::make_shared<FakePrompts>();
+    prompts = q.get();
+    q->onRun = [this](QDialog& d) {
       dialogs.push_back(d.windowTitle().toStdString());
       if (onDialog) onDialog(d);
       return static_cast<int>(QDialog::Rejected);
     };
+    s.prompts = std::move(q);
     s.beep = [this] { ++beeps; };
     dlg = std::make_unique<CMeasureDlg>(catalogue, settings, std::move(s));
   }
@@ -104,6 +45,7 @@ struct Window {
   FakeTray* tray = nullptr;
   FakeClipboard* clipboard = nullptr;
   FakeStarter* starter = nullptr;
+  FakePrompts* prompts = nullptr;
   std::vector<std::string> dialogs;
   std::function<void(QDialog&)> onDialog;
   int beeps = 0;

@@ -45,9 +45,11 @@ class AppTest : public ::testing::Test {
   // field and is closed at once.
   int Run(const QStringList& arguments, const std::string& typed = "") {
     CMeasureApp::Hooks hooks;
-    hooks.message = [this](const std::string& caption, const std::string& text) {
+    auto prompts = std::make_shared<FakePrompts>();
+    prompts->onMessage = [this](const std::string& caption, const std::string& text) {
       messages.push_back(caption + "|" + text);
     };
+    hooks.prompts = prompts;
     hooks.runWindow = [this, typed](CMeasureDlg& w) {
       ++windows;
       shownText = Text(w.upperValue());

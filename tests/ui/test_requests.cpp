@@ -57,7 +57,7 @@ class RequestTest : public ::testing::Test {
   // Runs the program; what its window shows is read, then it is closed.
   int Run(const QStringList& arguments) {
     CMeasureApp::Hooks hooks;
-    hooks.message = [](const std::string&, const std::string&) {};
+    hooks.prompts = std::make_shared<FakePrompts>();
     hooks.runWindow = [this](CMeasureDlg& w) {
       ++windows;
       shown = Read(w);
@@ -68,7 +68,6 @@ class RequestTest : public ::testing::Test {
       s.tray = std::make_unique<FakeTray>();
       s.clipboard = std::make_unique<FakeClipboard>();
       s.starter = std::make_unique<FakeStarter>();
-      s.execDialog = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
       return s;
     };
     CMeasureApp app(std::move(hooks));

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,6 +276,54 @@ TEST_F(CommandsTest, CalculatorItemFollowsThePathAndStartsWithoutArguments) {
   w.onDialog = [&](QDialog& d) { d.findChild<QLineEdit*>("IDC_CALC_PATH")->setText("/elsewhere"); };
   w->action(res::ID_CHOOSECALC)->trigger();
   EXPECT_EQ(settings.calcPath, calc.toStdString());
+}
+
+// "Обзор..." of the calculator choice asks for any file; the one chosen
+// fills the field, a cancelled choice leaves it, and OK takes the field.
+TEST_F(CommandsTest, CalculatorBrowseFillsThePathFromTheFileChosen) {
+  settings.calcPath = "/usr/bin/old-calc";
+  Window w(catalogue, settings);
+  w.prompts->fileAnswers = {"/opt/calc/qcalc", ""};
+  std::vector<std::string> fieldAfterEachBrowse;
+  w.onDialog = [&](QDialog& d) {
+    auto* browse = d.findChild<QPushButton*>("IDC_CALC_BROWSE");
+    ASSERT_NE(browse, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      browse->click();
+      fieldAfterEachBrowse.push_back(d.findChild<QLineEdit*>("IDC_CALC_PATH")->text().toStdString());
+    }
+    QMetaObject::invokeMethod(&d, "accept");
+  };
+  w->action(res::ID_CHOOSECALC)->trigger();
+  EXPECT_EQ(fieldAfterEachBrowse, (std::vector<std::string>{"/opt/calc/qcalc", "/opt/calc/qcalc"}));
+  EXPECT_EQ(settings.calcPath, "/opt/calc/qcalc");
+  ASSERT_EQ(w.prompts->filesAsked.size(), 2u);
+  EXPECT_FALSE(w.prompts->filesAsked[0].save);
+  EXPECT_EQ(w.prompts->filesAsked[0].question.filter, "Все файлы (*)");
+}
+
+// A manual that cannot be read is asked for; the file chosen is opened and
+// remembered, and a cancelled choice opens nothing.
+TEST_F(CommandsTest, ManualThatCannotBeReadIsAskedFor) {
+  QTemporaryDir dir;
+  const std::string found = (dir.path() + QStringLiteral("/Manual512.htm")).toStdString();
+  settings.manualPath = (dir.path() + QStringLiteral("/moved/manual512.htm")).toStdString();
+  Window w(catalogue, settings);
+  w.starter->queryAnswer = std::nullopt;  // no desktop handler: the opener is used
+
+  w->action(res::ID_MANUAL)->trigger();  // cancelled
+  EXPECT_TRUE(w.starter->started.empty());
+  ASSERT_EQ(w.prompts->filesAsked.size(), 1u);
+  EXPECT_FALSE(w.prompts->filesAsked[0].save);
+  EXPECT_EQ(w.prompts->filesAsked[0].question.filter,
+            "Файл руководства (Manual512.htm) (manual512.htm Manual512.htm)");
+
+  w.prompts->fileAnswers = {found};
+  w->action(res::ID_MANUAL)->trigger();
+  EXPECT_EQ(settings.manualPath, found);
+  ASSERT_EQ(w.starter->started.size(), 1u);
+  EXPECT_EQ(w.starter->started[0].program, "xdg-open");
+  EXPECT_EQ(w.starter->started[0].arguments, std::vector<std::string>{"file://localhost" + found});
 }
 
 TEST_F(CommandsTest, AboutBoxShowsVersionAndCountAndItsLinksOpenPrograms) {

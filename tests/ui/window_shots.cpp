@@ -27,6 +27,7 @@
 #include "about_form.h"
 #include "bearing_form.h"
 #include "catalogue/catalogue.h"
+#include "platform_fakes.h"
 #include "tank_form.h"
 #include "ui/measure_dlg.h"
 #include "ui/small_dialogs.h"
@@ -60,14 +61,6 @@ QPalette DarkPalette() {
   return p;
 }
 
-class NoStarter : public measure::launch::ProcessStarter {
- public:
-  bool Start(const std::string&, const std::vector<std::string>&) override { return true; }
-  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override {
-    return {};
-  }
-};
-
 // Screen pixels are the window's logical pixels times the scale factor.
 void Shoot(const QRect& logical, const QString& out) {
   const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
@@ -98,14 +91,16 @@ int main(int argc, char** argv) {
   measure::Settings settings;
   settings.prefix1 = settings.prefix2 = measure::kNoPrefix;
   settings.signDigits = 10;
-  NoStarter starter;
+  measure::testing::FakeStarter starter;
+  measure::testing::FakePrompts prompts;
   std::unique_ptr<QWidget> w;
   std::function<void()> after;  // run once the window is shown
 
   if (which.startsWith(QStringLiteral("main")) || which == "search") {
     measure::CMeasureDlg::Services services;
     if (which == "search") {
-      services.execDialog = [](QDialog& d) {
+      auto shots = std::make_shared<measure::testing::FakePrompts>();
+      shots->onRun = [](QDialog& d) {
         d.show();
         QTimer::singleShot(900, [&d] {
           Shoot(d.frameGeometry().adjusted(-10, -10, 10, 10), QApplication::arguments().at(2));
@@ -113,6 +108,7 @@ int main(int argc, char** argv) {
         });
         return d.exec();
       };
+      services.prompts = std::move(shots);
     }
     auto dlg = std::make_unique<measure::CMeasureDlg>(catalogue, settings, std::move(services));
     dlg->SelectQuantityByName("Длина");
@@ -139,7 +135,7 @@ int main(int argc, char** argv) {
     w = std::make_unique<measure::CAboutDlg>(measure::kProgramVersion, catalogue.TotalMeasures(), starter);
   } else if (which == "calculator") {
     settings.calcPath = "/usr/bin/gnome-calculator";
-    w = std::make_unique<measure::CCalculatorDlg>(settings);
+    w = std::make_unique<measure::CCalculatorDlg>(settings, prompts);
   } else if (which == "message") {
     auto box = std::make_unique<measure::CMessageDlg>();
     const measure::WarningInfo& info = measure::DescribeWarning(measure::WarningCode::AbsoluteZero);

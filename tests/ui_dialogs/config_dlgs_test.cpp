@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "platform_fakes.h"
 #include "settings/configurations.h"
-#include "ui/dialogs/dialog_hooks.h"
 
 namespace measure {
 namespace {
@@ -54,10 +54,11 @@ class ConfigDeleteDlgTest : public ::testing::Test {
 
   QTemporaryDir dir;
   std::filesystem::path file;
+  testing::FakePrompts prompts;
 };
 
 TEST_F(ConfigDeleteDlgTest, RemovesTheSelectedRecord) {
-  CConfigDeleteDlg dlg(file);
+  CConfigDeleteDlg dlg(file, prompts);
   EXPECT_FALSE(dlg.findChild<QPushButton*>("IDCANCEL")->isVisibleTo(&dlg));
   EXPECT_EQ(Items(dlg), (QStringList{"Первая", "Вторая", "Третья"}));
   auto* remove = dlg.findChild<QPushButton*>("IDC_CONFIG_REMOVE");
@@ -72,13 +73,10 @@ TEST_F(ConfigDeleteDlgTest, RemovesTheSelectedRecord) {
 
 TEST_F(ConfigDeleteDlgTest, MissingFileIsReported) {
   std::filesystem::remove(file);
-  QStringList captions;
-  const DialogHooks previous = SetDialogHooks(
-      {{}, [&](QWidget*, const QString& caption, const QString&) { captions << caption; }, {}});
-  CConfigDeleteDlg dlg(file);
-  SetDialogHooks(previous);
+  CConfigDeleteDlg dlg(file, prompts);
   EXPECT_TRUE(Items(dlg).isEmpty());
-  EXPECT_EQ(captions, QStringList{"Ошибка"});
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].caption, "Ошибка");
 }
 
 }  // namespace

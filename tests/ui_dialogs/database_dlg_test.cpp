@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "platform_fakes.h"
 #include "test_catalogue.h"
-#include "ui/dialogs/dialog_hooks.h"
 
 namespace measure {
 namespace {
@@ -39,12 +39,13 @@ class DatabaseDlgTest : public ::testing::Test {
   }
 
   Catalogue catalogue = test::SmallCatalogue();
+  testing::FakePrompts prompts;
 };
 
 TEST_F(DatabaseDlgTest, ListsSortedWithCountsAndChecks) {
   catalogue.quantities[1].useable = catalogue.quantities[1].pendingUseable = false;
   catalogue.systems[3].enabled = catalogue.systems[3].pendingEnabled = false;
-  CDatabaseDlg dlg(catalogue, true);
+  CDatabaseDlg dlg(catalogue, true, prompts);
   using Row = std::vector<QString>;
   EXPECT_EQ(QuantityRows(dlg),
             (std::vector<Row>{{"Вес", "4", "4"}, {"Давление", "2", "2"}, {"Длина", "4", "3"}}));
@@ -61,7 +62,7 @@ TEST_F(DatabaseDlgTest, ListsSortedWithCountsAndChecks) {
 }
 
 TEST_F(DatabaseDlgTest, ColumnWidthsFollowTheListWidth) {
-  CDatabaseDlg dlg(catalogue, true);
+  CDatabaseDlg dlg(catalogue, true, prompts);
   dlg.show();
   auto* quantities = dlg.findChild<QTreeWidget*>("IDC_DB_QUANTITIES");
   auto* systems = dlg.findChild<QTreeWidget*>("IDC_DB_SYSTEMS");
@@ -71,7 +72,7 @@ TEST_F(DatabaseDlgTest, ColumnWidthsFollowTheListWidth) {
 }
 
 TEST_F(DatabaseDlgTest, SystemSwitchesRecountPendingUsable) {
-  CDatabaseDlg dlg(catalogue, true);
+  CDatabaseDlg dlg(catalogue, true, prompts);
   auto* systems = dlg.findChild<QTreeWidget*>("IDC_DB_SYSTEMS");
   // Only СИ left on: each quantity shows its measures carrying S.
   QTest::mouseClick(dlg.findChild<QPushButton*>("IDC_DB_SYSTEMS_NONE"), Qt::LeftButton);
@@ -89,7 +90,7 @@ TEST_F(DatabaseDlgTest, SystemSwitchesRecountPendingUsable) {
 }
 
 TEST_F(DatabaseDlgTest, QuantitySwitchChangesNoCount) {
-  CDatabaseDlg dlg(catalogue, true);
+  CDatabaseDlg dlg(catalogue, true, prompts);
   auto* quantities = dlg.findChild<QTreeWidget*>("IDC_DB_QUANTITIES");
   const auto before = QuantityRows(dlg);
   ItemByText(quantities, "Длина")->setCheckState(0, Qt::Unchecked);
@@ -107,7 +108,7 @@ TEST_F(DatabaseDlgTest, QuantitySwitchChangesNoCount) {
 
 TEST_F(DatabaseDlgTest, OkAndCancelEndTheDialog) {
   for (const char* button : {"IDOK", "IDCANCEL"}) {
-    CDatabaseDlg dlg(catalogue, true);
+    CDatabaseDlg dlg(catalogue, true, prompts);
     dlg.show();
     QTest::mouseClick(dlg.findChild<QPushButton*>(button), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), std::string(button) == "IDOK" ? QDialog::Accepted : QDialog::Rejected);
@@ -116,7 +117,7 @@ TEST_F(DatabaseDlgTest, OkAndCancelEndTheDialog) {
 }
 
 TEST_F(DatabaseDlgTest, WithoutCancelEscapeAndCloseBoxKeepItOpen) {
-  CDatabaseDlg dlg(catalogue, false);
+  CDatabaseDlg dlg(catalogue, false, prompts);
   dlg.show();
   EXPECT_FALSE(dlg.findChild<QPushButton*>("IDCANCEL")->isEnabled());
   QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -129,15 +130,12 @@ TEST_F(DatabaseDlgTest, WithoutCancelEscapeAndCloseBoxKeepItOpen) {
 
 TEST_F(DatabaseDlgTest, UnknownSystemLetterIsReportedOncePerLetter) {
   catalogue.quantities[0].measures.push_back(test::Measure("золотник", " ", " ", " ", "RSQ", 0.004));
-  std::vector<std::pair<QString, QString>> shown;
-  const DialogHooks previous = SetDialogHooks(
-      {{},
-       [&](QWidget*, const QString& caption, const QString& text) { shown.emplace_back(caption, text); },
-       {}});
-  CDatabaseDlg dlg(catalogue, true);
-  SetDialogHooks(previous);
-  using Shown = std::pair<QString, QString>;
-  EXPECT_EQ(shown, (std::vector<Shown>{{"золотник", "RSQ"}, {"золотник", "RSQ"}}));
+  CDatabaseDlg dlg(catalogue, true, prompts);
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  for (const auto& shown : prompts.messages) {
+    EXPECT_EQ(shown.caption, "золотник");
+    EXPECT_EQ(shown.text, "RSQ");
+  }
   EXPECT_EQ(QuantityRows(dlg)[0][1], "5");
 }
 

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform_fakes.h"
 #include "settings/configurations.h"
 #include "ui/dialogs/config_dlgs.h"
 #include "ui/dialogs/database_dlg.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   c.BeginPendingEdit();
   Settings s;
   std::string last = "Вода при 20 °C";
+  testing::FakePrompts prompts;
   std::unique_ptr<QWidget> w;
   if (argc < 3) {
     std::fprintf(stderr, "usage: ui_dialogs_shots DIALOG FILE.png\n");
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
     c.systems[3].enabled = false;
     c.quantities[5].useable = false;
     c.BeginPendingEdit();
-    w = std::make_unique<CDatabaseDlg>(c, false);
+    w = std::make_unique<CDatabaseDlg>(c, false, prompts);
   } else if (which == "database-message") {
     QuantityEntry* q = c.FindQuantity("Вес");
     q->useable = false;
@@ -51,13 +53,13 @@ int main(int argc, char** argv) {
     const MeasureEntry* m = Catalogue::FindMeasure(*q, "фунт");
     w = std::make_unique<CDatabaseMessageDlg>(c, *q, m ? m->systems : std::string("UA"));
   } else if (which == "search") {
-    auto d = std::make_unique<CSearchDlg>(c, s, SearchMode{});
+    auto d = std::make_unique<CSearchDlg>(c, s, SearchMode{}, prompts);
     d->findChild<QLineEdit*>("IDC_SEARCH_FILTER")->setText("кг");
     auto* list = d->findChild<QListWidget*>("IDC_SEARCH_SYSTEMS");
     if (list->count() > 0) list->setCurrentRow(list->count() - 1);
     w = std::move(d);
   } else if (which == "search-quantity") {
-    w = std::make_unique<CSearchDlg>(c, s, SearchMode{true, "Длина", "фут"});
+    w = std::make_unique<CSearchDlg>(c, s, SearchMode{true, "Длина", "фут"}, prompts);
   } else if (which == "loading") {
     auto* d = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* ui = new Ui::LoadingDlg;
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
       r.configName = n;
       AppendRecord(f, r);
     }
-    auto d = std::make_unique<CConfigDeleteDlg>(f);
+    auto d = std::make_unique<CConfigDeleteDlg>(f, prompts);
     d->findChild<QTreeWidget*>("IDC_CONFIG_LIST")->topLevelItem(1)->setSelected(true);
     w = std::move(d);
   }

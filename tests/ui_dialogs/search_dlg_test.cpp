@@ -15,8 +15,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "platform_fakes.h"
 #include "test_catalogue.h"
-#include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/system_info_dlg.h"
 
 namespace measure {
@@ -38,11 +38,12 @@ class SearchDlgTest : public ::testing::Test {
   }
 
   Catalogue catalogue = test::SmallCatalogue();
+  testing::FakePrompts prompts;
   Settings settings;
 };
 
 TEST_F(SearchDlgTest, WholeCatalogueSortedByNameWithDetails) {
-  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   EXPECT_EQ(dlg.windowTitle(), "Поиск меры");
   EXPECT_EQ(Text(dlg, "IDC_SEARCH_COUNT"), "10");
   EXPECT_EQ(Cell(dlg, 0, 0), "ёрд");
@@ -68,7 +69,7 @@ TEST_F(SearchDlgTest, WholeCatalogueSortedByNameWithDetails) {
 }
 
 TEST_F(SearchDlgTest, FilterNarrowsAsTheUserTypes) {
-  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   auto* filter = dlg.findChild<QLineEdit*>("IDC_SEARCH_FILTER");
   // Typed key by key, as the user does (keyClicks takes only ASCII).
   for (const QString& key : {QStringLiteral("К"), QStringLiteral("Г")}) {
@@ -86,7 +87,7 @@ TEST_F(SearchDlgTest, FilterNarrowsAsTheUserTypes) {
 }
 
 TEST_F(SearchDlgTest, HeaderClickSortsAscendingAndStoresWidths) {
-  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   QHeaderView* header = Table(dlg)->horizontalHeader();
   header->resizeSection(2, 150);
   emit header->sectionClicked(3);
@@ -104,7 +105,7 @@ TEST_F(SearchDlgTest, HeaderClickSortsAscendingAndStoresWidths) {
 // Sorting moves the rows; the highlight, the details and what OK hands back
 // stay with the measure that was selected, whichever way its row moves.
 TEST_F(SearchDlgTest, SortingKeepsTheSelectionWithItsRow) {
-  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   dlg.show();
   QTableView* table = Table(dlg);
   QHeaderView* header = table->horizontalHeader();
@@ -113,7 +114,7 @@ TEST_F(SearchDlgTest, SortingKeepsTheSelectionWithItsRow) {
   int movedUp = 0, movedDown = 0;
   for (int column = 0; column < kSearchColumnCount; ++column) {
     for (int row = 0; row < rows; ++row) {
-      SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
+      SCOPED_TRACE(::testing::Message() << "column " << column << ", row " << row);
       emit header->sectionClicked(0);  // from the table as it opens
       QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                         table->visualRect(table->model()->index(row, 0)).center());
@@ -150,7 +151,7 @@ TEST_F(SearchDlgTest, SortingKeepsTheSelectionWithItsRow) {
 TEST_F(SearchDlgTest, OneQuantityModeHidesTheQuantityAndSelectsTheCurrentMeasure) {
   catalogue.systems[1].enabled = false;  // карат and аршин unusable
   settings.searchColumnWidth[4] = 77;
-  CSearchDlg dlg(catalogue, settings, SearchMode{true, "Длина", "МЕТР"});
+  CSearchDlg dlg(catalogue, settings, SearchMode{true, "Длина", "МЕТР"}, prompts);
   EXPECT_EQ(dlg.windowTitle(), "Длина");
   EXPECT_TRUE(Table(dlg)->isColumnHidden(4));
   EXPECT_EQ(Text(dlg, "IDC_SEARCH_COUNT"), "3");
@@ -162,7 +163,7 @@ TEST_F(SearchDlgTest, OneQuantityModeHidesTheQuantityAndSelectsTheCurrentMeasure
 }
 
 TEST_F(SearchDlgTest, DoubleClickChoosesTheRow) {
-  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   dlg.show();
   const int row = RowOf(dlg, "паскаль");
   QTableView* table = Table(dlg);
@@ -175,7 +176,7 @@ TEST_F(SearchDlgTest, DoubleClickChoosesTheRow) {
 }
 
 TEST_F(SearchDlgTest, InformationOpensForASystemWithDescription) {
-  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   auto* info = dlg.findChild<QPushButton*>("IDC_SEARCH_INFO");
   auto* systems = dlg.findChild<QListWidget*>("IDC_SEARCH_SYSTEMS");
   EXPECT_FALSE(info->isEnabled());
@@ -184,21 +185,13 @@ TEST_F(SearchDlgTest, InformationOpensForASystemWithDescription) {
   EXPECT_FALSE(info->isEnabled());
   systems->setCurrentRow(1);  // СИ
   ASSERT_TRUE(info->isEnabled());
-  QString caption;
-  const DialogHooks previous = SetDialogHooks({[&](QDialog& d) {
-                                                 caption = d.windowTitle();
-                                                 return int(QDialog::Accepted);
-                                               },
-                                               {},
-                                               {}});
   QTest::mouseClick(info, Qt::LeftButton);
-  SetDialogHooks(previous);
-  EXPECT_EQ(caption, "Сведения о системе мер - СИ");
+  EXPECT_EQ(prompts.dialogs, std::vector<std::string>{"Сведения о системе мер - СИ"});
 }
 
 TEST_F(SearchDlgTest, RemembersItsRectangleAndMaximisedState) {
   {
-    CSearchDlg dlg(catalogue, settings, SearchMode{});
+    CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
     dlg.setGeometry(120, 80, 700, 400);
     dlg.accept();
   }
@@ -207,19 +200,19 @@ TEST_F(SearchDlgTest, RemembersItsRectangleAndMaximisedState) {
   EXPECT_EQ(settings.windowX[3], 820);
   EXPECT_EQ(settings.windowY[3], 480);
   {
-    CSearchDlg dlg(catalogue, settings, SearchMode{});
+    CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
     EXPECT_EQ(dlg.geometry(), QRect(120, 80, 700, 400));
     dlg.showMaximized();
     dlg.reject();
   }
   EXPECT_EQ(settings.windowX[2], 0);
   EXPECT_EQ(settings.windowY[3], -1000);
-  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   EXPECT_TRUE(dlg.windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(SearchDlgTest, ResizingGrowsTheTableAndMovesTheDetails) {
-  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   dlg.resize(800, 500);
   dlg.show();
   dlg.layout()->activate();
@@ -245,10 +238,8 @@ TEST(LoadingDlg, AppearsOnlyWhenTheFillTakesLong) {
     loading.Step("Вес", 10);
     EXPECT_FALSE(loading.IsShown());
   }
-  CLoadingDlg::SetShowDelay(0);
-  CLoadingDlg loading(nullptr, 800);
+  CLoadingDlg loading(nullptr, 800, 0);
   loading.Step("Сортировка данных", 800);
-  CLoadingDlg::SetShowDelay(300);
   ASSERT_TRUE(loading.IsShown());
   QWidget* window = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include <deque>
 #include <fstream>
 
+#include "platform_fakes.h"
 #include "res/resource.h"
 #include "settings/configurations.h"
 #include "test_catalogue.h"
@@ -29,31 +29,6 @@
 
 namespace measure {
 namespace {
-
-class NoTray : public ui::TrayIcon {
- public:
-  bool Available() const override { return false; }
-  void Show(bool) override { shown = true; }
-  void Remove() override { shown = false; }
-  bool Shown() const override { return shown; }
-  bool shown = false;
-};
-
-class MemoryClipboard : public ui::Clipboard {
- public:
-  std::string Text() const override { return text; }
-  void SetText(const std::string& t) override { text = t; }
-  bool IsOwnCopy() const override { return true; }
-  std::string text;
-};
-
-class NoStarter : public launch::ProcessStarter {
- public:
-  bool Start(const std::string&, const std::vector<std::string>&) override { return true; }
-  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override {
-    return {};
-  }
-};
 
 // The answers to the modal dialogs, in the order they are expected.
 using Answer = std::function<int(QDialog&)>;
@@ -80,11 +55,20 @@ class WindowFlowsTest : public ::testing::Test {
     settings.savPath = Path("Measure.csf");
     settings.toTray = false;
     CMeasureDlg::Services services;
-    services.tray = std::make_unique<NoTray>();
-    services.clipboard = std::make_unique<MemoryClipboard>();
-    services.starter = std::make_unique<NoStarter>();
+    services.tray = std::make_unique<testing::FakeTray>();
+    services.clipboard = std::make_unique<testing::FakeClipboard>();
+    services.starter = std::make_unique<testing::FakeStarter>();
     services.beep = [] {};
-    services.execDialog = [this](QDialog& d) { return Answer_(d); };
+    auto fakePrompts = std::make_shared<testing::FakePrompts>();
+    prompts = fakePrompts.get();
+    prompts->onRun = [this](QDialog& d) { return Answer_(d); };
+    // A message takes its turn in the script as the box it would be.
+    prompts->onMessage = [this](const std::string& caption, const std::string& text) {
+      QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
+                      QMessageBox::Ok, window.get());
+      Answer_(box);
+    };
+    services.prompts = std::move(fakePrompts);
     window = std::make_unique<CMeasureDlg>(catalogue, settings, std::move(services));
   }
   void TearDown() override {
@@ -156,6 +140,7 @@ class WindowFlowsTest : public ::testing::Test {
   Catalogue catalogue = test::SmallCatalogue();
   Settings settings;
   std::unique_ptr<CMeasureDlg> window;
+  testing::FakePrompts* prompts = nullptr;
   std::deque<Answer> script;
   QStringList messages;
 };
@@ -306,16 +291,13 @@ TEST_F(WindowFlowsTest, WithoutAFileSavingCreatesOneWhereTheUserChooses) {
   EXPECT_FALSE(window->action(res::ID_CONFIG_DELETE)->isEnabled());
 
   const std::string chosen = Path("Мои.csf");
-  script.push_back([&](QDialog& d) {
-    auto& files = As<QFileDialog>(d);
-    EXPECT_EQ(files.directory().absolutePath().toStdString(),
-              DefaultConfigurationsPath().parent_path().string());
-    EXPECT_EQ(files.acceptMode(), QFileDialog::AcceptSave);
-    files.selectFile(QString::fromStdString(chosen));
-    return int(QDialog::Accepted);
-  });
+  prompts->fileAnswers.push_back(chosen);
   script.push_back(Name("A"));
   window->SaveConfiguration();
+  ASSERT_EQ(prompts->filesAsked.size(), 1u);
+  EXPECT_TRUE(prompts->filesAsked[0].save);
+  EXPECT_EQ(prompts->filesAsked[0].question.folder, DefaultConfigurationsPath().parent_path().string());
+  EXPECT_EQ(prompts->filesAsked[0].question.name, "Measure.csf");
   EXPECT_EQ(settings.savPath, chosen);
   EXPECT_EQ(ListNames(chosen).value, std::vector<std::string>{"A"});
   EXPECT_EQ(MenuTexts(), (QStringList{"1)   A", "-", "&Сохранить...", "&Удалить...", "-", "В&ыход"}));
@@ -324,11 +306,8 @@ TEST_F(WindowFlowsTest, WithoutAFileSavingCreatesOneWhereTheUserChooses) {
 }
 
 TEST_F(WindowFlowsTest, CancellingTheFileChoiceEndsTheSave) {
-  script.push_back([](QDialog& d) {
-    As<QFileDialog>(d);
-    return int(QDialog::Rejected);
-  });
-  window->SaveConfiguration();
+  window->SaveConfiguration();  // the file chooser is cancelled
+  ASSERT_EQ(prompts->filesAsked.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(settings.savPath));
   EXPECT_EQ(MenuTexts().front(), "(не найден файл конфигураций)");
 }

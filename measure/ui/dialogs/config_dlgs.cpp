@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "settings/configurations.h"
-#include "ui/dialogs/dialog_hooks.h"
 #include "ui_config_delete.h"
 #include "ui_config_name.h"
 
@@ -29,8 +28,11 @@ void CConfigNameDlg::accept() {
   QDialog::accept();
 }
 
-CConfigDeleteDlg::CConfigDeleteDlg(std::filesystem::path file, QWidget* parent)
-    : QDialog(parent), file_(std::move(file)), ui_(std::make_unique<Ui::ConfigDeleteDlg>()) {
+CConfigDeleteDlg::CConfigDeleteDlg(std::filesystem::path file, ui::Prompts& prompts, QWidget* parent)
+    : QDialog(parent),
+      file_(std::move(file)),
+      prompts_(prompts),
+      ui_(std::make_unique<Ui::ConfigDeleteDlg>()) {
   ui_->setupUi(this);
   ui_->IDCANCEL->hide();
   QTreeWidget* list = ui_->IDC_CONFIG_LIST;
@@ -54,7 +56,7 @@ void CConfigDeleteDlg::Fill() {
   list->clear();
   const auto header = ReadHeader(file_);
   if (!header) {
-    ShowMessage(this, QStringLiteral("Ошибка"), QString::fromStdString(header.status.message));
+    prompts_.Message(this, "Ошибка", header.status.message);
     return;
   }
   if (header.value.formatVersion != kConfigurationsFormatVersion) return;
@@ -62,7 +64,7 @@ void CConfigDeleteDlg::Fill() {
   // An item's position is its record number: the list is not sorted.
   for (const std::string& name : names.value)
     new QTreeWidgetItem(list, QStringList{QString::fromStdString(name)});
-  if (!names) ShowMessage(this, QStringLiteral("Ошибка"), QString::fromStdString(names.status.message));
+  if (!names) prompts_.Message(this, "Ошибка", names.status.message);
 }
 
 void CConfigDeleteDlg::OnRemove() {
@@ -70,7 +72,7 @@ void CConfigDeleteDlg::OnRemove() {
   const QList<QTreeWidgetItem*> selected = list->selectedItems();
   if (!selected.isEmpty()) {
     const ConfigStatus status = RemoveRecord(file_, list->indexOfTopLevelItem(selected.front()));
-    if (!status) ShowMessage(this, QStringLiteral("Ошибка"), QString::fromStdString(status.message));
+    if (!status) prompts_.Message(this, "Ошибка", status.message);
   }
   Fill();
 }

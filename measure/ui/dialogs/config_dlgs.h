@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/platform.h"
+
 namespace Ui {
 class ConfigNameDlg;
 class ConfigDeleteDlg;
@@ -34,7 +36,7 @@ class CConfigNameDlg : public QDialog {
 class CConfigDeleteDlg : public QDialog {
   Q_OBJECT
  public:
-  CConfigDeleteDlg(std::filesystem::path file, QWidget* parent = nullptr);
+  CConfigDeleteDlg(std::filesystem::path file, ui::Prompts& prompts, QWidget* parent = nullptr);
   ~CConfigDeleteDlg() override;
 
  protected:
@@ -45,6 +47,7 @@ class CConfigDeleteDlg : public QDialog {
   void OnRemove();
 
   std::filesystem::path file_;
+  ui::Prompts& prompts_;
   std::unique_ptr<Ui::ConfigDeleteDlg> ui_;
 };
 

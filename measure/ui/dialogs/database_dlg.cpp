@@ -11,7 +11,6 @@
 
 #include "catalogue/search_rows.h"
 #include "text/fold.h"
-#include "ui/dialogs/dialog_hooks.h"
 #include "ui_database.h"
 #include "ui_database_message.h"
 
@@ -41,10 +40,11 @@ Qt::CheckState StateOf(bool on) { return on ? Qt::Checked : Qt::Unchecked; }
 
 QString CountText(int count) { return count == 0 ? QStringLiteral("-") : QString::number(count); }
 
-CDatabaseDlg::CDatabaseDlg(Catalogue& catalogue, bool cancelAllowed, QWidget* parent)
+CDatabaseDlg::CDatabaseDlg(Catalogue& catalogue, bool cancelAllowed, ui::Prompts& prompts, QWidget* parent)
     : QDialog(parent),
       catalogue_(catalogue),
       cancelAllowed_(cancelAllowed),
+      prompts_(prompts),
       ui_(std::make_unique<Ui::DatabaseDlg>()) {
   ui_->setupUi(this);
   setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
@@ -90,7 +90,7 @@ void CDatabaseDlg::Fill() {
   for (const QuantityEntry& q : catalogue_.quantities) {
     for (const MeasureEntry& m : q.measures) {
       for (std::size_t k = 0; k < UnknownSystemLetters(catalogue_, m).size(); ++k) {
-        ShowMessage(nullptr, Q(m.name), Q(m.systems));
+        prompts_.Message(nullptr, m.name, m.systems);
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "ui/platform.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,7 +30,8 @@ QString CountText(int count);
 class CDatabaseDlg : public QDialog {
   Q_OBJECT
  public:
-  CDatabaseDlg(Catalogue& catalogue, bool cancelAllowed, QWidget* parent = nullptr);
+  // Measures naming unknown systems are reported through prompts.
+  CDatabaseDlg(Catalogue& catalogue, bool cancelAllowed, ui::Prompts& prompts, QWidget* parent = nullptr);
   ~CDatabaseDlg() override;
 
   // Escape and the close box cannot end the dialog while Cancel is disabled.
@@ -47,6 +49,7 @@ class CDatabaseDlg : public QDialog {
 
   Catalogue& catalogue_;
   bool cancelAllowed_;
+  ui::Prompts& prompts_;
   bool filling_ = false;
   bool widthsSet_ = false;
   std::unique_ptr<Ui::DatabaseDlg> ui_;

@@ -10,7 +10,6 @@
 
 #include "text/fold.h"
 #include "text/utf8.h"
-#include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/system_info_dlg.h"
 #include "ui_loading.h"
 #include "ui_search.h"
@@ -19,8 +18,6 @@ namespace measure {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-int g_showDelayMs = 300;
 constexpr int kMaximised = -1000;
 }  // namespace
 
@@ -77,17 +74,16 @@ void SearchModel::SortBy(int column) {
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-CLoadingDlg::CLoadingDlg(QWidget* parent, int maximum) : parent_(parent), maximum_(maximum) {
+CLoadingDlg::CLoadingDlg(QWidget* parent, int maximum, int showDelayMs)
+    : parent_(parent), maximum_(maximum), showDelayMs_(showDelayMs) {
   timer_.start();
 }
 
 CLoadingDlg::~CLoadingDlg() = default;
 
-void CLoadingDlg::SetShowDelay(int milliseconds) { g_showDelayMs = milliseconds; }
-
 void CLoadingDlg::Step(const QString& what, int position) {
   if (!dialog_) {
-    if (timer_.elapsed() < g_showDelayMs) return;
+    if (timer_.elapsed() < showDelayMs_) return;
     dialog_ = std::make_unique<QDialog>(parent_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui_ = std::make_unique<Ui::LoadingDlg>();
     ui_->setupUi(dialog_.get());
@@ -101,11 +97,13 @@ void CLoadingDlg::Step(const QString& what, int position) {
   dialog_->repaint();
 }
 
-CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMode mode, QWidget* parent)
+CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMode mode, ui::Prompts& prompts,
+                       QWidget* parent)
     : QDialog(parent),
       catalogue_(catalogue),
       settings_(settings),
       mode_(std::move(mode)),
+      prompts_(prompts),
       ui_(std::make_unique<Ui::SearchDlg>()) {
   ui_->setupUi(this);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -271,7 +269,7 @@ void CSearchDlg::OnMembershipSelection() {
 void CSearchDlg::OpenSystemInfo() {
   if (infoSystem_ < 0) return;
   CSystemInfoDlg info(catalogue_, infoSystem_, this);
-  RunModal(info);
+  prompts_.Run(info);
 }
 
 void CSearchDlg::keyPressEvent(QKeyEvent* event) {

@@ -13,6 +13,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/search_rows.h"
 #include "settings/settings.h"
+#include "ui/platform.h"
 
 namespace Ui {
 class SearchDlg;
@@ -44,17 +45,18 @@ class SearchModel : public QAbstractTableModel {
 // to notice, so that typing in the filter never makes it flash.
 class CLoadingDlg {
  public:
-  explicit CLoadingDlg(QWidget* parent, int maximum);
+  // How long a fill runs before the window appears (milliseconds).
+  static constexpr int kShowDelayMs = 300;
+
+  CLoadingDlg(QWidget* parent, int maximum, int showDelayMs = kShowDelayMs);
   ~CLoadingDlg();
   void Step(const QString& what, int position);
   bool IsShown() const { return dialog_ != nullptr; }
 
-  // How long a fill runs before the window appears (milliseconds).
-  static void SetShowDelay(int milliseconds);
-
  private:
   QWidget* parent_;
   int maximum_;
+  int showDelayMs_;
   QElapsedTimer timer_;
   std::unique_ptr<QDialog> dialog_;
   std::unique_ptr<Ui::LoadingDlg> ui_;
@@ -69,7 +71,9 @@ struct SearchMode {
 class CSearchDlg : public QDialog {
   Q_OBJECT
  public:
-  CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMode mode, QWidget* parent = nullptr);
+  // The system information it opens runs through prompts.
+  CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMode mode, ui::Prompts& prompts,
+             QWidget* parent = nullptr);
   ~CSearchDlg() override;
 
   const SearchResult& Result() const { return result_; }
@@ -100,6 +104,7 @@ class CSearchDlg : public QDialog {
   const Catalogue& catalogue_;
   Settings& settings_;
   SearchMode mode_;
+  ui::Prompts& prompts_;
   SearchModel model_;
   SearchResult result_;
   bool loading_ = false;
