@@ -63,7 +63,8 @@ double SecondsOfDecimal(int q) {
 
 double ToDegreesMinutes(double x, double c, double k, int digits) {
   const double t = std::fabs(x) * c * k;  // degrees or hours; the form has no sign
-  if (!std::isfinite(t)) return t;
+  // Beyond the range of seconds there are only whole degrees (or hours).
+  if (!std::isfinite(t * 3600.0)) return t;
   const double packed = PackSeconds(t * 3600.0);
   if (packed < 0.0001) return packed;  // below one second nothing can carry
   // The value is rounded to the decimals the result will show, in seconds
@@ -109,6 +110,8 @@ double ToCompound(double x, double k, double form, double p) {
   double small = 0.0;
   if (form == -1.0) {
     v = v * kFeetPerMetre;
+    // An infinity has no small units: written as it is, never undefined.
+    if (!std::isfinite(v)) return v;
     whole = FloorTolerant(v);
     small = (v - whole) * 12.0;
     if (small >= 11.9999999) {
@@ -117,6 +120,7 @@ double ToCompound(double x, double k, double form, double p) {
     }
   } else if (form == -2.0) {
     v = v * kPoundsPerKilogram;
+    if (!std::isfinite(v)) return v;
     whole = FloorTolerant(v);
     small = (v - whole) * 16.0;
     if (small >= 15.9999999) {
@@ -130,6 +134,7 @@ double ToCompound(double x, double k, double form, double p) {
 }
 
 double FromCompound(double x, double k, double form, double p, WarningState& warning) {
+  if (!std::isfinite(x)) return x / (k * p);
   const double whole = FloorTolerant(x);
   if (form == -1.0) {
     const double inches = (x - whole) * 8.333333333333332;

@@ -110,10 +110,12 @@ std::string_view FirstCharacters(std::string_view text, size_t count) {
 
 double ToLinearLevel(int levelType, double value, double nullLevel) {
   switch (levelType) {
+    // A null level of 0 is no power at all, whatever the level: without the
+    // test 0 times an overflowed exponential would be undefined.
     case 0:
-      return nullLevel * std::pow(10.0, value * 0.1);
+      return nullLevel == 0.0 ? 0.0 : nullLevel * std::pow(10.0, value * 0.1);
     case 1:
-      return nullLevel * std::exp(2.0 * value);
+      return nullLevel == 0.0 ? 0.0 : nullLevel * std::exp(2.0 * value);
     case 2:
       return value * value;
     case 3:
@@ -135,26 +137,49 @@ double ToLinearLevel(int levelType, double value, double nullLevel) {
   }
 }
 
-double FromLinearLevel(int levelType, double power, double nullLevel, WarningState& warning) {
-  if ((levelType == 0 || levelType == 1) && power <= 0.0) {
+namespace {
+
+// The power ratio a logarithmic target takes the logarithm of. Zero or less
+// (a power of 0 or below, or a null level of 0 or below) raises the
+// logarithm warning and goes on with the absolute value; 0 / 0 counts as 0,
+// so the result is minus infinity rather than undefined.
+double LogarithmOperand(double power, double nullLevel, WarningState& warning) {
+  if (power <= 0.0) {
     warning.Raise(WarningCode::Logarithm);
     power = -power;
   }
+  const double ratio = power / nullLevel;
+  if (ratio > 0.0) return ratio;
+  warning.Raise(WarningCode::Logarithm);
+  return std::isnan(ratio) ? 0.0 : std::fabs(ratio);
+}
+
+// A root target of a negative power: the same warning, and the root of the
+// absolute value, as the logarithmic targets do. The root of 0 is 0.
+double RootOperand(double power, WarningState& warning) {
+  if (power >= 0.0) return power;
+  warning.Raise(WarningCode::Logarithm);
+  return -power;
+}
+
+}  // namespace
+
+double FromLinearLevel(int levelType, double power, double nullLevel, WarningState& warning) {
   switch (levelType) {
     case 0:
-      return 10.0 * std::log10(power / nullLevel);
+      return 10.0 * std::log10(LogarithmOperand(power, nullLevel, warning));
     case 1:
-      return 0.5 * std::log(power / nullLevel);
+      return 0.5 * std::log(LogarithmOperand(power, nullLevel, warning));
     case 2:
-      return std::sqrt(power);
+      return std::sqrt(RootOperand(power, warning));
     case 3:
       return power;
     case 4:
-      return std::sqrt(power) * 0.7745966692414834;
+      return std::sqrt(RootOperand(power, warning)) * 0.7745966692414834;
     case 5:
-      return std::sqrt(power) * 0.3674234614174767;
+      return std::sqrt(RootOperand(power, warning)) * 0.3674234614174767;
     case 6:
-      return std::sqrt(power) * 0.31622776601683794;
+      return std::sqrt(RootOperand(power, warning)) * 0.31622776601683794;
     default:
       return power;
   }
@@ -183,9 +208,10 @@ ConversionOutcome ConvertNumber(const ConversionContext& context, double x) {
   const bool prefixable = TargetPrefixable(context);
 
   WarningState warning;
+  double y = 0.0;
   auto run = [&](int prefix) {
     warning.Clear();  // the last evaluation decides the code
-    const double y = Evaluate(*e, PrefixMultiplier(prefix, prefixable), x, warning);
+    y = Evaluate(*e, PrefixMultiplier(prefix, prefixable), x, warning);
     return FormatSignificant(y, context.digits);
   };
 
@@ -208,7 +234,10 @@ ConversionOutcome ConvertNumber(const ConversionContext& context, double x) {
       position = qualifies(out.text) ? 0 : kPrefixCount;
     }
     if (position == kPrefixCount) position = kPrefixCount - 1;
-    if (out.text.find('e') != std::string::npos) {
+    // An exponent or an infinity: no prefix brings it to plain digits, so
+    // none is shown. An infinity with атто (1e291 m as 1e309 am) would be a
+    // false prefix on a number that has a plain value without one.
+    if (out.text.find('e') != std::string::npos || std::isinf(y)) {
       position = kNoPrefix;
       out.text = run(position);
     }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the numbers of the value fields.
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -83,41 +84,135 @@ int DecimalExponent(double a) {
   return e;
 }
 
+namespace {
+
+// a > 0 rounded to n significant digits: the digits without the point, and
+// the decimal exponent of the first of them.
+struct Rounded {
+  char digits[24];
+  int exponent = 0;
+};
+
+// to_chars' correctly rounded scientific text, `precision` digits after the
+// first, taken apart.
+void Scientific(double a, int precision, Rounded& out) {
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, precision);
+  const char* p = buf;
+  int count = 0;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') out.digits[count++] = *p;
+  }
+  const bool negative = p[1] == '-';
+  int exponent = 0;
+  for (p += 2; p < r.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+  out.exponent = negative ? -exponent : exponent;
+}
+
+// The decimal position (10^p) of the last nonzero digit of a's exact value.
+// With a = m * 2^b, m odd: for b < 0 the value is m * 5^-b / 10^-b, whose
+// numerator ends in 5, so the expansion stops at 10^b; for b >= 0 it is an
+// integer whose trailing zeros are as many as the factors 2 and 5 it holds.
+int LastDecimalPosition(double a) {
+  int exponent = 0;
+  const double fraction = std::frexp(a, &exponent);
+  auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int b = exponent - 53;
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  b += zeros;
+  if (b < 0) return b;
+  int fives = 0;
+  while (fives < b && m % 5 == 0) {
+    m /= 5;
+    ++fives;
+  }
+  return fives;
+}
+
+// a rounded to n digits, an exact tie away from zero. to_chars alone would
+// send a tie to the even neighbour. From the n+1 correctly rounded digits the
+// n-th is settled unless the last is a 5: then the value is either an exact
+// tie (its expansion stops right there, which the binary form tells without
+// writing it out) or to_chars knows the side. Also gives the exponent of the
+// unrounded value, for the choice of notation.
+Rounded RoundSignificant(double a, int n, int& unroundedExponent) {
+  Rounded r;
+  Scientific(a, n, r);
+  const char last = r.digits[n];
+  // A carry in the n+1 digits leaves 1000...0; only then may the unrounded
+  // value sit one decade lower.
+  bool carried = r.digits[0] == '1';
+  for (int i = 1; carried && i <= n; ++i) carried = r.digits[i] == '0';
+  unroundedExponent = carried ? DecimalExponent(a) : r.exponent;
+  bool up = last > '5';
+  if (last == '5') {
+    if (LastDecimalPosition(a) != r.exponent - n) {
+      Scientific(a, n - 1, r);
+      return r;
+    }
+    up = true;
+  }
+  if (up) {
+    int i = n;
+    while (i > 0 && r.digits[i - 1] == '9') r.digits[--i] = '0';
+    if (i == 0) {
+      r.digits[0] = '1';
+      ++r.exponent;
+    } else {
+      ++r.digits[i - 1];
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
 std::string FormatSignificant(double value, int digits) {
   if (digits < 1) digits = 1;
   if (digits > 17) digits = 17;
-  if (std::isnan(value) || std::isinf(value)) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%g", value);
-    return buf;
-  }
-  const double a = std::fabs(value);
-  const int e = a == 0.0 ? 0 : DecimalExponent(a);
-  char buf[400];
+  if (std::isnan(value)) return "nan";
+  // One text for an infinite result wherever it is shown: the field, the
+  // clipboard and measure-cli.
+  if (std::isinf(value)) return value > 0 ? kInfinityText : "-" + std::string(kInfinityText);
+  // Every zero, -0 too, is "0.".
+  if (value == 0.0) return "0.";
+  int e = 0;
+  const Rounded r = RoundSignificant(std::fabs(value), digits, e);
+  char out[64];
+  int k = 0;
+  if (value < 0) out[k++] = '-';
   if (e < -1 || e > digits - 1) {
-    // [-]d[.ddd]e±XX: drop the fraction's trailing zeros but keep the point,
-    // then write the exponent with three digits.
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
-    const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
-    const size_t ePos = text.find('e');
-    std::string_view mantissa = text.substr(0, ePos);
-    if (mantissa.find('.') != std::string_view::npos) {
-      while (mantissa.back() == '0') mantissa.remove_suffix(1);
+    // d[.ddd]e±XXX: the fraction's trailing zeros dropped but the point kept,
+    // the exponent (of the rounded value) with three digits.
+    out[k++] = r.digits[0];
+    if (digits > 1) {
+      out[k++] = '.';
+      int end = digits;
+      while (end > 1 && r.digits[end - 1] == '0') --end;
+      for (int i = 1; i < end; ++i) out[k++] = r.digits[i];
     }
-    std::string out(mantissa);
-    out += 'e';
-    out += text[ePos + 1];
-    std::string_view exponent = text.substr(ePos + 2);
-    for (size_t n = exponent.size(); n < 3; ++n) out += '0';
-    out += exponent;
-    return out;
+    out[k++] = 'e';
+    out[k++] = r.exponent < 0 ? '-' : '+';
+    const int x = std::abs(r.exponent);
+    out[k++] = static_cast<char>('0' + x / 100);
+    out[k++] = static_cast<char>('0' + x / 10 % 10);
+    out[k++] = static_cast<char>('0' + x % 10);
+    return std::string(out, static_cast<size_t>(k));
   }
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, digits - 1 - e);
-  std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
-  if (text.find('.') != std::string_view::npos) {
-    while (text.back() == '0') text.remove_suffix(1);
+  // Plain: digits - 1 - e decimals, counted from the unrounded value, so a
+  // carry (9.99999999999 -> 10.000000000) keeps them.
+  const int decimals = digits - 1 - e;
+  const int before = r.exponent + 1;  // digits before the point
+  auto digitAt = [&](int i) { return i >= 0 && i < digits ? r.digits[i] : '0'; };
+  if (before <= 0) out[k++] = '0';
+  for (int i = 0; i < before; ++i) out[k++] = digitAt(i);
+  if (decimals > 0) {
+    out[k++] = '.';
+    for (int j = 0; j < decimals; ++j) out[k++] = digitAt(before + j);
+    while (out[k - 1] == '0') --k;
   }
-  return std::string(text);
+  return std::string(out, static_cast<size_t>(k));
 }
 
 }  // namespace measure

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "fixture.h"
 
 namespace measure {
@@ -83,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"decibels to nepers", &EngineFixture::level, "децибелл", "непер", "10", "1.151292546"},
         Case{"decibels to volts", &EngineFixture::level, "децибелл", "Вольт (R=600 ом)", "0", "0.7745966692"},
         Case{"volts to decibels", &EngineFixture::level, "Вольт (R=600 ом)", "децибелл", "1", "2.218487496"},
-        Case{"logarithm of zero", &EngineFixture::level, "мощность (раз, мВт)", "децибелл", "0", "-inf",
+        Case{"logarithm of zero", &EngineFixture::level, "мощность (раз, мВт)", "децибелл", "0", "-∞",
              WarningCode::Logarithm},
         Case{"logarithm of a negative", &EngineFixture::level, "мощность (раз, мВт)", "децибелл", "-10",
              "10.", WarningCode::Logarithm},
@@ -147,7 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AutoCase{"1234.5", "1.2345", 5}, AutoCase{"0.002", "2.", 11}, AutoCase{"1", "1.", 8},
                       AutoCase{"5e20", "500.", 0}, AutoCase{"3e-12", "3.", 14},
                       // a negative value never reaches 1: атто, then no prefix once that needs an exponent
-                      AutoCase{"-5", "-5.", 8}, AutoCase{"0", "0.", 16}, AutoCase{"1e-25", "1.e-025", 8}));
+                      AutoCase{"-5", "-5.", 8}, AutoCase{"0", "0.", 16}, AutoCase{"1e-25", "1.e-025", 8},
+                      // infinite with атто only: shown with no prefix, where it is a number
+                      AutoCase{"1e291", "1.e+291", 8}, AutoCase{"-1e300", "-1.e+300", 8},
+                      AutoCase{"1.7e308", "1.7e+308", 8}, AutoCase{"-0", "0.", 16}));
+
+TEST(AutoPrefixTest, AnInfiniteResultCarriesNoPrefix) {
+  EngineFixture f;
+  ConversionContext c = EngineFixture::Context(f.length, "метр", "метр");
+  c.autoPrefix = true;
+  c.upperPrefix = 0;  // Экса: beyond the double range in metres
+  for (const char* typed : {"1e300", "-1e300"}) {
+    const ConversionOutcome out = Convert(c, typed);
+    EXPECT_EQ(out.text, typed[0] == '-' ? "-∞" : "∞") << typed;
+    EXPECT_EQ(out.targetPrefix, kNoPrefix) << typed;
+  }
+}
 
 TEST(AutoPrefixTest, UnprefixableTargetShowsThePlainConversion) {
   EngineFixture f;
@@ -168,6 +188,157 @@ TEST(AutoPrefixTest, SourcePrefixStillApplies) {
   const ConversionOutcome out = Convert(c, "2.5");
   EXPECT_EQ(out.text, "2.5");
   EXPECT_EQ(out.targetPrefix, 5);
+}
+
+// The catalogue's own level measures: every target that takes a logarithm or
+// a root of the power.
+class BuiltInLevelTest : public ::testing::Test {
+ public:
+  static const Catalogue& Data() {
+    static const Catalogue catalogue = Catalogue::BuiltIn();
+    return catalogue;
+  }
+  static ConversionOutcome Run(const char* from, const char* to, const char* typed, double null1 = 1,
+                               double null2 = 1) {
+    ConversionContext c;
+    c.quantity = Data().FindQuantity("Уровень");
+    c.upperMeasure = from;
+    c.lowerMeasure = to;
+    c.nullLevel1 = null1;
+    c.nullLevel2 = null2;
+    return Convert(c, typed);
+  }
+};
+
+struct LevelCase {
+  const char* from;
+  const char* typed;
+  double null1;
+  double null2;
+  const char* sameAs;  // the typed value of the same conversion, nothing wrong with it
+};
+
+TEST_F(BuiltInLevelTest, APowerOfZeroOrLessWarnsAndConvertsItsAbsoluteValue) {
+  const char* power = "мощность (раз, мВт)";
+  const LevelCase table[] = {
+      {power, "-10", 1, 1, "10"},
+      {power, "-0.5", 1, 1, "0.5"},
+      {power, "-1e300", 1, 1, "1e300"},
+      // a negative null level makes the power of a level negative
+      {"децибелл", "10", -1, 1, "10"},
+      {"непер", "-2", -3, 1, "-2"},
+  };
+  const char* targets[] = {"децибелл",         "непер",           "напряжение, ток (раз)", "Вольт (R=600 ом)",
+                           "Вольт (R=135 ом)", "Вольт (R=100 ом)"};
+  for (const LevelCase& c : table) {
+    for (const char* to : targets) {
+      const ConversionOutcome wrong = Run(c.from, to, c.typed, c.null1, c.null2);
+      const ConversionOutcome sound = Run(c.from, to, c.sameAs, std::fabs(c.null1), c.null2);
+      EXPECT_EQ(wrong.warning, WarningCode::Logarithm) << c.typed << " " << c.from << " -> " << to;
+      EXPECT_EQ(sound.warning, WarningCode::None) << c.sameAs << " " << c.from << " -> " << to;
+      EXPECT_EQ(wrong.text, sound.text) << c.typed << " " << c.from << " -> " << to;
+    }
+  }
+}
+
+TEST_F(BuiltInLevelTest, ZeroPowerAndNullLevels) {
+  struct Row {
+    const char* from;
+    const char* to;
+    const char* typed;
+    double null1;
+    double null2;
+    const char* shown;
+    WarningCode warning;
+  };
+  const char* power = "мощность (раз, мВт)";
+  const Row table[] = {
+      // a logarithm of 0 is minus infinity; a root of 0 is 0, nothing wrong
+      {power, "децибелл", "0", 1, 1, "-∞", WarningCode::Logarithm},
+      {power, "непер", "0", 1, 1, "-∞", WarningCode::Logarithm},
+      {power, "Вольт (R=600 ом)", "0", 1, 1, "0.", WarningCode::None},
+      {power, "напряжение, ток (раз)", "0", 1, 1, "0.", WarningCode::None},
+      // the null level of the target divides: 0 or less is a logarithm of no number
+      {power, "децибелл", "10", 1, -1, "10.", WarningCode::Logarithm},
+      {power, "децибелл", "10", 1, 0, "∞", WarningCode::None},
+      {power, "децибелл", "0", 1, 0, "-∞", WarningCode::Logarithm},
+      // a null level of 0 is no power, however high the level
+      {"децибелл", "Вольт (R=600 ом)", "1e308", 0, 1, "0.", WarningCode::None},
+      {"непер", "децибелл", "1e308", 0, 1, "-∞", WarningCode::Logarithm},
+      {"децибелл", "децибелл", "1e308", 1, 1, "∞", WarningCode::None},
+  };
+  for (const Row& c : table) {
+    const ConversionOutcome out = Run(c.from, c.to, c.typed, c.null1, c.null2);
+    EXPECT_EQ(out.text, c.shown) << c.typed << " " << c.from << " -> " << c.to;
+    EXPECT_EQ(out.warning, c.warning) << c.typed << " " << c.from << " -> " << c.to;
+  }
+}
+
+// Whatever is typed, in whatever row, prefix or null level, a conversion
+// writes a number or the infinity: never an undefined value, never the C
+// library's "inf", and never an infinity with a prefix.
+TEST(NoUndefinedResultTest, EveryQuantityAndExtremeValue) {
+  const Catalogue catalogue = Catalogue::BuiltIn();
+  const char* values[] = {"0",     "-0",     "1",      "-1",     "-10",      "0.5",  "1e300", "-1e300",
+                          "1e999", "-1e999", "1e-300", "5e-324", "359.5959", "1.16", "1.12",  "1.6"};
+  const double nullLevels[][2] = {{1, 1}, {0, 1}, {1, 0}, {-1, 1}, {1, -1}, {-2, -3}, {0, 0}};
+  int conversions = 0;
+  int wrong = 0;
+  for (const QuantityEntry& q : catalogue.quantities) {
+    const std::vector<MeasureEntry>& m = q.measures;
+    // Every measure against the first, the last and any compound form; all
+    // pairs where the list is short. Between two linear measures an undefined
+    // value could only come from the ends of the list.
+    std::vector<std::pair<size_t, size_t>> pairs;
+    std::vector<size_t> anchors{0, m.size() - 1};
+    for (size_t i = 0; i < m.size(); ++i) {
+      if (m[i].factor == 0.0) anchors.push_back(i);
+    }
+    for (size_t i = 0; i < m.size(); ++i) {
+      if (m.size() <= 30) {
+        for (size_t j = 0; j < m.size(); ++j) pairs.emplace_back(i, j);
+      } else {
+        for (size_t a : anchors) {
+          pairs.emplace_back(i, a);
+          pairs.emplace_back(a, i);
+        }
+      }
+    }
+    const bool level = q.kind == ConversionKind::Level;
+    for (const auto& [from, to] : pairs) {
+      for (const char* typed : values) {
+        for (size_t n = 0; n < (level ? std::size(nullLevels) : 1); ++n) {
+          for (int variant = 0; variant < 4; ++variant) {
+            ConversionContext c;
+            c.quantity = &q;
+            c.upperMeasure = m[from].name;
+            c.lowerMeasure = m[to].name;
+            c.upperPrefixable = m[from].prefixable != 0;
+            c.lowerPrefixable = m[to].prefixable != 0;
+            c.upperPrefix = variant % 2 == 0 ? 0 : kPrefixCount - 1;  // Экса or атто in
+            c.autoPrefix = variant < 2;
+            c.lowerPrefix = variant == 2 ? 0 : kPrefixCount - 1;
+            c.digits = variant % 2 == 0 ? 10 : 1;
+            c.nullLevel1 = nullLevels[n][0];
+            c.nullLevel2 = nullLevels[n][1];
+            const ConversionOutcome out = Convert(c, typed);
+            ++conversions;
+            const bool infinite = out.text.find("∞") != std::string::npos;
+            const bool bad = !out.produced || out.text.find("nan") != std::string::npos ||
+                             out.text.find("inf") != std::string::npos ||
+                             (infinite && c.autoPrefix && out.targetPrefix != kNoPrefix);
+            if (bad && ++wrong <= 10) {
+              ADD_FAILURE() << q.name << ": " << typed << " " << m[from].name << " -> " << m[to].name
+                            << " (variant " << variant << ", null levels " << nullLevels[n][0] << " "
+                            << nullLevels[n][1] << "): \"" << out.text << "\" prefix " << out.targetPrefix;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(conversions, 100000);
 }
 
 TEST(WarningsTest, EveryCodeHasItsPresentation) {

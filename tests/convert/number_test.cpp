@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <string>
+#include <utility>
 
 #include "convert/convert.h"
 
@@ -41,6 +49,93 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{-0.002, 10, "-2.e-003"}, FormatCase{1e100, 10, "1.e+100"},
         FormatCase{1.25e-300, 3, "1.25e-300"}, FormatCase{1e9, 9, "1.e+009"}));
 
+// A value exactly halfway between two shown numbers goes away from zero, in
+// both notations; a value that only looks like a tie in decimal (0.15 is
+// 0.1499999... in binary) rounds as it is.
+INSTANTIATE_TEST_SUITE_P(
+    Ties, FormatSignificantTest,
+    ::testing::Values(FormatCase{1234.5, 4, "1235"}, FormatCase{2.5, 1, "3"}, FormatCase{0.125, 2, "0.13"},
+                      FormatCase{25, 1, "3e+001"}, FormatCase{100.5, 3, "101"}, FormatCase{8.5, 1, "9"},
+                      FormatCase{-2.5, 1, "-3"}, FormatCase{-1234.5, 4, "-1235"},
+                      FormatCase{-0.125, 2, "-0.13"}, FormatCase{0.0625, 2, "6.3e-002"},
+                      FormatCase{12345678.5, 8, "12345679"}, FormatCase{9.5, 1, "10"},
+                      FormatCase{99.5, 2, "100"}, FormatCase{1.5, 1, "2"}, FormatCase{0.15, 1, "0.1"},
+                      FormatCase{2.675, 3, "2.67"}, FormatCase{1.005, 3, "1."},
+                      FormatCase{1234.5000000000002, 4, "1235"}, FormatCase{1234.4999999999998, 4, "1234"}));
+
+// Zero is "0." whatever its sign; an infinity has one text everywhere.
+INSTANTIATE_TEST_SUITE_P(
+    Specials, FormatSignificantTest,
+    ::testing::Values(FormatCase{-0.0, 10, "0."}, FormatCase{-0.0, 1, "0."}, FormatCase{0.0, 3, "0."},
+                      FormatCase{0.0, 1, "0."}, FormatCase{std::numeric_limits<double>::infinity(), 10, "∞"},
+                      FormatCase{-std::numeric_limits<double>::infinity(), 10, "-∞"},
+                      FormatCase{std::numeric_limits<double>::infinity(), 1, "∞"},
+                      FormatCase{std::numeric_limits<double>::denorm_min(), 10, "4.940656458e-324"},
+                      FormatCase{-std::numeric_limits<double>::max(), 3, "-1.8e+308"}));
+
+// The exact decimal expansion of a > 0 (at most 767 digits) and the decimal
+// exponent of its first digit.
+std::pair<std::string, int> Expansion(double a) {
+  char buf[800];
+  const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 780);
+  const std::string text(buf, r.ptr);
+  const size_t e = text.find('e');
+  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return {digits, std::stoi(text.substr(e + 1))};
+}
+
+// a rounded to n significant digits from its exact expansion, half away from
+// zero.
+double RoundedFromExpansion(double a, int n) {
+  auto [digits, exponent] = Expansion(a);
+  digits.resize(std::max(digits.size(), static_cast<size_t>(n) + 1), '0');
+  const bool up = digits[static_cast<size_t>(n)] >= '5';
+  digits.resize(static_cast<size_t>(n));
+  if (up) {
+    size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(digits.begin(), '1');
+      ++exponent;
+    } else {
+      ++digits[i - 1];
+    }
+  }
+  return std::stod(digits + "e" + std::to_string(exponent - static_cast<int>(digits.size()) + 1));
+}
+
+TEST(FormatSignificantTest, RoundsAsTheExactExpansionDoes) {
+  // Dyadic values k / 2^s have short exact expansions, so ties at every
+  // digit count are frequent among them; the random powers have none.
+  std::mt19937_64 random(12);
+  std::uniform_int_distribution<int> bits(1, 34);
+  std::uniform_int_distribution<int> shift(-25, 10);
+  std::uniform_int_distribution<int> digitCount(1, 10);
+  std::uniform_real_distribution<double> exponent(-300, 300);
+  int ties = 0;
+  int wrong = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const double a =
+        i % 2 == 0 ? std::ldexp(static_cast<double>((random() >> (64 - bits(random))) | 1), shift(random))
+                   : std::pow(10.0, exponent(random));
+    // Every fourth dyadic value is cut just before its last digit.
+    const int last = static_cast<int>(Expansion(a).first.size()) - 1;
+    const int n = i % 8 == 0 && last >= 1 && last <= 10 ? last : digitCount(random);
+    const double value = i % 4 < 2 ? a : -a;
+    const double expected = std::copysign(RoundedFromExpansion(a, n), value);
+    const std::string shown = FormatSignificant(value, n);
+    if (ParseNumber(shown) != expected && ++wrong <= 10) {
+      ADD_FAILURE() << std::setprecision(17) << value << " at " << n << " digits: " << shown << ", not "
+                    << expected;
+    }
+    const std::string digits = Expansion(a).first;
+    if (digits.size() == static_cast<size_t>(n) + 1 && digits.back() == '5') ++ties;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(ties, 3000);  // the table really holds ties
+}
+
 TEST(NumberTextTest, TheLocaleChangesNothing) {
   // Russian desktops use a decimal comma; the fields always use a point.
   if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) GTEST_SKIP() << "no ru_RU.UTF-8 locale installed";
@@ -49,12 +144,6 @@ TEST(NumberTextTest, TheLocaleChangesNothing) {
   EXPECT_EQ(ParseNumber("1.5"), 1.5);
   EXPECT_EQ(ParseNumber("1,5"), 1.0);
   std::setlocale(LC_ALL, "C");
-}
-
-TEST(FormatSignificantTest, InfiniteAndUndefinedValuesAreWritten) {
-  EXPECT_EQ(FormatSignificant(-std::numeric_limits<double>::infinity(), 10), "-inf");
-  EXPECT_EQ(FormatSignificant(std::numeric_limits<double>::infinity(), 10), "inf");
-  EXPECT_NE(FormatSignificant(std::numeric_limits<double>::quiet_NaN(), 10).find("nan"), std::string::npos);
 }
 
 struct ParseCase {

@@ -97,6 +97,26 @@ TEST_F(ClipboardTest, PrefixSymbolIsAppendedWithAutomaticPrefix) {
   EXPECT_EQ(w.clipboard->text, "3.280839895");
 }
 
+TEST_F(ClipboardTest, AnInfinityIsCopiedWithoutAPrefix) {
+  Window w(catalogue, settings);
+  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
+  ASSERT_TRUE(Choose(w->upperMeasureList(), "метр"));
+  ASSERT_TRUE(Choose(w->lowerMeasureList(), "метр"));
+  w->OnFirstPaint();
+  // Infinite only with атто: shown as the number it is, without a prefix.
+  w.clipboard->CopyFromElsewhere("1e291");
+  EXPECT_EQ(w.clipboard->text, "1.e+291");
+  EXPECT_EQ(w->lowerPrefixList()->currentIndex(), kNoPrefix);
+  // Beyond the range with any prefix: the one text of an infinity, alone.
+  w->upperPrefixList()->setCurrentIndex(0);  // Экса
+  w.clipboard->CopyFromElsewhere("1e300");
+  EXPECT_EQ(Text(w->lowerValue()), "∞");
+  EXPECT_EQ(w.clipboard->text, "∞");
+  EXPECT_EQ(w->lowerPrefixList()->currentIndex(), kNoPrefix);
+  w.clipboard->CopyFromElsewhere("-1e300");
+  EXPECT_EQ(w.clipboard->text, "-∞");
+}
+
 TEST_F(ClipboardTest, DirectionOneFillsTheLowerFieldAndOffMeansNothing) {
   settings.autoPrefix = false;
   Window w(catalogue, settings);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "catalogue/catalogue.h"
 #include "convert/convert.h"
 
@@ -16,6 +18,19 @@ void BM_FormatSignificant(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormatSignificant);
+
+// Typed-looking values (few decimals, so many exact ties) at every digit
+// count: the case that needs the tie check.
+void BM_FormatSignificantTies(benchmark::State& state) {
+  std::vector<double> values;
+  for (int i = 1; i <= 1000; ++i) values.push_back(i * 0.125 + (i % 7) * 1000.5);
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatSignificant(values[i % values.size()], static_cast<int>(i % 10) + 1));
+    ++i;
+  }
+}
+BENCHMARK(BM_FormatSignificantTies);
 
 void BM_ParseNumber(benchmark::State& state) {
   const char* texts[] = {"1", "3.280839895", "-1.5e-3", "2d3", "1,5", "abc"};

@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A written number is short and made of number characters only.
   if (shown.empty() || shown.size() > 40) std::abort();
   for (char c : shown) {
-    if (std::string_view("0123456789.-+einfa").find(c) == std::string_view::npos) std::abort();
+    if (std::string_view("0123456789.-+e").find(c) == std::string_view::npos) std::abort();
   }
-  // Finite texts read back to a number of the same sign.
-  if (shown.find("inf") == std::string::npos && shown.find("nan") == std::string::npos) {
-    const double back = measure::ParseNumber(shown);
-    if ((back < 0) != (value < 0) && back != 0 && value != 0) std::abort();
-  }
+  // What the reader gives is finite, so it reads back to a number of the same
+  // sign; a zero is "0.", never "-0.".
+  const double back = measure::ParseNumber(shown);
+  if ((back < 0) != (value < 0) && back != 0 && value != 0) std::abort();
+  if (back == 0 && shown != "0." && shown.find('e') == std::string::npos) std::abort();
   return 0;
 }
