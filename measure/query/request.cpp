@@ -113,7 +113,7 @@ MessageReader::State MessageReader::Fail(std::string why) {
 
 MessageReader::State MessageReader::Feed(std::string_view bytes) {
   if (state_ != State::NeedMore) {
-    if (!bytes.empty()) return Fail("bytes after the end of the message");
+    if (!bytes.empty()) return Fail("байты после конца сообщения");
     return state_;
   }
   buffer_.append(bytes);
@@ -134,40 +134,40 @@ MessageReader::State MessageReader::Parse(bool closed) {
   }
   const std::size_t end = buffer_.find('\n');
   if (end == std::string::npos) {
-    if (buffer_.size() > kMaxHeaderBytes) return Fail("header line too long");
-    if (closed) return Fail("connection closed inside the header");
+    if (buffer_.size() > kMaxHeaderBytes) return Fail("слишком длинная строка заголовка");
+    if (closed) return Fail("соединение закрыто посреди заголовка");
     return State::NeedMore;
   }
-  if (end > kMaxHeaderBytes) return Fail("header line too long");
+  if (end > kMaxHeaderBytes) return Fail("слишком длинная строка заголовка");
   const std::vector<std::string_view> h = Split(std::string_view(buffer_).substr(0, end), ' ');
-  if (h.size() != 4 || h[0] != kMagic) return Fail("not a message of this program");
-  if (h[1] != kVersion) return Fail("unknown message version " + std::string(h[1].substr(0, 8)));
+  if (h.size() != 4 || h[0] != kMagic) return Fail("не сообщение этой программы");
+  if (h[1] != kVersion) return Fail("неизвестная версия сообщения " + std::string(h[1].substr(0, 8)));
   const std::optional<std::size_t> length = ReadLength(h[3]);
-  if (!length || *length > kMaxPayloadBytes + kMaxSearchBytes) return Fail("bad payload length");
+  if (!length || *length > kMaxPayloadBytes + kMaxSearchBytes) return Fail("неверная длина содержимого");
   const std::size_t have = buffer_.size() - end - 1;
-  if (have > *length) return Fail("more bytes than the header announced");
+  if (have > *length) return Fail("байтов больше, чем объявлено в заголовке");
   if (have < *length) {
-    if (closed) return Fail("connection closed before the end of the payload");
+    if (closed) return Fail("соединение закрыто до конца содержимого");
     return State::NeedMore;
   }
   const std::string_view payload = std::string_view(buffer_).substr(end + 1);
   CopyMessage m;
   if (h[2] == "show") {
-    if (!payload.empty()) return Fail("show carries no payload");
+    if (!payload.empty()) return Fail("у show не бывает содержимого");
     m.kind = CopyMessage::Kind::Show;
   } else if (h[2] == "convert") {
     std::optional<ConversionRequest> r = DecodeConversion(payload);
-    if (!r) return Fail("malformed conversion");
+    if (!r) return Fail("неверное преобразование");
     m.kind = CopyMessage::Kind::Convert;
     m.conversion = std::move(*r);
   } else if (h[2] == "search") {
     if (payload.size() > kMaxSearchBytes || !IsValidUtf8(payload) || HasControl(payload)) {
-      return Fail("malformed search text");
+      return Fail("неверный текст поиска");
     }
     m.kind = CopyMessage::Kind::Search;
     m.searchText = std::string(payload);
   } else {
-    return Fail("unknown message kind");
+    return Fail("неизвестный вид сообщения");
   }
   message_ = std::move(m);
   buffer_.clear();

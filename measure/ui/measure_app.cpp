@@ -64,7 +64,7 @@ bool SingleCopy::Listen(const QString& name, std::function<void(const query::Cop
         if (state == query::MessageReader::State::Done) {
           if (onMessage) onMessage(reader->message());
         } else {
-          std::fprintf(stderr, "measure: ignored a malformed message from another start: %s\n",
+          std::fprintf(stderr, "measure: отброшено неверное сообщение другого запуска: %s\n",
                        reader->error().c_str());
         }
         socket->disconnect();

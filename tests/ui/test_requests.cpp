@@ -183,7 +183,7 @@ TEST_F(RequestTest, MalformedMessagesAreIgnoredAndTheChannelStaysUsable) {
   QFile log(QString::fromStdString(logFile));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(log.readAll());
-  EXPECT_EQ(text.count(QStringLiteral("ignored a malformed message")),
+  EXPECT_EQ(text.count(QStringLiteral("отброшено неверное сообщение другого запуска")),
             static_cast<qsizetype>(std::size(cases)))
       << text.toStdString();
 

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// measure-search as the desktop meets it: a query as a whole D-Bus round trip
+// through a bus daemon of its own (the result ids, then their metas, as GNOME
+// Shell asks; one Match, as KRunner asks), and the resident memory of the
+// provider idling after its queries.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <clocale>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "search/search_service.h"
+
+namespace {
+
+using namespace measure::search;
+
+const QString kBus = QString::fromLatin1(kBusName);
+const QString kPath = QString::fromLatin1(kObjectPath);
+const QString kGnome = QStringLiteral("org.gnome.Shell.SearchProvider2");
+const QString kKRunner = QStringLiteral("org.kde.krunner1");
+
+// The queries the desktop would send, in turn: conversions with and without a
+// target, and texts that are none.
+const QStringList kQueries = {
+    QStringLiteral("1 верста в м"),
+    QStringLiteral("5 пуд kg"),
+    QStringLiteral("100 C in F"),
+    QStringLiteral("1.3 ч мин"),
+    QStringLiteral("12 ft"),
+    QStringLiteral("hello"),
+    QStringLiteral("5"),
+};
+
+QString Program(const char* name) {
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(name);
+}
+
+// A session bus daemon of our own and a measure-search on it, started by
+// hand so that the benchmark knows its process.
+class PrivateBus {
+ public:
+  bool Start(std::string& error) {
+    if (!home_.isValid()) return Fail(error, "no temporary folder");
+    QFile config(home_.path() + QStringLiteral("/session.conf"));
+    if (!config.open(QIODevice::WriteOnly)) return Fail(error, "cannot write the bus configuration");
+    config.write(
+        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+        "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>\n"
+        "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+        "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+    config.close();
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                   QStringLiteral("--config-file=") + config.fileName()});
+    if (!daemon_.waitForStarted(5000)) return Fail(error, "cannot start dbus-daemon");
+    QElapsedTimer timer;
+    timer.start();
+    while (!daemon_.canReadLine() && timer.elapsed() < 5000) daemon_.waitForReadyRead(100);
+    address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    if (address_.isEmpty()) return Fail(error, "dbus-daemon gave no address");
+    connection_.emplace(QDBusConnection::connectToBus(address_, QStringLiteral("bench")));
+    if (!connection_->isConnected()) return Fail(error, "cannot connect to the private bus");
+
+    for (const char* sub : {"config", "runtime"}) QDir(home_.path()).mkpath(QString::fromLatin1(sub));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path() + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("MEASURE_INSTANCE_NAME"), QStringLiteral("measure-bench-search"));
+    service_.setProcessEnvironment(env);
+    service_.start(Program("measure-search"), {});
+    if (!service_.waitForStarted(5000))
+      return Fail(error, "cannot start measure-search beside the benchmark");
+    timer.restart();
+    while (!connection_->interface()->isServiceRegistered(kBus).value() && timer.elapsed() < 5000) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!connection_->interface()->isServiceRegistered(kBus).value())
+      return Fail(error, "measure-search never took its bus name");
+    return true;
+  }
+
+  ~PrivateBus() {
+    connection_.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("bench"));
+    for (QProcess* p : {&service_, &daemon_}) {
+      if (p->state() == QProcess::NotRunning) continue;
+      p->terminate();
+      if (!p->waitForFinished(3000)) p->kill();
+      p->waitForFinished(1000);
+    }
+  }
+
+  QDBusMessage Call(const QString& interface, const QString& method, const QList<QVariant>& arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kBus, kPath, interface, method);
+    call.setArguments(arguments);
+    return connection_->call(call, QDBus::Block, 5000);
+  }
+
+  qint64 servicePid() const { return service_.processId(); }
+
+ private:
+  static bool Fail(std::string& error, const char* why) {
+    error = why;
+    return false;
+  }
+
+  QTemporaryDir home_;
+  QProcess daemon_;
+  QProcess service_;
+  QString address_;
+  std::optional<QDBusConnection> connection_;
+};
+
+// GNOME Shell's round trip for one typed text: the result ids, then the
+// metas it draws the list from.
+void BM_GnomeShellQueryRoundTrip(benchmark::State& state) {
+  PrivateBus bus;
+  std::string error;
+  if (!bus.Start(error)) return state.SkipWithError(error.c_str());
+  qsizetype next = 0;
+  std::size_t results = 0;
+  for (auto _ : state) {
+    const QStringList terms = kQueries[next++ % kQueries.size()].split(QLatin1Char(' '));
+    const QDBusMessage ids = bus.Call(kGnome, QStringLiteral("GetInitialResultSet"), {terms});
+    if (ids.type() != QDBusMessage::ReplyMessage) return state.SkipWithError("GetInitialResultSet failed");
+    const QStringList list = ids.arguments().value(0).toStringList();
+    if (!list.isEmpty()) {
+      const QDBusMessage metas = bus.Call(kGnome, QStringLiteral("GetResultMetas"), {list});
+      if (metas.type() != QDBusMessage::ReplyMessage) return state.SkipWithError("GetResultMetas failed");
+    }
+    results += static_cast<std::size_t>(list.size());
+  }
+  if (results == 0) state.SkipWithError("no query had a result");
+}
+BENCHMARK(BM_GnomeShellQueryRoundTrip)->Unit(benchmark::kMillisecond);
+
+// KRunner's round trip: one Match carries the texts with the ids.
+void BM_KRunnerMatchRoundTrip(benchmark::State& state) {
+  PrivateBus bus;
+  std::string error;
+  if (!bus.Start(error)) return state.SkipWithError(error.c_str());
+  qsizetype next = 0;
+  for (auto _ : state) {
+    const QDBusMessage reply =
+        bus.Call(kKRunner, QStringLiteral("Match"), {kQueries[next++ % kQueries.size()]});
+    if (reply.type() != QDBusMessage::ReplyMessage) return state.SkipWithError("Match failed");
+  }
+}
+BENCHMARK(BM_KRunnerMatchRoundTrip)->Unit(benchmark::kMillisecond);
+
+long ResidentKb(qint64 pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// The provider's resident memory once it has answered every query of the
+// table through both interfaces and then sat idle for a second.
+void BM_IdleProviderResidentMemory(benchmark::State& state) {
+  long rssKb = 0;
+  for (auto _ : state) {
+    PrivateBus bus;
+    std::string error;
+    if (!bus.Start(error)) return state.SkipWithError(error.c_str());
+    for (const QString& q : kQueries) {
+      const QDBusMessage ids =
+          bus.Call(kGnome, QStringLiteral("GetInitialResultSet"), {q.split(QLatin1Char(' '))});
+      bus.Call(kGnome, QStringLiteral("GetResultMetas"), {ids.arguments().value(0)});
+      bus.Call(kKRunner, QStringLiteral("Match"), {q});
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    rssKb = ResidentKb(bus.servicePid());
+    if (rssKb <= 0) return state.SkipWithError("measure-search did not stay up");
+    state.SetIterationTime(1.0);
+  }
+  state.counters["rss_MB"] = static_cast<double>(rssKb) / 1024.0;
+}
+BENCHMARK(BM_IdleProviderResidentMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  RegisterTypes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
