@@ -107,6 +107,35 @@ void CMeasureApp::InstallTranslation() {
   }
 }
 
+const char* CMeasureApp::UsageText() {
+  return "Использование:\n"
+         "  measure [/noreg]\n"
+         "  measure /rc\n"
+         "  measure --convert ЗНАЧЕНИЕ ИЗ В [--quantity ВЕЛИЧИНА] [--from-prefix ПРИСТАВКА]\n"
+         "          [--to-prefix ПРИСТАВКА]\n"
+         "  measure --search ТЕКСТ\n"
+         "  measure --help | --version\n"
+         "\n"
+         "Дорват: перевод значений между единицами измерения.\n"
+         "\n"
+         "  /noreg                    запуск с параметрами по умолчанию, без чтения настроек\n"
+         "  /rc                       удалить настройки программы и завершиться\n"
+         "  --convert ЗНАЧЕНИЕ ИЗ В   открыть окно на этом переводе (\"--convert 1 верста м\");\n"
+         "                            меры и значение читаются, как их читает measure-cli\n"
+         "  --quantity ВЕЛИЧИНА       величина, в которой искать меры\n"
+         "  --from-prefix ПРИСТАВКА   приставка верхней строки (\"кило\" или \"к\")\n"
+         "  --to-prefix ПРИСТАВКА     приставка нижней строки\n"
+         "  --search ТЕКСТ            открыть поиск мер с этим текстом\n"
+         "  --help                    эта справка\n"
+         "  --version                 версия программы\n"
+         "\n"
+         "Если Дорват уже запущен, перевод и поиск показывает запущенная копия.\n"
+         "Код завершения 2: аргументы --convert или --search не прочитаны.\n"
+         "Руководство: меню \"Справка\", man measure.\n";
+}
+
+std::string CMeasureApp::VersionText() { return std::string("measure ") + MEASURE_VERSION + "\n"; }
+
 std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStringList& arguments,
                                                                     const Catalogue& catalogue,
                                                                     std::string& error) {

@@ -59,6 +59,11 @@ class CMeasureApp {
   Catalogue& catalogue() { return catalogue_; }
   Settings& settings() { return settings_; }
 
+  // What "measure --help" and "measure --version" print; main prints them
+  // before anything needs a display.
+  static const char* UsageText();
+  static std::string VersionText();
+
   // Loads Qt's own Russian texts (buttons of its boxes and file dialogs).
   static void InstallTranslation();
 
