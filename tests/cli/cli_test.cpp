@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{{"1,5", "км", "м"}, "1500."}, Case{{"1.5", "км", "м"}, "1500."},
                       Case{{" 1.5\t", "км", "м"}, "1500."}, Case{{"2,5e3", "м", "км"}, "2.5"},
                       Case{{"2.5E3", "м", "км"}, "2.5"}, Case{{"1d3", "м", "м"}, "1000."},
+                      Case{{" -2,5E-1 ", "м", "мм"}, "-250."}, Case{{",5", "м", "мм"}, "500."},
+                      Case{{"1,e3", "м", "мм"}, "1000000."}, Case{{"-.5", "м", "мм"}, "-500."},
                       Case{{"1D-3", "м", "мм"}, "1."}, Case{{"+7", "м", "м"}, "7."},
                       // compound forms read with either separator
                       Case{{"1,3", "час, минута, секунда. (шкала)", "секунда"}, "5400."},
@@ -90,21 +92,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Names, CliConversionTest,
-    ::testing::Values(Case{{"1", "m", "ft"}, "3.280839895"}, Case{{"1", "МЕТР", "ФУТ"}, "3.280839895"},
-                      Case{{"1", "  метр  ", "Foot"}, "3.280839895"},
-                      Case{{"1", "калория   международная", "Джоуль"}, "4.1868"},
-                      // a name without its trailing blank still finds the measure
-                      Case{{"12", "дюйм", "фут"}, "1."},
-                      // prefixes glued to a name or an abbreviation
-                      Case{{"1000", "фут", "км"}, "0.3048"},
-                      Case{{"--auto-prefix", "1000", "фут", "км"}, "0.3048"},
-                      Case{{"1", "кПа", "Па"}, "1000."}, Case{{"1", "km", "m"}, "1000."},
-                      Case{{"1", "километр", "метр"}, "1000."}, Case{{"1", "килограмм", "грамм"}, "1000."},
-                      Case{{"1", "мм", "мкм"}, "1000."}, Case{{"1", "Мм", "км"}, "1000."},
-                      Case{{"1", "км2", "метр кв."}, "1000000."},
-                      // names of measures that convert alike: the first stands for all
-                      Case{{"1", "yd", "ft"}, "3."}, Case{{"1", "in", "cm"}, "2.54"},
-                      Case{{"1", "mi", "km"}, "1.609344"}));
+    ::testing::Values(
+        Case{{"1", "m", "ft"}, "3.280839895"}, Case{{"1", "МЕТР", "ФУТ"}, "3.280839895"},
+        Case{{"1", "  метр  ", "Foot"}, "3.280839895"},
+        Case{{"1", "калория   международная", "Джоуль"}, "4.1868"},
+        // Ё is Е for matching, in either case
+        Case{{"1", "вёрста русск.", "метр"}, "1066.8"}, Case{{"1", " ВЁРСТА  РУССК. ", "м"}, "1066.8"},
+        // a name without its trailing blank still finds the measure
+        Case{{"12", "дюйм", "фут"}, "1."},
+        // prefixes glued to a name or an abbreviation
+        Case{{"1000", "фут", "км"}, "0.3048"}, Case{{"--auto-prefix", "1000", "фут", "км"}, "0.3048"},
+        Case{{"1", "кПа", "Па"}, "1000."}, Case{{"1", "km", "m"}, "1000."},
+        Case{{"1", "километр", "метр"}, "1000."}, Case{{"1", "килограмм", "грамм"}, "1000."},
+        Case{{"1", "мм", "мкм"}, "1000."}, Case{{"1", "Мм", "км"}, "1000."},
+        Case{{"1", "км2", "метр кв."}, "1000000."},
+        // names of measures that convert alike: the first stands for all
+        Case{{"1", "yd", "ft"}, "3."}, Case{{"1", "in", "cm"}, "2.54"}, Case{{"1", "mi", "km"}, "1.609344"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Warnings, CliConversionTest,
@@ -149,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"nan", "метр", "фут"}, "«nan»", "\"nan\""},
         ErrorCase{{"inf", "метр", "фут"}, "«inf»", "\"inf\""},
         ErrorCase{{"1.5,2", "метр", "фут"}, "«1.5,2»", "\"1.5,2\""},
+        ErrorCase{{"1,2,3", "метр", "фут"}, "«1,2,3» - не число", "\"1,2,3\" is not a number"},
+        ErrorCase{{"1,5abc", "метр", "фут"}, "«1,5abc»", "\"1,5abc\""},
+        ErrorCase{{"1,5e+", "метр", "фут"}, "«1,5e+»", "\"1,5e+\""},
+        ErrorCase{{",", "метр", "фут"}, "«,»", "\",\""},
+        ErrorCase{{"+-1", "метр", "фут"}, "«+-1»", "\"+-1\""},
+        ErrorCase{{"0x10", "метр", "фут"}, "«0x10»", "\"0x10\""},
         ErrorCase{{"", "метр", "фут"}, "пустое значение", "the value is empty"},
         ErrorCase{{"1e999", "метр", "фут"}, "«1e999» вне диапазона", "\"1e999\" is out of range"},
         ErrorCase{{"-1e999", "метр", "фут"}, "вне диапазона", "out of range"},
@@ -287,6 +296,11 @@ TEST(CliTest, AllPrintsEveryMeasureOfTheQuantity) {
   const Result cold = RunArgs({"--all", "-300", "Цельсий"});
   EXPECT_EQ(cold.status, kWarning);
   EXPECT_EQ(Lines(cold.err).size(), 1u) << cold.err;
+  // --quantity settles a name shared by two quantities, as for one conversion
+  EXPECT_EQ(RunArgs({"--all", "1", "сотка"}).status, kUsageError);
+  const Result area = RunArgs({"--all", "--quantity=Площадь", "1", "сотка"});
+  EXPECT_EQ(area.status, kOk) << area.err;
+  EXPECT_NE(area.out.find("метр кв.\t100.\n"), std::string::npos) << area.out;
   // a measure the result overflows keeps its line with an empty value; the others are printed
   const Result huge = RunArgs({"--all", "1e300", "м"}, Language::English);
   EXPECT_EQ(huge.status, kUsageError);
