@@ -136,6 +136,12 @@ bool ParseArguments(const std::vector<std::string>& args, Options& o, bool batch
       return false;
     }
     std::vector<std::string> values;
+    if (def->id == OptionId::Batch && eq != std::string::npos) {
+      // --batch=FILE: the file --batch otherwise finds among the positional arguments.
+      o.batch = true;
+      o.positional.push_back(a.substr(eq + 1));
+      continue;
+    }
     if (eq != std::string::npos) {
       if (def->values == 0) {
         error = Say(lang, Text::TakesNoValue, {name});

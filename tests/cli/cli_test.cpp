@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <streambuf>
@@ -484,6 +486,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "2: the prefix of \"km\" is given twice\n",
                   kUsageError}),
     [](const ::testing::TestParamInfo<BatchCase>& p) { return p.param.name; });
+
+TEST(CliTest, BatchReadsAFileNamedEitherWay) {
+  const std::string path = ::testing::TempDir() + "measure-cli-batch-test.txt";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "1 m ft\n# a comment\n2,5 km m\n";
+  }
+  struct FileCase {
+    std::vector<std::string> args;
+    const char* out;
+  };
+  const FileCase cases[] = {
+      {{"--batch", path}, "3.280839895\n2500.\n"},
+      {{"--batch=" + path}, "3.280839895\n2500.\n"},
+      {{"--digits=3", "--batch=" + path}, "3.28\n2.5e+003\n"},
+  };
+  for (const FileCase& c : cases) {
+    const Result r = RunArgs(c.args, Language::English, "9 m ft\n");
+    EXPECT_EQ(r.status, kOk) << c.args.back() << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args.back();
+  }
+  // "-" is standard input however it is given
+  EXPECT_EQ(RunArgs({"--batch=-"}, Language::English, "9 m ft\n").out, "29.52755906\n");
+  EXPECT_EQ(RunArgs({"--batch=" + path, "x"}, Language::English).status, kUsageError);
+  std::remove(path.c_str());
+}
 
 TEST(CliTest, BatchJsonIsOneObjectPerLine) {
   const Result r =
