@@ -30,8 +30,9 @@ using fields::ReadNumberPrefix;
 // Fixed point with two decimals: 12.5 -> "12.50", 0 -> "0.00".
 std::string FormatResult(double value);
 
-// The key filter of the input fields: digits and "." pass.
-inline bool IsAcceptedCharacter(char32_t c) { return c == U'.' || (c >= U'0' && c <= U'9'); }
+// The key filter of the input fields: digits and the decimal separators "."
+// and "," pass.
+inline bool IsAcceptedCharacter(char32_t c) { return c == U'.' || c == U',' || (c >= U'0' && c <= U'9'); }
 
 // Azimuth in degrees clockwise from north and a distance, to the two
 // offsets; east and north are positive.

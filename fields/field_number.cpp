@@ -38,10 +38,13 @@ NumberRead ReadNumberPrefix(std::string_view t) {
   const size_t intEnd = SkipDigits(t, i);
   bool digits = intEnd > i;
   i = intEnd;
-  if (i < t.size() && t[i] == '.') {
+  // A comma is the decimal separator of Russian desktops: "2,5" is 2.5, not 2.
+  size_t separator = std::string_view::npos;
+  if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
     const size_t fracEnd = SkipDigits(t, i + 1);
     if (digits || fracEnd > i + 1) {
       digits = true;
+      separator = i;
       i = fracEnd;
     }
   }
@@ -53,7 +56,9 @@ NumberRead ReadNumberPrefix(std::string_view t) {
     if (expEnd > j) i = expEnd;  // "1e" and "1e+" read as 1
   }
   // The scan above fixes what belongs to the number; strtod only converts it.
-  return {StrtodC(std::string(t.substr(start, i - start))), i == t.size()};
+  std::string number(t.substr(start, i - start));
+  if (separator != std::string_view::npos) number[separator - start] = '.';
+  return {StrtodC(number), i == t.size()};
 }
 
 std::string FormatFixed2(double value, size_t minWidth) {

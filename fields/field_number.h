@@ -15,11 +15,11 @@ struct NumberRead {
 };
 
 // Reads the leading number of a field: blanks, an optional sign, digits with
-// an optional "." and fraction, an optional exponent. "." is the only decimal
-// point whatever the locale. A text that is not wholly a number yields its
-// leading number ("2,5" reads 2, "1.2.3" reads 1.2) and a text without one
-// yields 0, as the C runtime's strtod does; infinities, NaNs and hexadecimal
-// forms are not numbers here. A magnitude beyond the double range reads as
+// an optional "." or "," and fraction, an optional exponent. Both are decimal
+// separators whatever the locale ("2,5" is 2.5). A text that is not wholly a
+// number yields its leading number ("1.2.3" and "1,2,3" read 1.2) and a text
+// without one yields 0, as the C runtime's strtod does; infinities, NaNs and
+// hexadecimal forms are not numbers here. A magnitude beyond the double range reads as
 // an infinity, which the calculations report as an overflow.
 NumberRead ReadNumberPrefix(std::string_view text);
 inline double ReadNumber(std::string_view text) { return ReadNumberPrefix(text).value; }

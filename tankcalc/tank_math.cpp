@@ -99,33 +99,31 @@ Result LiquidLevel(double diameter, double length, double volume) {
   if (check.failed()) return Finish(check, 0.0);
   const Result full = TankVolume(diameter, length);
   if (!full.ok()) return full;
-  // Outside [0, full] the segment area never matches and the bisection
-  // would walk to the bottom and report an empty tank.
+  // Outside [0, full] no level holds the volume. The tank's volume is shown
+  // to two decimals, and typed back as shown (70.69 for 70.6858...) it is
+  // the full tank: up to half a unit of the last shown digit above the true
+  // volume counts as full.
   if (volume < 0) return {0.0, Fault::volumeNegative};
-  if (volume > full.value) return {0.0, Fault::volumeAboveTank};
+  const double fullAsShown = std::max(full.value + 0.005, ReadNumber(FormatResult(full.value)));
+  if (volume > fullAsShown) return {0.0, Fault::volumeAboveTank};
+  if (volume >= full.value && volume > 0) return {diameter, Fault::none};
 
+  // The central angle of the wetted segment, by bisection until the
+  // interval no longer shrinks: a fixed number of halvings (16 gave D/65536)
+  // left the last shown digit wrong for large tanks.
   const double rr2 = check(check(r * r) / 2);
   if (check.failed()) return Finish(check, 0.0);
-  const auto f = [&](double angle) { return section - (angle - std::sin(angle)) * rr2; };
-
   double lo = 0.0;
-  double hi = 6.283185307179586;
-  if (f(hi) > 0) {
-    // The volume is the full one within rounding.
-    lo = hi;
-  }
-  while (std::fabs(lo - hi) >= 0.0001) {
-    const double mid = (lo + hi) / 2;
-    const double fMid = f(mid);
-    const double fHi = f(hi);
-    // The sign of fMid * fHi, without the product's underflow for tiny tanks.
-    if ((fMid > 0 && fHi > 0) || (fMid < 0 && fHi < 0))
-      hi = mid;
-    else
+  double hi = 2 * std::numbers::pi;
+  for (;;) {
+    const double mid = lo + (hi - lo) / 2;
+    if (mid <= lo || mid >= hi) break;
+    if ((mid - std::sin(mid)) * rr2 < section)
       lo = mid;
+    else
+      hi = mid;
   }
-  const double theta = (lo + hi) / 2;
-  const double phi = theta / 2;
+  const double phi = (lo + hi) / 4;
   return Finish(check, check(r - std::cos(phi) * r));
 }
 

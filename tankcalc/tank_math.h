@@ -47,8 +47,9 @@ Result TankVolume(double diameter, double length);
 Result LiquidVolume(double diameter, double length, double height);
 
 // Height of the given volume of liquid in the tank, found by bisection on
-// the central angle of the wetted segment. A volume below zero or above the
-// tank's volume is refused.
+// the central angle of the wetted segment to full precision. A volume below
+// zero is refused, and so is one above the tank's volume by more than half a
+// unit of its last shown digit (0.005); up to that it is the full tank.
 Result LiquidLevel(double diameter, double length, double volume);
 
 }  // namespace tank

@@ -137,9 +137,12 @@ TEST_F(BearingFormTest, ModeSwitchMovesLabelsShowsLettersAndEmptiesFields) {
   EXPECT_EQ(edit(1)->text(), "7");
 }
 
-TEST_F(BearingFormTest, KeyFilterLetsOnlyDigitsAndPointIn) {
+TEST_F(BearingFormTest, KeyFilterLetsOnlyDigitsAndDecimalSeparatorsIn) {
   for (int n : {1, 2}) {
-    type(n, "-1,2a.5 e3+");
+    type(n, "-1,2a e3+");
+    EXPECT_EQ(edit(n)->text(), "1,23") << n;
+    edit(n)->clear();
+    type(n, "-12a.5 e3+");
     EXPECT_EQ(edit(n)->text(), "12.53") << n;
   }
   // Backspace's character is discarded too; Delete and the arrows still work.
@@ -168,6 +171,22 @@ TEST_F(BearingFormTest, CalculatesCoordinatesFromAzimuth) {
   calculate();  // empty fields read as 0
   EXPECT_EQ(edit(3)->text(), "0.00 E");
   EXPECT_EQ(edit(4)->text(), "0.00 N");
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(BearingFormTest, ACommaTypedIsTheDecimalSeparator) {
+  type(1, "30");
+  type(2, "2,5");
+  calculate();
+  EXPECT_EQ(edit(3)->text(), "1.25 E");
+  EXPECT_EQ(edit(4)->text(), "2.17 N");
+  edit(1)->clear();
+  edit(2)->clear();
+  type(1, "45,5");
+  type(2, "100");
+  calculate();
+  EXPECT_EQ(edit(3)->text(), "71.33 E");
+  EXPECT_EQ(edit(4)->text(), "70.09 N");
   EXPECT_TRUE(errors_.empty());
 }
 

@@ -27,10 +27,10 @@ TEST_F(BearingMathTest, FormatHasTwoDecimalsAndNoPadding) {
   EXPECT_EQ(FormatResult(141.4213562), "141.42");
 }
 
-TEST(BearingKeyFilter, DigitsAndPointOnly) {
-  for (char32_t c : std::u32string(U"0123456789."))
+TEST(BearingKeyFilter, DigitsAndDecimalSeparatorsOnly) {
+  for (char32_t c : std::u32string(U"0123456789.,"))
     EXPECT_TRUE(IsAcceptedCharacter(c)) << static_cast<int>(c);
-  for (char32_t c : std::u32string(U"-+,eE NSEW\b\r\x1b"
+  for (char32_t c : std::u32string(U"-+eE NSEW\b\r\x1b"
                                    U"ю٣"))
     EXPECT_FALSE(IsAcceptedCharacter(c)) << static_cast<int>(c);
 }

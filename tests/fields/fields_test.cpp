@@ -38,14 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"-0.75", -0.75, true}, ReadCase{"1e3", 1000, true},
                       ReadCase{"2.5E-2", 0.025, true}, ReadCase{"1e+2", 100, true}, ReadCase{".5", 0.5, true},
                       ReadCase{"5.", 5, true},
+                      // A comma is a decimal separator as the point is, once.
+                      ReadCase{"2,5", 2.5, true}, ReadCase{",5", 0.5, true}, ReadCase{"-0,75", -0.75, true},
+                      ReadCase{"1,5e3", 1500, true}, ReadCase{"1,2,3", 1.2, false},
+                      ReadCase{"1.2,3", 1.2, false}, ReadCase{"1,2.3", 1.2, false}, ReadCase{",", 0, false},
                       // Not wholly numbers: the leading number counts.
-                      ReadCase{"2,5", 2, false}, ReadCase{"-3x", -3, false}, ReadCase{"1.2.3", 1.2, false},
-                      ReadCase{"3 ", 3, false}, ReadCase{"1e", 1, false}, ReadCase{"1e+", 1, false},
-                      ReadCase{"abc", 0, false}, ReadCase{".", 0, false}, ReadCase{"-", 0, false},
-                      ReadCase{"   ", 0, false},
+                      ReadCase{"-3x", -3, false}, ReadCase{"1.2.3", 1.2, false}, ReadCase{"3 ", 3, false},
+                      ReadCase{"1e", 1, false}, ReadCase{"1e+", 1, false}, ReadCase{"abc", 0, false},
+                      ReadCase{".", 0, false}, ReadCase{"-", 0, false}, ReadCase{"   ", 0, false},
                       // Forms strtod knows but a field does not.
                       ReadCase{"inf", 0, false}, ReadCase{"nan", 0, false}, ReadCase{"0x10", 0, false},
-                      ReadCase{"1,5e3", 1, false}, ReadCase{"..5", 0, false}, ReadCase{"12 м", 12, false}));
+                      ReadCase{"..5", 0, false}, ReadCase{"12 м", 12, false}));
 
 TEST_F(FieldsTest, ReadBeyondTheDoubleRangeIsInfiniteOrZero) {
   EXPECT_EQ(ReadNumber("1e999"), std::numeric_limits<double>::infinity());
@@ -68,6 +71,28 @@ TEST_F(FieldsTest, WidthPadsOnlyShortTexts) {
   EXPECT_EQ(FormatFixed2(1.5, 0), "1.50");
   EXPECT_EQ(FormatFixed2(1234.5, 5), "1234.50");
   EXPECT_EQ(FormatFixed2(-0.001, 0), "0.00");  // no sign on a value that rounds to zero
+}
+
+TEST_F(FieldsTest, TwoDecimalsRoundHalfAwayFromZero) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  // As typed, not as stored: 1.005 is 1.00499999999999989... in binary.
+  const Case table[] = {{1.005, "1.01"},
+                        {0.125, "0.13"},
+                        {-0.125, "-0.13"},
+                        {2.675, "2.68"},
+                        {0.015, "0.02"},
+                        {1.115, "1.12"},
+                        {-1.005, "-1.01"},
+                        {0.005, "0.01"},
+                        {0.0049, "0.00"},
+                        {12.345, "12.35"},
+                        {1.0049, "1.00"},
+                        {99.995, "100.00"},
+                        {1e15 + 0.5, "1000000000000000.50"}};
+  for (const Case& c : table) EXPECT_EQ(FormatFixed2(c.value, 0), c.text) << c.value;
 }
 
 }  // namespace

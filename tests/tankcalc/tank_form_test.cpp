@@ -148,6 +148,33 @@ TEST_F(TankFormTest, CalculateLevelFromVolume) {
   EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(TankFormTest, TheShownTankVolumeTypedBackIsAFullTank) {
+  showPage(1);
+  type(6, "3");
+  type(7, "10");
+  ASSERT_EQ(edit(8)->text(), "70.69");  // 70.6858...
+  type(9, edit(8)->text().toUtf8().constData());
+  QTest::mouseClick(button(8), Qt::LeftButton);
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(edit(10)->text(), " 3.00");
+}
+
+TEST_F(TankFormTest, ACommaIsADecimalSeparator) {
+  type(1, "2,5");
+  type(2, "6");
+  EXPECT_EQ(edit(3)->text(), "29.45");
+  type(4, "0,8");
+  QTest::mouseClick(button(1), Qt::LeftButton);
+  EXPECT_EQ(edit(5)->text(), " 8.12");
+  showPage(1);
+  type(6, "2,5");
+  type(7, "6");
+  type(9, "8,12");
+  QTest::mouseClick(button(8), Qt::LeftButton);
+  EXPECT_EQ(edit(10)->text(), " 0.80");
+  EXPECT_TRUE(errors_.empty());
+}
+
 struct FaultCase {
   int page;
   const char* diameter;
@@ -195,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{0, "2", "1", "-1", "Invalid floating point operation"},
                       FaultCase{0, "0", "1", "1", "Floating point division by zero"},
                       FaultCase{1, "2", "0", "1", "Floating point division by zero"},
-                      FaultCase{1, "2", "1", "3.1416", "Объем жидкости больше объема цистерны"},
+                      FaultCase{1, "2", "1", "3.1466", "Объем жидкости больше объема цистерны"},
                       FaultCase{1, "2", "1", "10", "Объем жидкости больше объема цистерны"},
                       FaultCase{1, "2", "1", "-0.5", "Объем жидкости не может быть меньше нуля"}));
 

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace tank {
 namespace {
@@ -84,24 +88,26 @@ TEST_P(TankLiquidLevelTest, FromVolume) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, TankLiquidLevelTest,
-                         ::testing::Values(TankCase{2, 1, 1.5708, " 1.00", Fault::none},
-                                           TankCase{2, 1, 3.1415, " 2.00", Fault::none},
-                                           TankCase{2, 1, 0, " 0.00", Fault::none},
-                                           TankCase{2.5, 6, 8.12, " 0.80", Fault::none},
-                                           TankCase{3, 10, 56.87, " 2.25", Fault::none},
-                                           // Exactly full: the level is the diameter.
-                                           TankCase{2, 1, 3.141592653589793, " 2.00", Fault::none},
-                                           // A tank of no diameter holds nothing.
-                                           TankCase{0, 1, 0, " 0.00", Fault::none},
-                                           // More than the tank holds, or less than nothing, has no level.
-                                           TankCase{2, 1, 3.1416, "", Fault::volumeAboveTank},
-                                           TankCase{2, 1, 10, "", Fault::volumeAboveTank},
-                                           TankCase{0, 1, 1, "", Fault::volumeAboveTank},
-                                           TankCase{2, 1, -0.5, "", Fault::volumeNegative},
-                                           TankCase{2, 0, 1, "", Fault::divisionByZero},
-                                           TankCase{2, 0, 0, "", Fault::invalidOperation},
-                                           TankCase{1e200, 1e200, 1, "", Fault::overflow}));
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, TankLiquidLevelTest,
+    ::testing::Values(
+        TankCase{2, 1, 1.5708, " 1.00", Fault::none}, TankCase{2, 1, 3.1415, " 2.00", Fault::none},
+        TankCase{2, 1, 0, " 0.00", Fault::none}, TankCase{2.5, 6, 8.12, " 0.80", Fault::none},
+        TankCase{3, 10, 56.87, " 2.25", Fault::none},
+        // Exactly full: the level is the diameter.
+        TankCase{2, 1, 3.141592653589793, " 2.00", Fault::none},
+        // A tank of no diameter holds nothing.
+        TankCase{0, 1, 0, " 0.00", Fault::none},
+        // More than the tank holds, or less than nothing, has no level.
+        // Up to half a unit of the shown 3.14 above π is full.
+        TankCase{2, 1, 3.1416, " 2.00", Fault::none}, TankCase{2, 1, 3.1465, " 2.00", Fault::none},
+        TankCase{2, 1, 3.1466, "", Fault::volumeAboveTank}, TankCase{3, 10, 70.69, " 3.00", Fault::none},
+        TankCase{3, 10, 70.6908, " 3.00", Fault::none}, TankCase{3, 10, 70.691, "", Fault::volumeAboveTank},
+        // Large tanks to the last shown digit.
+        TankCase{2000, 1, 1e6, "710.51", Fault::none}, TankCase{2, 1, 10, "", Fault::volumeAboveTank},
+        TankCase{0, 1, 1, "", Fault::volumeAboveTank}, TankCase{2, 1, -0.5, "", Fault::volumeNegative},
+        TankCase{2, 0, 1, "", Fault::divisionByZero}, TankCase{2, 0, 0, "", Fault::invalidOperation},
+        TankCase{1e200, 1e200, 1, "", Fault::overflow}));
 
 TEST_F(TankMathTest, LevelOfTheFullVolumeIsTheDiameterForManySizes) {
   // The full volume sits on the edge of the search interval, where rounding
@@ -115,6 +121,40 @@ TEST_F(TankMathTest, LevelOfTheFullVolumeIsTheDiameterForManySizes) {
       EXPECT_NEAR(level.value, d, 0.005) << d << " x " << l;
     }
   }
+}
+
+// The wetted area at level h of a circle of radius r, in long double.
+long double SegmentArea(long double r, long double h) {
+  h = std::clamp(h, 0.0L, 2 * r);
+  return r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(h * (2 * r - h));
+}
+
+TEST_F(TankMathTest, ShownLevelIsTheTrueLevelRoundedToTwoDecimals) {
+  // The shown level h is right when the volume lies between the volumes at
+  // h - 0.005 and h + 0.005, by the segment-area formula.
+  std::mt19937_64 random(4);
+  std::uniform_real_distribution<double> decade(-1, 4);  // D from 0.1 m to 10 000 m
+  std::uniform_real_distribution<double> lengthDecade(-1, 3);
+  std::uniform_real_distribution<double> fraction(0, 1);
+  int wrong = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const double d = std::pow(10.0, decade(random));
+    const double l = std::pow(10.0, lengthDecade(random));
+    const Result full = TankVolume(d, l);
+    ASSERT_TRUE(full.ok());
+    const double v = full.value * fraction(random);
+    const Result level = LiquidLevel(d, l, v);
+    ASSERT_TRUE(level.ok()) << d << " x " << l << ", " << v;
+    const std::string shown = FormatResult(level.value);
+    const long double h = std::stold(shown);
+    const long double r = static_cast<long double>(d) / 2;
+    const long double below = SegmentArea(r, h - 0.005L) * l;
+    const long double above = SegmentArea(r, h + 0.005L) * l;
+    if ((v < below || v > above) && ++wrong <= 10) {
+      ADD_FAILURE() << std::setprecision(17) << "D " << d << ", L " << l << ", V " << v << ": " << shown;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(TankMathTest, LevelAndVolumeAreInverse) {
