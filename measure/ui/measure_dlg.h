@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -201,6 +202,8 @@ class CMeasureDlg : public QDialog {
   bool inClipboardChange_ = false;
   // The name last confirmed in the configuration name prompt.
   std::string lastConfigName_;
+  // The text the window last copied, until another text comes.
+  std::optional<std::string> lastCopied_;
 };
 
 }  // namespace measure

@@ -26,6 +26,11 @@ void CMeasureDlg::OnDrawClipboard() {
   // The change our own copy caused, reported at once or later (X11 may
   // report it twice): nothing to convert.
   if (services_.clipboard->IsOwnCopy()) return;
+  // Clipboard managers and clipboard-sharing tools take our copy and publish
+  // it again as their own, without our mark: converting that would convert
+  // the result again, and again, without end.
+  if (lastCopied_ && services_.clipboard->Text() == *lastCopied_) return;
+  lastCopied_.reset();
   inClipboardChange_ = true;
 
   const bool down = direction_ == ConvertDirection::Down;
@@ -61,7 +66,8 @@ void CMeasureDlg::OnDrawClipboard() {
   QLineEdit* carrier = ui_->IDC_CLIPBOARD_CARRIER;
   carrier->setText(target->text() + QString::fromStdString(appended));
   carrier->setSelection(0, 100);
-  services_.clipboard->SetText(carrier->selectedText().toStdString());
+  lastCopied_ = carrier->selectedText().toStdString();
+  services_.clipboard->SetText(*lastCopied_);
   inClipboardChange_ = false;
 }
 

@@ -51,6 +51,11 @@ class FakeClipboard : public ui::Clipboard {
     own = false;
     if (onChanged) onChanged();
   }
+  // A clipboard manager takes the text and publishes it again as its own.
+  void PublishAgainWithoutMark() {
+    own = false;
+    if (onChanged) onChanged();
+  }
   // The window's own write reported again later, as X11 may.
   void ReportAgain() {
     if (onChanged) onChanged();

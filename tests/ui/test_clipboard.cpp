@@ -55,6 +55,29 @@ TEST_F(ClipboardTest, CopiedNumberIsConvertedAndCopiedBackOnce) {
   EXPECT_EQ(Text(w->upperValue()), "2");
 }
 
+TEST_F(ClipboardTest, ManagerPublishingTheResultAgainIsNotConvertedAgain) {
+  Window w(catalogue, settings);
+  ASSERT_TRUE(Choose(w->quantityList(), "Уровень"));
+  ASSERT_TRUE(Choose(w->upperMeasureList(), "мощность (раз, мВт)"));
+  ASSERT_TRUE(Choose(w->lowerMeasureList(), "децибелл"));
+  w->OnFirstPaint();
+  w.clipboard->CopyFromElsewhere("20");
+  ASSERT_EQ(w.clipboard->text, "13.01029996");
+  for (int i = 0; i < 3; ++i) w.clipboard->PublishAgainWithoutMark();
+  EXPECT_EQ(w.clipboard->writes, 1);
+  EXPECT_EQ(Text(w->upperValue()), "20");
+  EXPECT_EQ(w.clipboard->text, "13.01029996");
+  // The same number copied again by the user is converted again; so is the
+  // result's text once something else came in between.
+  w.clipboard->CopyFromElsewhere("20");
+  EXPECT_EQ(w.clipboard->writes, 2);
+  w.clipboard->CopyFromElsewhere("слово");
+  w.clipboard->CopyFromElsewhere("13.01029996");
+  EXPECT_EQ(w.clipboard->writes, 3);
+  EXPECT_EQ(Text(w->upperValue()), "13.01029996");
+  EXPECT_EQ(w.clipboard->text, "11.1428731");
+}
+
 TEST_F(ClipboardTest, NonNumberIsLeftAlone) {
   Window w(catalogue, settings);
   MetreOverCentimetre(w);
