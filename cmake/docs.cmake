@@ -22,24 +22,26 @@ function(ea_install_compressed source output destination)
   set(EA_DOCS_OUTPUTS ${EA_DOCS_OUTPUTS} ${out} PARENT_SCOPE)
 endfunction()
 
-# One page a program (the search service in libexec too), the same name in
-# every language.
-set(EA_MAN_PROGRAMS measure-cli)
+# One page a program, the same name in every language: section 1 for the
+# programs on PATH, 8 for the search service the session bus starts from
+# libexec.
+set(EA_MAN_SOURCES measure-cli.1)
 if(EA_BUILD_GUI)
-  list(APPEND EA_MAN_PROGRAMS measure measure-search tankcalc bearing)
+  list(APPEND EA_MAN_SOURCES measure.1 measure-search.8 tankcalc.1 bearing.1)
 endif()
 set(EA_MAN_LANGUAGES "" ru)
 set(EA_MAN_PAGES)
 foreach(lang IN LISTS EA_MAN_LANGUAGES)
-  if(lang STREQUAL "")
-    set(sub man1)
-  else()
-    set(sub ${lang}/man1)
-  endif()
-  foreach(program IN LISTS EA_MAN_PROGRAMS)
-    set(page ${PROJECT_SOURCE_DIR}/man/${sub}/${program}.1)
+  foreach(name IN LISTS EA_MAN_SOURCES)
+    string(REGEX MATCH "[0-9]$" section ${name})
+    if(lang STREQUAL "")
+      set(sub man${section})
+    else()
+      set(sub ${lang}/man${section})
+    endif()
+    set(page ${PROJECT_SOURCE_DIR}/man/${sub}/${name})
     list(APPEND EA_MAN_PAGES ${page})
-    ea_install_compressed(${page} man/${sub}/${program}.1.gz ${CMAKE_INSTALL_MANDIR}/${sub})
+    ea_install_compressed(${page} man/${sub}/${name}.gz ${CMAKE_INSTALL_MANDIR}/${sub})
   endforeach()
 endforeach()
 

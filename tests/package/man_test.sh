@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # man_test.sh page PAGE PROGRAM VERSION
 #   The page formats without a single warning, as groff and man (the way
-#   lintian runs it) see it, has a whatis entry for PROGRAM and names VERSION.
+#   lintian runs it) see it, has a whatis entry for PROGRAM and names VERSION
+#   in a heading of the section its file name ends in.
 # man_test.sh options PROGRAM_FILE PAGE...
 #   Every long option of the program's --help, in English and in Russian, is
 #   described in every PAGE. Exit status 77 (a skip) when --help does not
@@ -31,9 +32,10 @@ case "${1:-}" in
     esac
     th=$(grep -m 1 '^\.TH ' "$page")
     upper=$(printf '%s' "$program" | tr '[:lower:]' '[:upper:]')
+    section=${page##*.}
     case "$th" in
-      ".TH $upper 1 "*"\"engineering-arithmetic $version\""*) ;;
-      *) fail "$page is headed '$th', not $upper(1) of engineering-arithmetic $version" ;;
+      ".TH $upper $section "*"\"engineering-arithmetic $version\""*) ;;
+      *) fail "$page is headed '$th', not $upper($section) of engineering-arithmetic $version" ;;
     esac
     echo "$page: no warnings; $whatis"
     ;;

@@ -3,8 +3,9 @@
 # package_test.sh STEP STATE_DIR [VERSION]: one step of the package checks.
 #   build      make the package with tools/package; its path goes to STATE_DIR/deb
 #   lintian    lintian --fail-on error,warning on it (skipped without lintian)
-#   hardening  hardening-check on every program in it, and measure-cli linked
-#              dynamically (skipped without hardening-check)
+#   hardening  hardening-check on every program in it, no .comment section,
+#              and measure-cli linked dynamically (skipped without
+#              hardening-check)
 #   contents   both manual pages of every program, the copyright file and a
 #              change log whose newest entry is VERSION
 # Exit status 77 is a skip.
@@ -83,6 +84,10 @@ case "$step" in
       grep -cE -- ' -O[123s] ')
     [ "$total" -gt 0 ] && [ "$hardened" -eq "$total" ] ||
       fail "only $hardened of the $total compilations of the package are optimised and fortified"
+    # The compilers' version notes go, as from Debian's own programs.
+    for p in "${programs[@]}"; do
+      ! readelf -S "$p" | grep -q ' \.comment ' || fail "$(basename "$p") keeps its .comment section"
+    done
     cli=$dir/usr/bin/measure-cli
     readelf -l "$cli" | grep -q 'Requesting program interpreter' ||
       fail "measure-cli is linked statically"
@@ -94,14 +99,16 @@ case "$step" in
     deb=$(deb_path)
     dir=$(unpack "$deb")
     problems=()
+    # Section 1 for the programs on PATH, 8 for those the system starts.
     for exe in "$dir"/usr/bin/* "$dir"/usr/libexec/*; do
       name=$(basename "$exe")
-      for man in usr/share/man/man1 usr/share/man/ru/man1; do
-        page=$dir/$man/$name.1.gz
+      case "$exe" in */usr/bin/*) section=1 ;; *) section=8 ;; esac
+      for man in usr/share/man/man$section usr/share/man/ru/man$section; do
+        page=$dir/$man/$name.$section.gz
         if [ ! -f "$page" ]; then
-          problems+=("no manual page $man/$name.1.gz")
+          problems+=("no manual page $man/$name.$section.gz")
         elif ! gzip -t "$page"; then
-          problems+=("$man/$name.1.gz is not gzip")
+          problems+=("$man/$name.$section.gz is not gzip")
         fi
       done
     done
