@@ -15,6 +15,7 @@
 #include "convert/convert.h"
 #include "launch/launch.h"
 #include "settings/atomic_file.h"
+#include "settings/settings_values.h"
 #include "text/utf8.h"
 
 namespace measure {
@@ -83,12 +84,37 @@ void ReadInt(const SettingsKey& key, std::string_view name, int& field) {
   if (const auto v = key.ReadNumber(name)) field = *v;
 }
 
-void ReadString(const SettingsKey& key, std::string_view name, std::size_t limit, std::string& field) {
-  if (auto v = key.ReadText(name, limit)) field = std::move(*v);
+template <typename... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+void WriteValue(SettingsKey& key, const StoredValue& v, const Settings& s) {
+  std::visit(Overloaded{[&](std::monostate) { key.WriteText(v.name, kProgramVersion); },
+                        [&](bool Settings::*m) { key.WriteFlag(v.name, s.*m); },
+                        [&](int Settings::*m) { key.WriteNumber(v.name, s.*m); },
+                        [&](double Settings::*m) { key.WriteText(v.name, FormatSignificant(s.*m, 8)); },
+                        [&](std::string Settings::*m) { key.WriteText(v.name, s.*m); },
+                        [&](StoredSlot slot) { key.WriteNumber(v.name, SlotOf(s, slot)); }},
+             v.member);
 }
 
-void ReadLevel(const SettingsKey& key, std::string_view name, double& field) {
-  if (const auto v = key.ReadText(name, kNullLevelLimit)) field = ParseNumber(*v);
+// A value that is absent, of the other form or over its limit leaves the
+// field as it was.
+void ReadValue(const SettingsKey& key, const StoredValue& v, Settings& s) {
+  std::visit(Overloaded{[&](std::monostate) {},  // the version is read before everything else
+                        [&](bool Settings::*m) { ReadFlag(key, v.name, s.*m); },
+                        [&](int Settings::*m) { ReadInt(key, v.name, s.*m); },
+                        [&](double Settings::*m) {
+                          if (const auto t = key.ReadText(v.name, v.limit)) s.*m = ParseNumber(*t);
+                        },
+                        [&](std::string Settings::*m) {
+                          if (auto t = key.ReadText(v.name, v.limit)) s.*m = std::move(*t);
+                        },
+                        [&](StoredSlot slot) { ReadInt(key, v.name, SlotOf(s, slot)); }},
+             v.member);
 }
 
 }  // namespace
@@ -134,7 +160,7 @@ std::optional<std::string> SettingsKey::ReadText(std::string_view name, std::siz
   const auto it = values_.find(name);
   if (it == values_.end() || !it->is_string()) return std::nullopt;
   std::string text = it->get<std::string>();
-  if (CountCharacters(text) + 1 > limit) return std::nullopt;
+  if (CountCharacters(text) > limit) return std::nullopt;
   if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
   return text;
 }
@@ -249,38 +275,7 @@ void WriteSettings(SettingsKey& key, const Settings& s, const Catalogue& catalog
   }
   for (const SystemEntry& sys : catalogue.systems) key.WriteFlag(sys.name + " useable", sys.enabled);
 
-  key.WriteFlag("ConvertCB", s.convertClipboard);
-  key.WriteFlag("save", s.saveOnExit);
-  key.WriteFlag("onecopy", s.oneCopy);
-  key.WriteFlag("totray", s.toTray);
-  key.WriteFlag("minonstart", s.minimizeOnStart);
-  key.WriteFlag("AutoDir", s.autoDirection);
-  key.WriteFlag("showhint", s.showHints);
-  key.WriteFlag("showwarning", s.showWarnings);
-  key.WriteFlag("MinOnEsc", s.minimizeOnEsc);
-  key.WriteFlag("AutoPrefix", s.autoPrefix);
-
-  key.WriteText("version", kProgramVersion);
-  key.WriteNumber("Number of sign digits", s.signDigits);
-  key.WriteText("Null Level 1", FormatSignificant(s.nullLevel1, 8));
-  key.WriteText("Null Level 2", FormatSignificant(s.nullLevel2, 8));
-  key.WriteNumber("Index1", s.quantityIndex);
-  key.WriteNumber("prefix1", s.prefix1);
-  key.WriteNumber("prefix2", s.prefix2);
-
-  key.WriteText("String 1", s.value1Text);
-  key.WriteText("String 2", s.value2Text);
-  key.WriteText("manualpath", s.manualPath);
-  key.WriteText("savpath", s.savPath);
-  key.WriteText("calcpath", s.calcPath);
-
-  for (std::size_t i = 0; i < s.searchColumnWidth.size(); ++i) {
-    key.WriteNumber("ssize" + std::to_string(i + 1), s.searchColumnWidth[i]);
-  }
-  for (std::size_t k = 0; k < s.windowX.size(); ++k) {
-    key.WriteNumber(std::to_string(1000 + k), s.windowX[k]);
-    key.WriteNumber(std::to_string(2000 + k), s.windowY[k]);
-  }
+  for (const StoredValue& v : StoredValues()) WriteValue(key, v, s);
 }
 
 void ReadSettings(const SettingsKey& key, Settings& s, Catalogue& catalogue) {
@@ -293,35 +288,8 @@ void ReadSettings(const SettingsKey& key, Settings& s, Catalogue& catalogue) {
 
   ReadFlag(key, "save", s.saveOnExit);
   if (!s.saveOnExit) return;  // the rest keeps its defaults for this run
-
-  ReadFlag(key, "ConvertCB", s.convertClipboard);
-  ReadFlag(key, "minonstart", s.minimizeOnStart);
-  ReadFlag(key, "totray", s.toTray);
-  ReadFlag(key, "onecopy", s.oneCopy);
-  ReadFlag(key, "showhint", s.showHints);
-  ReadFlag(key, "showwarning", s.showWarnings);
-  ReadFlag(key, "MinOnEsc", s.minimizeOnEsc);
-  ReadFlag(key, "AutoPrefix", s.autoPrefix);
-  ReadFlag(key, "AutoDir", s.autoDirection);
-  ReadInt(key, "Number of sign digits", s.signDigits);
-
-  ReadLevel(key, "Null Level 1", s.nullLevel1);
-  ReadLevel(key, "Null Level 2", s.nullLevel2);
-
-  ReadInt(key, "Index1", s.quantityIndex);
-  ReadInt(key, "prefix1", s.prefix1);
-  ReadInt(key, "prefix2", s.prefix2);
-  ReadString(key, "String 1", kValueTextLimit, s.value1Text);
-  ReadString(key, "String 2", kValueTextLimit, s.value2Text);
-  ReadString(key, "manualpath", kManualPathLimit, s.manualPath);
-  ReadString(key, "savpath", kLongPathLimit, s.savPath);
-  ReadString(key, "calcpath", kLongPathLimit, s.calcPath);
-  for (std::size_t i = 0; i < s.searchColumnWidth.size(); ++i) {
-    ReadInt(key, "ssize" + std::to_string(i + 1), s.searchColumnWidth[i]);
-  }
-  for (std::size_t k = 0; k < s.windowX.size(); ++k) {
-    ReadInt(key, std::to_string(1000 + k), s.windowX[k]);
-    ReadInt(key, std::to_string(2000 + k), s.windowY[k]);
+  for (const StoredValue& v : StoredValues()) {
+    if (v.name != "save") ReadValue(key, v, s);
   }
 }
 
@@ -346,7 +314,7 @@ SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catal
     if (!aside.empty()) key.reset();
   }
   if (!key) {
-    settings.calcPath = launch::LocateStandardCalculator(kLongPathLimit - 1);
+    settings.calcPath = launch::LocateStandardCalculator(kLongPathLimit);
     if (std::optional<SettingsKey> created = store.CreateKey()) {
       WriteSettings(*created, settings, catalogue);
       created->Close();
@@ -364,7 +332,7 @@ SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catal
     return SettingsResult::Loaded;
   }
   if (order > 0) return SettingsResult::NewerVersion;
-  settings.calcPath = launch::LocateStandardCalculator(kLongPathLimit - 1);
+  settings.calcPath = launch::LocateStandardCalculator(kLongPathLimit);
   WriteSettings(*key, settings, catalogue);
   key->Close();
   return SettingsResult::Reset;

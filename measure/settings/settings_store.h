@@ -18,6 +18,7 @@
 
 #include "catalogue/catalogue.h"
 #include "settings/settings.h"
+#include "settings/settings_values.h"
 
 namespace measure {
 
@@ -36,8 +37,8 @@ class SettingsKey {
 
   // A number value: an integer in the int32 range. Any other form is absent.
   std::optional<std::int32_t> ReadNumber(std::string_view name) const;
-  // A text value whose size with its terminator (characters + 1) is at most
-  // limit. A longer text, or another form, is absent. A text is cut at an
+  // A text value of at most limit characters. A longer text, or another
+  // form, is absent. A text is cut at an
   // embedded zero character, as a zero-terminated value would be.
   std::optional<std::string> ReadText(std::string_view name, std::size_t limit) const;
 
@@ -91,14 +92,8 @@ class SettingsStore {
   std::filesystem::path configHome_;
 };
 
-// Read limits of the text values: the largest size accepted, terminator included.
-inline constexpr std::size_t kVersionLimit = 11;
-inline constexpr std::size_t kNullLevelLimit = 16;
-inline constexpr std::size_t kValueTextLimit = 18;
-inline constexpr std::size_t kManualPathLimit = 100;
-inline constexpr std::size_t kLongPathLimit = 500;
-
-// Writes every value, in the fixed order, under an open key.
+// Writes every value under an open key: the catalogue's switches and
+// selections, then the rows of StoredValues() in their order.
 void WriteSettings(SettingsKey& key, const Settings& settings, const Catalogue& catalogue);
 // Reads the values into settings and the catalogue's flags and selections; a
 // value that is absent or over its limit leaves its field as it was. With

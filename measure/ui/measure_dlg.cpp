@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "res/resource.h"
+#include "settings/settings_values.h"
 #include "text/fold.h"
 #include "ui/small_dialogs.h"
 #include "ui/text_limit.h"
@@ -147,10 +148,11 @@ void CMeasureDlg::SetupControls() {
   new CheckedLook(ui_->IDC_CONVERT_CLIPBOARD);
   ui_->IDC_PRECISION_VALUE->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
 
-  new ui::TextLimit(ui_->IDC_VALUE1, 17);
-  new ui::TextLimit(ui_->IDC_VALUE2, 17);
-  new ui::TextLimit(ui_->IDC_NULLLEVEL1, 15);
-  new ui::TextLimit(ui_->IDC_NULLLEVEL2, 15);
+  // As many characters as the settings keep of each.
+  new ui::TextLimit(ui_->IDC_VALUE1, static_cast<int>(kValueTextLimit));
+  new ui::TextLimit(ui_->IDC_VALUE2, static_cast<int>(kValueTextLimit));
+  new ui::TextLimit(ui_->IDC_NULLLEVEL1, static_cast<int>(kNullLevelLimit));
+  new ui::TextLimit(ui_->IDC_NULLLEVEL2, static_cast<int>(kNullLevelLimit));
 
   connect(ui_->IDC_QUANTITY, &QComboBox::activated, this, [this] { OnSelchangeQuantity(); });
   connect(ui_->IDC_MEASURE1, &QComboBox::activated, this, [this] { OnSelchangeUpperMeasure(); });
@@ -357,7 +359,7 @@ void CMeasureDlg::OnSelchangeMeasure(int row) {
 
 void CMeasureDlg::ApplyInputLimit(int row) {
   QLineEdit* field = row == 0 ? ui_->IDC_VALUE1 : ui_->IDC_VALUE2;
-  int limit = 17;
+  int limit = static_cast<int>(kValueTextLimit);
   const MeasureEntry* m = SelectedMeasure(row);
   if (m != nullptr && m->factor == 0.0 &&
       ((current_->name == "Угол" && current_->kind == ConversionKind::Angle) ||

@@ -15,6 +15,7 @@
 
 #include "res/resource.h"
 #include "settings/configurations.h"
+#include "settings/settings_values.h"
 #include "text/utf8.h"
 #include "ui/dialogs/config_dlgs.h"
 #include "ui/dialogs/database_dlg.h"
@@ -25,7 +26,6 @@ namespace measure {
 
 namespace {
 
-constexpr std::size_t kSavPathLimit = 499;
 // The list positions searched for a stored text that no longer fits its position.
 constexpr int kLastSearchedPosition = 300;
 
@@ -212,8 +212,11 @@ bool ChooseNewConfigurationsFile(CMeasureDlg& window) {
       &window, {"Создание файла конфигураций", defaultPath.parent_path().string(),
                 "Файл сохраненных настроек (Measure.csf)", kConfigurationsFileName});
   if (chosen.empty()) return false;
-  if (CountCharacters(chosen) > kSavPathLimit) {
-    ShowError(window, "Ошибка", "Путь к файлу конфигураций длиннее 499 символов:\n" + chosen);
+  // A longer path would not be read back at the next start.
+  if (CountCharacters(chosen) > StoredValueNamed("savpath").limit) {
+    ShowError(window, "Ошибка",
+              "Путь к файлу конфигураций длиннее " + std::to_string(StoredValueNamed("savpath").limit) +
+                  " символов:\n" + chosen);
     return false;
   }
   settings.savPath = chosen;

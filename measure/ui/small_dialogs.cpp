@@ -96,7 +96,7 @@ CCalculatorDlg::CCalculatorDlg(Settings& settings, ui::Prompts& prompts, QWidget
 CCalculatorDlg::~CCalculatorDlg() = default;
 
 void CCalculatorDlg::OnStandard() {
-  settings_.calcPath = launch::LocateStandardCalculator(kLongPathLimit - 1);
+  settings_.calcPath = launch::LocateStandardCalculator(kLongPathLimit);
   ui_->IDC_CALC_PATH->setText(QString::fromStdString(settings_.calcPath));
 }
 

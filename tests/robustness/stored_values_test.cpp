@@ -13,8 +13,10 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include "settings/settings_store.h"
+#include "settings/settings_values.h"
 #include "window_services.h"
 
 namespace measure::robustness {
@@ -48,23 +50,22 @@ TEST_P(StoredValuesTest, WindowOpensConvertsAndClosesOnThem) {
     values[q.name + " sel2"] = e.number;
   }
   for (const SystemEntry& s : catalogue.systems) values[s.name + " useable"] = e.number;
-  for (const char* flag :
-       {"ConvertCB", "onecopy", "totray", "minonstart", "AutoDir", "showhint", "showwarning", "MinOnEsc",
-        "AutoPrefix", "Number of sign digits", "Index1", "prefix1", "prefix2"}) {
-    values[flag] = e.number;
-  }
-  for (int i = 1; i <= 5; ++i) values["ssize" + std::to_string(i)] = e.number;
-  for (int k = 0; k < 10; ++k) {
-    values[std::to_string(1000 + k)] = e.number;
-    values[std::to_string(2000 + k)] = e.number;
+  // The values of Settings, as the store's table names them: numbers at the
+  // extreme, value texts and levels as given, the paths at their longest.
+  for (const StoredValue& v : StoredValues()) {
+    if (v.form == StoredForm::Number) {
+      values[v.name] = e.number;
+    } else if (std::holds_alternative<double Settings::*>(v.member)) {
+      values[v.name] = e.level;
+    } else if (v.limit == kValueTextLimit) {
+      values[v.name] = e.text;
+    } else {
+      values[v.name] = "/" + std::string(v.limit - 1, 'p');
+    }
   }
   values["save"] = 1;
   values["minonstart"] = 0;  // the window is to be looked at, not minimised
   values["version"] = kProgramVersion;
-  values["String 1"] = e.text;
-  values["String 2"] = e.text;
-  values["Null Level 1"] = e.level;
-  values["Null Level 2"] = e.level;
   values["savpath"] = (home / "nothing-here" / "Measure.csf").string();
   std::ofstream(store.ProductFile()) << values.dump();
 

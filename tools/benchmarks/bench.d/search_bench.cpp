@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalogue/search_rows.h"
+#include "platform_fakes.h"
 #include "qt_bench_main.h"
 #include "ui/dialogs/search_dlg.h"
 
@@ -56,7 +57,8 @@ BENCHMARK(BM_SearchRowsWholeCatalogue)->Unit(benchmark::kMillisecond);
 void BM_SearchDialogRefillPainted(benchmark::State& state) {
   const Catalogue catalogue = Catalogue::BuiltIn();
   Settings settings;
-  CSearchDlg dlg(catalogue, settings, SearchMode{});
+  testing::FakePrompts prompts;  // the system information is never opened
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   dlg.show();
   QCoreApplication::processEvents();
   auto* filter = dlg.findChild<QLineEdit*>("IDC_SEARCH_FILTER");
