@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
 #include "bearing_form.h"
+#include "russian_qt_texts.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -16,10 +14,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.bearing"));
 
   // Qt's own texts (the OK of the error box) in Russian.
-  QTranslator qtRussian;
-  if (qtRussian.load(QLocale(QLocale::Russian), "qtbase", "_",
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtRussian);
+  const russian::RussianQtTexts russianTexts;
 
   bearing::TForm1 form;
   if (const QScreen* screen = QGuiApplication::primaryScreen())

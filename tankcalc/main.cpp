@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
+#include "russian_qt_texts.h"
 #include "tank_form.h"
 
 int main(int argc, char* argv[]) {
@@ -16,10 +14,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.tankcalc"));
 
   // Qt's own texts (the OK of the error box) in Russian.
-  QTranslator qtRussian;
-  if (qtRussian.load(QLocale(QLocale::Russian), "qtbase", "_",
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtRussian);
+  const russian::RussianQtTexts russianTexts;
 
   tank::TForm1 form;
   form.adjustSize();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "russian_qt_texts.h"
 #include "ui/measure_app.h"
 
 int main(int argc, char* argv[]) {
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
   // Wayland compositors match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.measure"));
   QApplication::setQuitOnLastWindowClosed(false);
-  measure::CMeasureApp::InstallTranslation();
+  // Qt's own texts (the buttons of its boxes and file dialogs) in Russian.
+  const russian::RussianQtTexts russianTexts;
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   measure::CMeasureApp program;

@@ -6,11 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QLibraryInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 #include "query/query.h"
@@ -95,15 +93,6 @@ CMeasureApp::CMeasureApp(Hooks hooks) : hooks_(std::move(hooks)), catalogue_(Cat
       window.show();
       loop.exec();
     };
-  }
-}
-
-void CMeasureApp::InstallTranslation() {
-  auto* translator = new QTranslator(qApp);
-  if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(translator);
-  } else {
-    delete translator;
   }
 }
 

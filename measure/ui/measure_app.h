@@ -64,9 +64,6 @@ class CMeasureApp {
   static const char* UsageText();
   static std::string VersionText();
 
-  // Loads Qt's own Russian texts (buttons of its boxes and file dialogs).
-  static void InstallTranslation();
-
   // "--convert VALUE FROM TO [--quantity Q] [--from-prefix P] [--to-prefix P]"
   // and "--search TEXT": the message for the window, or nothing when the
   // arguments ask for neither. A mistake is said in `error`.
