@@ -24,10 +24,11 @@ struct NumberRead {
 NumberRead ReadNumberPrefix(std::string_view text);
 inline double ReadNumber(std::string_view text) { return ReadNumberPrefix(text).value; }
 
-// The texts of the error box for arithmetic faults, the same in both programs.
-inline constexpr const char* kInvalidOperationText = "Invalid floating point operation";
-inline constexpr const char* kDivisionByZeroText = "Floating point division by zero";
-inline constexpr const char* kOverflowText = "Floating point overflow";
+// The texts of the error box for arithmetic faults, the same in both programs
+// and, as all their texts, Russian.
+inline constexpr const char* kInvalidOperationText = "Недопустимая операция с плавающей точкой";
+inline constexpr const char* kDivisionByZeroText = "Деление на ноль";
+inline constexpr const char* kOverflowText = "Переполнение при вычислении";
 
 // Fixed point with two decimals, rounded half away from zero on the shortest
 // decimal form of the value (a typed 12.345 shows as 12.35), right-aligned

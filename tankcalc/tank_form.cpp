@@ -17,6 +17,18 @@
 
 namespace tank {
 
+void WidenToCaption(QMessageBox& box) {
+  // A message box sizes itself to its text alone; a short text would cut
+  // the caption. A spacer across its grid keeps the caption whole.
+  // Room the window frame takes beside the caption: the icon and the
+  // buttons of the title bar.
+  constexpr int kTitleBarExtra = 120;
+  const int caption = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtra;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(caption, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                  0, 1, grid->columnCount());
+}
+
 namespace {
 
 constexpr char kDiameter[] = "Диаметр цистерны, м";
@@ -27,6 +39,7 @@ constexpr char kLiquidVolume[] = "Объем жидкости в цистерн�
 
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+  WidenToCaption(box);
   box.exec();
 }
 
@@ -34,6 +47,10 @@ QLabel* NewLabel(const char* text, QWidget* field, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setTextFormat(Qt::RichText);
   label->setBuddy(field);
+  // What a screen reader speaks: the caption without its markup.
+  const QString spoken = QString::fromUtf8(text).replace(QStringLiteral("<sup>3</sup>"), QStringLiteral("³"));
+  label->setAccessibleName(spoken);
+  field->setAccessibleName(spoken);
   return label;
 }
 
@@ -49,6 +66,7 @@ TForm1::TForm1(QWidget* parent)
 
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl1");
+  pages_->setAccessibleName(QStringLiteral("Вид расчета"));
   pages_->addTab(BuildPage({"TabSheet1",
                             1,
                             {kDiameter, kLength, kTankVolume, kLevel, kLiquidVolume},
@@ -71,8 +89,14 @@ TForm1::TForm1(QWidget* parent)
   about_ = new TForm2(this);
   // Typing starts in the diameter, not on the page tabs, on either page.
   edit_[1]->setFocus();
-  connect(pages_, &QTabWidget::currentChanged, this,
-          [this](int page) { edit_[page == 0 ? 1 : 6]->setFocus(); });
+  // The diameter's text stays as it is: typing goes on at its end and never
+  // replaces it.
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+    QLineEdit* diameter = edit_[page == 0 ? 1 : 6];
+    diameter->setFocus();
+    diameter->deselect();
+    diameter->end(false);
+  });
 
   for (auto [d, l, v] : {std::array{1, 2, 3}, std::array{6, 7, 8}}) {
     const auto recompute = [this, d = d, l = l, v = v] { OnTankSizeChanged(d, l, v); };

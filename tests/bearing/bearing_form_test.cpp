@@ -265,7 +265,7 @@ TEST_F(BearingFormTest, OverflowShowsTheErrorBoxAndKeepsTheFields) {
   edit(2)->setText("1e999");  // pasted: typing cannot produce it
   calculate();
   ASSERT_EQ(errors_.size(), 1);
-  EXPECT_EQ(errors_[0], "Координаты: Floating point overflow");
+  EXPECT_EQ(errors_[0], "Координаты: Переполнение при вычислении");
   EXPECT_EQ(edit(3)->text(), "50.00 E");
   EXPECT_EQ(edit(4)->text(), "86.60 N");
 }

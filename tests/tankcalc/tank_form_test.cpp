@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "about_form.h"
+#include "accessible_names.h"
 #include "qt_test_env.h"
 
 namespace tank {
@@ -79,6 +82,23 @@ TEST_F(TankFormTest, FormAndPagesCarryTheirTexts) {
   for (int n : {4, 5}) EXPECT_EQ(button(n)->text(), "Выход");
 }
 
+// A screen reader names every control, without the labels' markup; the
+// result fields, not focusable, are named too.
+TEST_F(TankFormTest, EveryControlHasANameForScreenReaders) {
+  for (int page : {0, 1}) {
+    SCOPED_TRACE(page);
+    showPage(page);
+    EXPECT_GE(testing_support::FocusableControls(&form_), 7);
+    EXPECT_EQ(testing_support::UnnamedControls(&form_), QStringList());
+  }
+  EXPECT_EQ(edit(3)->accessibleName(), "Объем цистерны, м³");
+  EXPECT_EQ(edit(9)->accessibleName(), "Объем жидкости в цистерне, м³");
+  form_.findChild<QPushButton*>("Button3")->click();
+  ASSERT_TRUE(form_.aboutBox()->isVisible());
+  EXPECT_GE(testing_support::FocusableControls(form_.aboutBox()), 1);
+  EXPECT_EQ(testing_support::UnnamedControls(form_.aboutBox()), QStringList());
+}
+
 TEST_F(TankFormTest, ResultFieldsAreReadOnlyGreyAndOutOfTheTabOrder) {
   for (int n : {3, 5, 8, 10}) {
     EXPECT_TRUE(edit(n)->isReadOnly()) << n;
@@ -97,6 +117,40 @@ TEST_F(TankFormTest, ResultFieldsAreReadOnlyGreyAndOutOfTheTabOrder) {
   QTest::keyClick(edit(6), Qt::Key_Tab);
   QTest::keyClick(edit(7), Qt::Key_Tab);
   EXPECT_TRUE(edit(9)->hasFocus());
+}
+
+// Coming back to a page, typing goes on after the diameter's text, whether
+// the page is chosen by a click on its tab or by Ctrl+Tab.
+TEST_F(TankFormTest, SwitchingPagesKeepsTheDiametersText) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  auto* tabs = form_.findChild<QTabWidget*>("PageControl1");
+  QTabBar* bar = tabs->tabBar();
+  type(1, "2");
+  type(6, "3");
+  for (int round = 0; round < 3; ++round) {
+    for (int page : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "page " << page << ", round " << round);
+      const int other = page == 0 ? 1 : 0;
+      showPage(other);
+      if (round == 0) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+      } else if (round == 1) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+      } else {
+        // From the tab bar, reached by Shift+Tab, with the arrow keys.
+        bar->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(bar, page == 1 ? Qt::Key_Right : Qt::Key_Left);
+      }
+      ASSERT_EQ(tabs->currentIndex(), page);
+      QLineEdit* diameter = edit(page == 0 ? 1 : 6);
+      ASSERT_TRUE(diameter->hasFocus());
+      EXPECT_EQ(diameter->selectedText(), "");
+      const QString before = diameter->text();
+      QTest::keyClick(diameter, Qt::Key_5);
+      EXPECT_EQ(diameter->text(), before + "5");
+    }
+  }
 }
 
 TEST_F(TankFormTest, TypingASizeRecomputesTheTankVolumeOfItsPage) {
@@ -218,10 +272,10 @@ TEST_P(TankFormFaultTest, ErrorBoxLeavesEveryFieldAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, TankFormFaultTest,
-    ::testing::Values(FaultCase{0, "2", "1", "3", "Invalid floating point operation"},
-                      FaultCase{0, "2", "1", "-1", "Invalid floating point operation"},
-                      FaultCase{0, "0", "1", "1", "Floating point division by zero"},
-                      FaultCase{1, "2", "0", "1", "Floating point division by zero"},
+    ::testing::Values(FaultCase{0, "2", "1", "3", "Недопустимая операция с плавающей точкой"},
+                      FaultCase{0, "2", "1", "-1", "Недопустимая операция с плавающей точкой"},
+                      FaultCase{0, "0", "1", "1", "Деление на ноль"},
+                      FaultCase{1, "2", "0", "1", "Деление на ноль"},
                       FaultCase{1, "2", "1", "3.1466", "Объем жидкости больше объема цистерны"},
                       FaultCase{1, "2", "1", "10", "Объем жидкости больше объема цистерны"},
                       FaultCase{1, "2", "1", "-0.5", "Объем жидкости не может быть меньше нуля"}));
@@ -233,7 +287,7 @@ TEST_F(TankFormTest, OverflowingSizeShowsTheErrorBoxAndKeepsTheTankVolume) {
   ASSERT_TRUE(volume.startsWith("31415926535897")) << volume.toStdString();
   QTest::keyClicks(edit(2), "8");  // 1e308: the volume leaves the double range
   ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_EQ(errors_[0].text, "Floating point overflow");
+  EXPECT_EQ(errors_[0].text, "Переполнение при вычислении");
   EXPECT_EQ(edit(3)->text(), volume);
 }
 
@@ -308,11 +362,14 @@ TEST(TankFormErrorBox, RealBoxIsShownAndClosedWithoutTouchingTheFields) {
 
   QString seenCaption;
   QString seenText;
+  int width = 0, captionWidth = 0;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       seenCaption = box->windowTitle();
       seenText = box->text();
+      width = box->width();
+      captionWidth = box->fontMetrics().horizontalAdvance(seenCaption);
       box->button(QMessageBox::Ok)->click();
     }
   });
@@ -321,7 +378,9 @@ TEST(TankFormErrorBox, RealBoxIsShownAndClosedWithoutTouchingTheFields) {
   closer.stop();
 
   EXPECT_EQ(seenCaption, "Расчет объема (уровня) жидкости ");
-  EXPECT_EQ(seenText, "Invalid floating point operation");
+  EXPECT_EQ(seenText, "Недопустимая операция с плавающей точкой");
+  // Wide enough for its caption beside the title bar's icon and buttons.
+  EXPECT_GE(width, captionWidth + 100);
   EXPECT_EQ(result->text(), "kept");
   EXPECT_EQ(height->text(), "5");
 }

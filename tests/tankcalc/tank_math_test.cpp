@@ -177,9 +177,9 @@ TEST_F(TankMathTest, TankVolume) {
 
 TEST(TankFaultMessage, OneTextPerFault) {
   EXPECT_EQ(FaultMessage(Fault::none), "");
-  EXPECT_EQ(FaultMessage(Fault::invalidOperation), "Invalid floating point operation");
-  EXPECT_EQ(FaultMessage(Fault::divisionByZero), "Floating point division by zero");
-  EXPECT_EQ(FaultMessage(Fault::overflow), "Floating point overflow");
+  EXPECT_EQ(FaultMessage(Fault::invalidOperation), "Недопустимая операция с плавающей точкой");
+  EXPECT_EQ(FaultMessage(Fault::divisionByZero), "Деление на ноль");
+  EXPECT_EQ(FaultMessage(Fault::overflow), "Переполнение при вычислении");
   EXPECT_NE(FaultMessage(Fault::volumeAboveTank), FaultMessage(Fault::volumeNegative));
 }
 
