@@ -10,6 +10,8 @@
 
 #include "res/resource.h"
 #include "settings/settings_store.h"
+#include "settings/settings_values.h"
+#include "text/utf8.h"
 #include "ui_about.h"
 #include "ui_calculator.h"
 #include "ui_message.h"
@@ -87,9 +89,9 @@ CCalculatorDlg::CCalculatorDlg(Settings& settings, ui::Prompts& prompts, QWidget
   connect(ui_->IDC_CALC_STANDARD, &QPushButton::clicked, this, &CCalculatorDlg::OnStandard);
   connect(ui_->IDC_CALC_BROWSE, &QPushButton::clicked, this, &CCalculatorDlg::OnBrowse);
   connect(ui_->IDC_CALC_PATH, &QLineEdit::textChanged, this,
-          [this](const QString& text) { working_ = text.left(500).toStdString(); });
+          [this](const QString& text) { working_ = text.toStdString(); });
   ui_->IDC_CALC_PATH->setText(QString::fromStdString(settings_.calcPath));
-  working_ = ui_->IDC_CALC_PATH->text().left(500).toStdString();
+  working_ = ui_->IDC_CALC_PATH->text().toStdString();
   setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
 }
 
@@ -106,6 +108,15 @@ void CCalculatorDlg::OnBrowse() {
 }
 
 void CCalculatorDlg::accept() {
+  // A path the store could not keep would be lost at the next start: it is
+  // refused here, and the dialog stays open to mend it.
+  if (CountCharacters(working_) > kLongPathLimit) {
+    prompts_.Message(this, windowTitle().toStdString(),
+                     "Путь к калькулятору длиннее " + std::to_string(kLongPathLimit) +
+                         " знаков. Сохранить его нельзя; выберите более короткий путь.");
+    ui_->IDC_CALC_PATH->setFocus();
+    return;
+  }
   settings_.calcPath = working_;
   QDialog::accept();
 }

@@ -20,6 +20,8 @@
 
 #include "fakes.h"
 #include "res/resource.h"
+#include "settings/settings_store.h"
+#include "settings/settings_values.h"
 #include "ui/small_dialogs.h"
 
 namespace measure::testing {
@@ -276,6 +278,49 @@ TEST_F(CommandsTest, CalculatorItemFollowsThePathAndStartsWithoutArguments) {
   w.onDialog = [&](QDialog& d) { d.findChild<QLineEdit*>("IDC_CALC_PATH")->setText("/elsewhere"); };
   w->action(res::ID_CHOOSECALC)->trigger();
   EXPECT_EQ(settings.calcPath, calc.toStdString());
+}
+
+// The choice dialog takes no longer path than the store keeps: a path of 499
+// characters is kept across a restart, one of 500 is refused with a message
+// and the dialog stays open.
+TEST_F(CommandsTest, CalculatorPathIsRefusedWhenTheStoreCannotKeepIt) {
+  const std::string kept = "/" + std::string(kLongPathLimit - 1, 'k');
+  const std::string tooLong = "/" + std::string(kLongPathLimit, 'x');
+  ASSERT_EQ(kept.size(), 499u);
+  ASSERT_EQ(tooLong.size(), 500u);
+  settings.calcPath = "/usr/bin/old-calc";
+  Window w(catalogue, settings);
+  bool stayedOpen = false;
+  w.onDialog = [&](QDialog& d) {
+    auto* path = d.findChild<QLineEdit*>("IDC_CALC_PATH");
+    path->setText(QString::fromStdString(tooLong));
+    d.findChild<QPushButton*>("IDOK")->click();
+    stayedOpen = d.result() != QDialog::Accepted;
+    path->setText(QString::fromStdString(kept));
+    d.findChild<QPushButton*>("IDOK")->click();
+  };
+  w->action(res::ID_CHOOSECALC)->trigger();
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(w.prompts->messages.size(), 1u);
+  EXPECT_NE(w.prompts->messages[0].text.find("499"), std::string::npos);
+  EXPECT_EQ(settings.calcPath, kept);
+
+  // What was accepted is read back whole at the next start.
+  QTemporaryDir dir;
+  const SettingsStore store(dir.path().toStdString());
+  ASSERT_TRUE(store.EnsureMakerFolder());
+  {
+    std::optional<SettingsKey> key = store.CreateKey();
+    ASSERT_TRUE(key);
+    WriteSettings(*key, settings, catalogue);
+    key->Close();
+  }
+  Settings next;
+  Catalogue nextCatalogue = Catalogue::BuiltIn();
+  std::optional<SettingsKey> key = store.OpenKey();
+  ASSERT_TRUE(key);
+  ReadSettings(*key, next, nextCatalogue);
+  EXPECT_EQ(next.calcPath, kept);
 }
 
 // "Обзор..." of the calculator choice asks for any file; the one chosen
