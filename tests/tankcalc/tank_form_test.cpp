@@ -130,7 +130,7 @@ TEST_F(TankFormTest, SwitchingPagesKeepsTheDiametersText) {
   type(6, "3");
   for (int round = 0; round < 3; ++round) {
     for (int page : {0, 1}) {
-      SCOPED_TRACE(testing::Message() << "page " << page << ", round " << round);
+      SCOPED_TRACE(::testing::Message() << "page " << page << ", round " << round);
       const int other = page == 0 ? 1 : 0;
       showPage(other);
       if (round == 0) {

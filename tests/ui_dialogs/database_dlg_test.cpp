@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -66,9 +67,23 @@ TEST_F(DatabaseDlgTest, ColumnWidthsFollowTheListWidth) {
   dlg.show();
   auto* quantities = dlg.findChild<QTreeWidget*>("IDC_DB_QUANTITIES");
   auto* systems = dlg.findChild<QTreeWidget*>("IDC_DB_SYSTEMS");
+  // The given shares where the titles fit in them.
   EXPECT_EQ(quantities->columnWidth(0), static_cast<int>(quantities->width() * 0.5));
-  EXPECT_EQ(quantities->columnWidth(2), static_cast<int>(quantities->width() * 0.2));
   EXPECT_EQ(systems->columnWidth(0), static_cast<int>(systems->width() * 0.9));
+  // No title is cut ("Используемых записей" is wider than its share at this
+  // size), and every column is in sight.
+  for (QTreeWidget* list : {quantities, systems}) {
+    int total = 0;
+    for (int c = 0; c < list->columnCount(); ++c) {
+      SCOPED_TRACE(list->headerItem()->text(c).toStdString());
+      EXPECT_GE(list->columnWidth(c), list->header()->sectionSizeHint(c));
+      EXPECT_GE(list->columnWidth(c), static_cast<int>(list->width() * (c == 0 ? 0.0 : 0.2)));
+      const int textWidth = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(c));
+      EXPECT_GT(list->columnWidth(c), textWidth);
+      total += list->columnWidth(c);
+    }
+    EXPECT_LE(total, list->viewport()->width());
+  }
 }
 
 TEST_F(DatabaseDlgTest, SystemSwitchesRecountPendingUsable) {

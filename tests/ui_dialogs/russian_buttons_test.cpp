@@ -9,12 +9,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform_fakes.h"
 #include "russian_qt_texts.h"
 #include "settings/configurations.h"
 #include "test_catalogue.h"
 #include "ui/dialogs/config_dlgs.h"
 #include "ui/dialogs/database_dlg.h"
-#include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/search_dlg.h"
 
 namespace measure {
@@ -71,22 +71,18 @@ QStringList LatinButtons(QWidget& dialog) {
 TEST_P(RussianButtons, ButtonsOfTheConvertersDialogs) {
   const russian::RussianQtTexts texts(Folder());
   // No box may wait for an answer here.
-  QStringList messages;
-  const DialogHooks previous =
-      SetDialogHooks({[](QDialog&) { return int(QDialog::Rejected); },
-                      [&messages](QWidget*, const QString&, const QString& text) { messages << text; },
-                      {}});
+  testing::FakePrompts prompts;
   Catalogue catalogue = test::SmallCatalogue();
   catalogue.BeginPendingEdit();
   Settings settings;
   std::string name = "Вода";
   QTemporaryDir dir;
   const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "configs";
-  CDatabaseDlg database(catalogue, true);
+  CDatabaseDlg database(catalogue, true, prompts);
   CDatabaseMessageDlg question(catalogue, catalogue.quantities[0], "UA");
   CConfigNameDlg configName(name);
-  CConfigDeleteDlg configDelete(file);
-  CSearchDlg search(catalogue, settings, SearchMode{});
+  CConfigDeleteDlg configDelete(file, prompts);
+  CSearchDlg search(catalogue, settings, SearchMode{}, prompts);
   for (QWidget* dialog :
        std::initializer_list<QWidget*>{&database, &question, &configName, &configDelete, &search}) {
     SCOPED_TRACE(dialog->metaObject()->className());
@@ -94,11 +90,10 @@ TEST_P(RussianButtons, ButtonsOfTheConvertersDialogs) {
     EXPECT_EQ(LatinButtons(*dialog), QStringList());
   }
   EXPECT_EQ(question.findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->text(), QStringLiteral("Отмена"));
-  SetDialogHooks(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(QtTranslation, RussianButtons, ::testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& param) {
+                         [](const ::testing::TestParamInfo<bool>& param) {
                            return param.param ? "Installed" : "Missing";
                          });
 

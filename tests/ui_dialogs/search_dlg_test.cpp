@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -50,8 +51,10 @@ TEST_F(SearchDlgTest, WholeCatalogueSortedByNameWithDetails) {
   EXPECT_EQ(Cell(dlg, 1, 0), "аршин");
   EXPECT_EQ(Table(dlg)->model()->headerData(3, Qt::Horizontal).toString(),
             "Международное сокращенное обозначение");
+  // The stored widths, widened where a title would be cut.
   for (int c = 0; c < kSearchColumnCount; ++c)
-    EXPECT_EQ(Table(dlg)->columnWidth(c), settings.searchColumnWidth[c]);
+    EXPECT_EQ(Table(dlg)->columnWidth(c),
+              std::max(settings.searchColumnWidth[c], Table(dlg)->horizontalHeader()->sectionSizeHint(c)));
   EXPECT_EQ(dlg.Result().name, "ёрд");
 
   SelectRow(dlg, RowOf(dlg, "килограмм"));
@@ -187,6 +190,53 @@ TEST_F(SearchDlgTest, InformationOpensForASystemWithDescription) {
   ASSERT_TRUE(info->isEnabled());
   QTest::mouseClick(info, Qt::LeftButton);
   EXPECT_EQ(prompts.dialogs, std::vector<std::string>{"Сведения о системе мер - СИ"});
+}
+
+// With no remembered position the window opens centred on the window that
+// opened it, wide enough to show every column with its whole title.
+TEST_F(SearchDlgTest, FirstOpeningIsCentredOnItsOwnerWithEveryColumnInSight) {
+  QWidget owner;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  owner.setGeometry(QRect(0, 0, 420, 300));
+  owner.move(screen.center() - owner.rect().center());
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  const QPoint middle = owner.frameGeometry().center();
+  CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts, &owner);
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "before showing");
+    if (shown) {
+      dlg.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+    const QRect frame = dlg.frameGeometry();
+    // Within the screen (the window frame aside, which is unknown until shown).
+    EXPECT_TRUE(screen.adjusted(-8, -8, 8, 8).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    // Centred on the owner, as far as the screen lets it: a window wider
+    // than the room beside the owner's middle rests on the screen's edge.
+    const bool atEdge = frame.left() <= screen.left() || frame.right() >= screen.right() - 8;
+    EXPECT_TRUE(std::abs(frame.center().x() - middle.x()) <= 2 || atEdge);
+    EXPECT_LE(std::abs(frame.center().y() - middle.y()), 2);
+  }
+  QTableView* table = Table(dlg);
+  QHeaderView* header = table->horizontalHeader();
+  for (int c = 0; c < kSearchColumnCount; ++c) {
+    SCOPED_TRACE(c);
+    const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_GT(table->columnWidth(c), header->fontMetrics().horizontalAdvance(title));
+  }
+  // "Величина" ends inside the table's view, unless the window already
+  // takes the screen's whole width.
+  const bool inSight =
+      header->sectionViewportPosition(kSearchColumnCount - 1) + table->columnWidth(kSearchColumnCount - 1) <=
+      table->viewport()->width();
+  EXPECT_TRUE(inSight || dlg.width() >= screen.width() - 8);
+  // A remembered position is kept as it was.
+  dlg.setGeometry(120, 80, 700, 400);
+  dlg.accept();
+  CSearchDlg again(catalogue, settings, SearchMode{}, prompts, &owner);
+  EXPECT_EQ(again.geometry(), QRect(120, 80, 700, 400));
 }
 
 TEST_F(SearchDlgTest, RemembersItsRectangleAndMaximisedState) {

@@ -77,11 +77,19 @@ void CDatabaseDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (widthsSet_) return;
   widthsSet_ = true;
-  const int w = ui_->IDC_DB_QUANTITIES->width();
-  ui_->IDC_DB_QUANTITIES->setColumnWidth(0, static_cast<int>(w * 0.5));
-  ui_->IDC_DB_QUANTITIES->setColumnWidth(1, static_cast<int>(w * 0.2));
-  ui_->IDC_DB_QUANTITIES->setColumnWidth(2, static_cast<int>(w * 0.2));
-  ui_->IDC_DB_SYSTEMS->setColumnWidth(0, static_cast<int>(ui_->IDC_DB_SYSTEMS->width() * 0.9));
+  // Shares of the list's width, but never narrower than the column's title;
+  // the counts keep their titles whole and the names give way first.
+  QTreeWidget* quantities = ui_->IDC_DB_QUANTITIES;
+  const int w = quantities->width();
+  const auto title = [](QTreeWidget* list, int column) { return list->header()->sectionSizeHint(column); };
+  const int counts[] = {std::max(static_cast<int>(w * 0.2), title(quantities, 1)),
+                        std::max(static_cast<int>(w * 0.2), title(quantities, 2))};
+  const int room = quantities->viewport()->width() - counts[0] - counts[1];
+  quantities->setColumnWidth(0, std::max(title(quantities, 0), std::min(static_cast<int>(w * 0.5), room)));
+  quantities->setColumnWidth(1, counts[0]);
+  quantities->setColumnWidth(2, counts[1]);
+  QTreeWidget* systems = ui_->IDC_DB_SYSTEMS;
+  systems->setColumnWidth(0, std::max(static_cast<int>(systems->width() * 0.9), title(systems, 0)));
 }
 
 void CDatabaseDlg::Fill() {

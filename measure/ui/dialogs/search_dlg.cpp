@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
@@ -127,6 +128,7 @@ CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMod
   } else {
     table->setColumnWidth(kSearchColumnCount - 1, settings_.searchColumnWidth[kSearchColumnCount - 1]);
   }
+  WidenColumnsToTheirTitles();
 
   connect(header, &QHeaderView::sectionClicked, this, &CSearchDlg::OnHeaderClicked);
   connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -165,6 +167,34 @@ CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMod
   if (ui_->IDC_SEARCH_SYSTEMS->count() > 0)
     ui_->IDC_SEARCH_SYSTEMS->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   RestoreGeometry();
+}
+
+void CSearchDlg::WidenColumnsToTheirTitles() {
+  // The stored widths are the starting point; no column is narrower than
+  // its title.
+  QTableView* table = ui_->IDC_SEARCH_TABLE;
+  QHeaderView* header = table->horizontalHeader();
+  for (int c = 0; c < kSearchColumnCount; ++c) {
+    if (table->isColumnHidden(c)) continue;
+    const int title = header->sectionSizeHint(c);
+    if (table->columnWidth(c) < title) table->setColumnWidth(c, title);
+  }
+}
+
+void CSearchDlg::FitWidthToColumns() {
+  // Opened for the first time, the window is wide enough to show every
+  // column, within the screen.
+  QTableView* table = ui_->IDC_SEARCH_TABLE;
+  layout()->activate();
+  const int columns = table->horizontalHeader()->length() + table->verticalHeader()->width() +
+                      2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  int wanted = width() + std::max(0, columns - table->width());
+  int high = height();
+  if (const QScreen* screen = this->screen()) {
+    wanted = std::min(wanted, screen->availableGeometry().width());
+    high = std::min(high, screen->availableGeometry().height());
+  }
+  if (wanted != width() || high != height()) resize(wanted, high);
 }
 
 CSearchDlg::~CSearchDlg() = default;
@@ -313,8 +343,25 @@ void CSearchDlg::RestoreGeometry() {
   const int left = settings_.windowX[2], top = settings_.windowY[2];
   const int right = settings_.windowX[3], bottom = settings_.windowY[3];
   // Left = top = 0 means that no position is remembered.
-  if ((left != 0 || top != 0) && right > left && bottom > top)
+  if ((left != 0 || top != 0) && right > left && bottom > top) {
     setGeometry(left, top, right - left, bottom - top);
+  } else if (QWidget* owner = parentWidget()) {
+    // No position remembered: centred on the window that opened it, and
+    // wholly on its screen.
+    FitWidthToColumns();
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(owner->window()->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+      const QRect area = screen->availableGeometry();
+      frame.moveLeft(
+          std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+      frame.moveTop(
+          std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+    }
+    move(frame.topLeft());
+  } else {
+    FitWidthToColumns();
+  }
   if (right == kMaximised || bottom == kMaximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -100,6 +100,8 @@ class CSearchDlg : public QDialog {
   void OpenSystemInfo();
   void RememberGeometry();
   void RestoreGeometry();
+  void WidenColumnsToTheirTitles();
+  void FitWidthToColumns();
 
   const Catalogue& catalogue_;
   Settings& settings_;
