@@ -45,9 +45,10 @@ CAboutDlg::CAboutDlg(const std::string& version, int measureCount, launch::Proce
   ui_->aboutIcon->setPixmap(ProgramIcon(res::IDI_APP).pixmap(48, 48));
   ui_->IDC_ABOUT_VERSION->setText(QString::fromStdString(version));
   ui_->IDC_ABOUT_COUNT->setText(QString::fromStdString(CountText(measureCount)));
-  ui_->aboutCredits->setText(QStringLiteral("Программа и база данных мер: Тарвел"));
+  ui_->aboutCredits->setText(QString::fromUtf8(kAboutCredits));
 
-  // The links: underlined, pure blue, with the hand pointer over them.
+  // The links: underlined, in the palette's link colour (readable on a dark
+  // theme too), with the hand pointer over them.
   const QCursor hand(ProgramIcon(res::IDC_HAND).pixmap(32, 32), 11, 3);
   const std::pair<QLabel*, const char*> links[] = {{ui_->IDC_ABOUT_MAIL, MEASURE_MAIL_ADDRESS},
                                                    {ui_->IDC_ABOUT_WEB, MEASURE_HOME_PAGE}};
@@ -55,9 +56,7 @@ CAboutDlg::CAboutDlg(const std::string& version, int measureCount, launch::Proce
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 238));
-    label->setPalette(palette);
+    label->setForegroundRole(QPalette::Link);
     label->setText(QString::fromUtf8(address));
     label->setTextFormat(Qt::PlainText);
     label->setCursor(hand);

@@ -32,6 +32,9 @@ class CMessageDlg : public QDialog {
   std::unique_ptr<Ui::CMessageDlg> ui_;
 };
 
+// The about box's credits: the author and the years.
+inline constexpr char kAboutCredits[] = "Программа и база данных мер: Тарвел, 2026";
+
 // Product, version, the number of measures, credits, and the author's mail
 // and web links, which open the mail client and the browser.
 class CAboutDlg : public QDialog {

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStyleFactory>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "accessible_names.h"
 #include "fakes.h"
 #include "res/resource.h"
+#include "ui/small_dialogs.h"
 
 namespace measure::testing {
 namespace {
@@ -187,6 +189,78 @@ TEST_F(WindowAccessTest, EveryControlHasANameForScreenReaders) {
   EXPECT_EQ(w->findChild<QLabel*>("IDC_QUANTITY_LABEL")->buddy(), w->quantityList());
   EXPECT_EQ(w->findChild<QLabel*>("IDC_PRECISION_LABEL")->buddy(), w->precisionSlider());
   EXPECT_EQ(w->findChild<QLabel*>("IDC_NULLLEVEL_LABEL")->buddy(), w->upperNullLevel());
+}
+
+}  // namespace
+}  // namespace measure::testing
+
+namespace measure::testing {
+namespace {
+
+class NoStarter : public launch::ProcessStarter {
+ public:
+  bool Start(const std::string&, const std::vector<std::string>&) override { return true; }
+  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override {
+    return {};
+  }
+};
+
+// The small boxes of the converter, their focusable controls named.
+TEST_F(WindowAccessTest, EveryControlOfTheSmallBoxesIsNamed) {
+  NoStarter starter;
+  FakePrompts prompts;
+  settings.calcPath = "/usr/bin/calc";
+  CAboutDlg about("5.1.2", 800, starter);
+  CCalculatorDlg calculator(settings, prompts);
+  CMessageDlg message;
+  message.Set("Ошибка", res::IDI_APP, "Текст");
+  for (QDialog* box : std::initializer_list<QDialog*>{&about, &calculator, &message}) {
+    SCOPED_TRACE(box->windowTitle().toStdString());
+    box->show();
+    EXPECT_GE(testing_support::FocusableControls(box), 1);
+    EXPECT_EQ(testing_support::UnnamedControls(box).join("; ").toStdString(), "");
+  }
+  EXPECT_GE(testing_support::FocusableControls(&calculator), 5);
+}
+
+// The about box names the author with the years; its links take the
+// palette's link colour, on a light and on a dark theme; with a font twice as
+// large nothing in it is cut.
+TEST_F(WindowAccessTest, AboutBoxCreditsLinksAndScale) {
+  NoStarter starter;
+  const QPalette saved = QApplication::palette();
+  const QFont savedFont = QApplication::font();
+  QPalette dark = saved;
+  dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+  dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+  dark.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xff));
+  for (const QPalette& palette : {saved, dark}) {
+    QApplication::setPalette(palette);
+    CAboutDlg about("5.1.2", 800, starter);
+    const QString credits = about.findChild<QLabel*>("aboutCredits")->text();
+    EXPECT_TRUE(credits.contains(QStringLiteral("Тарвел")));
+    EXPECT_TRUE(credits.contains(QRegularExpression(QStringLiteral("\\b(19|20)\\d\\d\\b"))))
+        << credits.toStdString();
+    for (const char* name : {"IDC_ABOUT_MAIL", "IDC_ABOUT_WEB"}) {
+      auto* link = about.findChild<QLabel*>(name);
+      EXPECT_EQ(link->palette().color(link->foregroundRole()), palette.color(QPalette::Link)) << name;
+    }
+  }
+  QApplication::setPalette(saved);
+  QFont large = savedFont;
+  large.setPointSizeF(savedFont.pointSizeF() * 2);
+  QApplication::setFont(large);
+  {
+    CAboutDlg about("5.1.2", 800, starter);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    for (QLabel* label : about.findChildren<QLabel*>()) {
+      SCOPED_TRACE(label->objectName().toStdString());
+      EXPECT_GE(label->width(), label->sizeHint().width());
+      EXPECT_GE(label->height(), label->sizeHint().height());
+    }
+  }
+  QApplication::setFont(savedFont);
 }
 
 }  // namespace
