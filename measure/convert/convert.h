@@ -23,9 +23,9 @@ double ParseNumber(std::string_view text);
 
 // The result text with n (1..10) significant digits; the notation is chosen
 // from the unrounded value, exponents have three digits, and the point stays
-// when trailing zeros are dropped ("12.", "1.e+020", "0."). A value exactly
-// halfway rounds away from zero (1234.5 at 4 digits: "1235"); every zero,
-// -0 too, is "0.".
+// when trailing zeros are dropped ("12.", "1.e+020", "0."). A value halfway
+// rounds away from zero (1234.5 at 4 digits: "1235"; 2.675 at 3: "2.68", as
+// typed, though binary holds it a hair below); every zero, -0 too, is "0.".
 std::string FormatSignificant(double value, int digits);
 
 // How FormatSignificant writes an infinite value ("-" before it for minus

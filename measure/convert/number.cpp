@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the numbers of the value fields.
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -93,11 +91,14 @@ struct Rounded {
   int exponent = 0;
 };
 
-// to_chars' correctly rounded scientific text, `precision` digits after the
-// first, taken apart.
-void Scientific(double a, int precision, Rounded& out) {
+// to_chars' scientific text of a, taken apart: the shortest that reads back
+// as a when precision < 0, else correctly rounded to precision + 1 digits.
+// Returns the number of digits.
+int Scientific(double a, int precision, Rounded& out) {
   char buf[48];
-  const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, precision);
+  const auto r = precision < 0
+                     ? std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific)
+                     : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, precision);
   const char* p = buf;
   int count = 0;
   for (; *p != 'e'; ++p) {
@@ -107,53 +108,37 @@ void Scientific(double a, int precision, Rounded& out) {
   int exponent = 0;
   for (p += 2; p < r.ptr; ++p) exponent = exponent * 10 + (*p - '0');
   out.exponent = negative ? -exponent : exponent;
+  return count;
 }
 
-// The decimal position (10^p) of the last nonzero digit of a's exact value.
-// With a = m * 2^b, m odd: for b < 0 the value is m * 5^-b / 10^-b, whose
-// numerator ends in 5, so the expansion stops at 10^b; for b >= 0 it is an
-// integer whose trailing zeros are as many as the factors 2 and 5 it holds.
-int LastDecimalPosition(double a) {
-  int exponent = 0;
-  const double fraction = std::frexp(a, &exponent);
-  auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  int b = exponent - 53;
-  const int zeros = std::countr_zero(m);
-  m >>= zeros;
-  b += zeros;
-  if (b < 0) return b;
-  int fives = 0;
-  while (fives < b && m % 5 == 0) {
-    m /= 5;
-    ++fives;
-  }
-  return fives;
-}
-
-// a rounded to n digits, an exact tie away from zero. to_chars alone would
-// send a tie to the even neighbour. From the n+1 correctly rounded digits the
-// n-th is settled unless the last is a 5: then the value is either an exact
-// tie (its expansion stops right there, which the binary form tells without
-// writing it out) or to_chars knows the side. Also gives the exponent of the
-// unrounded value, for the choice of notation.
+// a rounded to n digits, half away from zero, on the decimal text the value
+// stands for: the shortest one that reads back as it, as the calculators'
+// results are rounded. That text is exact for an exact binary tie (1234.5,
+// 0.125), which the C library sends to the even neighbour, and it is what
+// was typed for 2.675 or 0.15, which binary holds only to its last bit, a
+// hair below. A value whose text is not halfway rounds as its binary value
+// does: no n-digit midpoint fits between the two. Also gives the exponent of
+// the unrounded value, for the choice of notation.
+//
+// This holds while the double carries more digits than are shown. Below the
+// normal range it carries fewer (the least one is 4.94e-324, shortest
+// "5e-324"), and from 16 digits on the text may be shorter than the digits
+// shown: there the binary value is rounded.
 Rounded RoundSignificant(double a, int n, int& unroundedExponent) {
   Rounded r;
-  Scientific(a, n, r);
-  const char last = r.digits[n];
-  // A carry in the n+1 digits leaves 1000...0; only then may the unrounded
-  // value sit one decade lower.
-  bool carried = r.digits[0] == '1';
-  for (int i = 1; carried && i <= n; ++i) carried = r.digits[i] == '0';
-  unroundedExponent = carried ? DecimalExponent(a) : r.exponent;
-  bool up = last > '5';
-  if (last == '5') {
-    if (LastDecimalPosition(a) != r.exponent - n) {
-      Scientific(a, n - 1, r);
-      return r;
-    }
-    up = true;
+  if (n > 15 || a < std::numeric_limits<double>::min()) {
+    Scientific(a, n - 1, r);
+    unroundedExponent = DecimalExponent(a);
+    return r;
   }
-  if (up) {
+  const int count = Scientific(a, -1, r);
+  // Only a text "1e±k" may stand for a value just below the power of ten.
+  unroundedExponent = count == 1 && r.digits[0] == '1' ? DecimalExponent(a) : r.exponent;
+  if (count <= n) {
+    for (int i = count; i < n; ++i) r.digits[i] = '0';
+    return r;
+  }
+  if (r.digits[n] >= '5') {
     int i = n;
     while (i > 0 && r.digits[i - 1] == '9') r.digits[--i] = '0';
     if (i == 0) {

@@ -49,9 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{-0.002, 10, "-2.e-003"}, FormatCase{1e100, 10, "1.e+100"},
         FormatCase{1.25e-300, 3, "1.25e-300"}, FormatCase{1e9, 9, "1.e+009"}));
 
-// A value exactly halfway between two shown numbers goes away from zero, in
-// both notations; a value that only looks like a tie in decimal (0.15 is
-// 0.1499999... in binary) rounds as it is.
+// A value halfway between two shown numbers goes away from zero, in both
+// notations: the exact binary ties, and the decimal texts that binary holds a
+// hair below (0.15, 2.675, 1.005), as they were typed. A value only near a
+// tie rounds to its side.
 INSTANTIATE_TEST_SUITE_P(
     Ties, FormatSignificantTest,
     ::testing::Values(FormatCase{1234.5, 4, "1235"}, FormatCase{2.5, 1, "3"}, FormatCase{0.125, 2, "0.13"},
@@ -59,9 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-2.5, 1, "-3"}, FormatCase{-1234.5, 4, "-1235"},
                       FormatCase{-0.125, 2, "-0.13"}, FormatCase{0.0625, 2, "6.3e-002"},
                       FormatCase{12345678.5, 8, "12345679"}, FormatCase{9.5, 1, "10"},
-                      FormatCase{99.5, 2, "100"}, FormatCase{1.5, 1, "2"}, FormatCase{0.15, 1, "0.1"},
-                      FormatCase{2.675, 3, "2.67"}, FormatCase{1.005, 3, "1."},
-                      FormatCase{1234.5000000000002, 4, "1235"}, FormatCase{1234.4999999999998, 4, "1234"}));
+                      FormatCase{99.5, 2, "100"}, FormatCase{1.5, 1, "2"}, FormatCase{0.15, 1, "0.2"},
+                      FormatCase{2.675, 3, "2.68"}, FormatCase{1.005, 3, "1.01"},
+                      FormatCase{1.2345, 4, "1.235"}, FormatCase{-0.285, 2, "-0.29"},
+                      FormatCase{4.35e-7, 2, "4.4e-007"}, FormatCase{0.9999999995, 9, "1."},
+                      FormatCase{1234.5000000000002, 4, "1235"}, FormatCase{1234.4999999999998, 4, "1234"},
+                      FormatCase{0.14999999999999997, 1, "0.1"}));
 
 // Zero is "0." whatever its sign; an infinity has one text everywhere.
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +111,8 @@ double RoundedFromExpansion(double a, int n) {
 
 TEST(FormatSignificantTest, RoundsAsTheExactExpansionDoes) {
   // Dyadic values k / 2^s have short exact expansions, so ties at every
-  // digit count are frequent among them; the random powers have none.
+  // digit count are frequent among them; the random powers have none. Among
+  // neither is a decimal tie that binary holds only approximately.
   std::mt19937_64 random(12);
   std::uniform_int_distribution<int> bits(1, 34);
   std::uniform_int_distribution<int> shift(-25, 10);
@@ -134,6 +139,40 @@ TEST(FormatSignificantTest, RoundsAsTheExactExpansionDoes) {
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(ties, 3000);  // the table really holds ties
+}
+
+TEST(FormatSignificantTest, ADecimalTieAsTypedGoesAwayFromZero) {
+  // Texts of k digits ending in 5, read as typed, shown with k - 1 digits.
+  std::mt19937_64 random(5);
+  std::uniform_int_distribution<int> length(2, 11);
+  std::uniform_int_distribution<int> exponent(-40, 40);
+  int wrong = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const int k = length(random);
+    std::string digits = std::to_string(1 + random() % 9);
+    for (int j = 2; j < k; ++j) digits += static_cast<char>('0' + random() % 10);
+    digits += '5';
+    const int e = exponent(random);
+    const std::string typed =
+        (i % 2 != 0 ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(e);
+    // The digits rounded up by hand.
+    std::string up = digits.substr(0, digits.size() - 1);
+    size_t j = up.size();
+    while (j > 0 && up[j - 1] == '9') up[--j] = '0';
+    int shift = 0;
+    if (j == 0) {
+      up.insert(up.begin(), '1');
+      up.pop_back();
+      shift = 1;
+    } else {
+      ++up[j - 1];
+    }
+    const double expected = std::stod((i % 2 != 0 ? "-" : "") + up.substr(0, 1) + "." + up.substr(1) + "e" +
+                                      std::to_string(e + shift));
+    const std::string shown = FormatSignificant(ParseNumber(typed), k - 1);
+    if (ParseNumber(shown) != expected && ++wrong <= 10) ADD_FAILURE() << typed << " shows " << shown;
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(NumberTextTest, TheLocaleChangesNothing) {
