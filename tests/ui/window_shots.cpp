@@ -5,8 +5,8 @@
 //   QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2400x1600x24" window_shots bearing-azimuth shot.png
 // Windows: main main-list main-menuConfiguration main-menuHelp about calculator message search (the main
 // window's search) tankcalc-volume tankcalc-level tankcalc-about tankcalc-error bearing-azimuth
-// bearing-coordinates bearing-error. "dark" gives the application a dark palette, as a dark desktop theme
-// does.
+// bearing-azimuth-wide bearing-coordinates bearing-error. "dark" gives the application a dark palette, as a
+// dark desktop theme does.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -167,9 +167,10 @@ int main(int argc, char** argv) {
   } else if (which.startsWith(QStringLiteral("bearing"))) {
     auto form = std::make_unique<bearing::TForm1>();
     auto edit = [&form](int n) { return form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)); };
-    if (which == "bearing-azimuth") {
+    if (which.startsWith(QStringLiteral("bearing-azimuth"))) {
+      // The manual's example, or a result of six digits before the point.
       edit(1)->setText(QStringLiteral("30"));
-      edit(2)->setText(QStringLiteral("206292.76"));
+      edit(2)->setText(QString::fromLatin1(which == "bearing-azimuth-wide" ? "206292.76" : "100"));
     } else {
       form->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
       edit(1)->setText(QString::fromLatin1(which == "bearing-error" ? "0" : "100000"));
