@@ -51,6 +51,26 @@ TEST_P(CliConversionTest, PrintsTheTargetFieldText) {
   }
 }
 
+// The results of the issues users meet first: halfway values away from zero,
+// zero without a sign, exact angles, no prefix where none fits.
+INSTANTIATE_TEST_SUITE_P(
+    SoundResults, CliConversionTest,
+    ::testing::Values(
+        Case{{"--digits", "4", "1234.5", "метр", "метр"}, "1235"},
+        Case{{"--digits", "4", "--auto-prefix", "1234.5", "метр", "метр"}, "1.235 к"},
+        Case{{"--digits", "1", "2.5", "метр", "метр"}, "3"},
+        Case{{"--digits", "2", "0.125", "метр", "метр"}, "0.13"},
+        Case{{"--digits", "1", "25", "метр", "метр"}, "3e+001"},
+        Case{{"--digits", "3", "100.5", "метр", "метр"}, "101"},
+        Case{{"--digits", "3", "2.675", "метр", "метр"}, "2.68"}, Case{{"--", "-0", "метр", "метр"}, "0."},
+        Case{{"--auto-prefix", "1e291", "метр", "метр"}, "1.e+291"},
+        Case{{"30", "градус", "градус, минута, секунда. (шкала)"}, "30."},
+        Case{{"45.5", "градус", "градус, минута, секунда. (шкала)"}, "45.3"},
+        Case{{"90", "градус, минута, секунда. (шкала)", "градус"}, "90."},
+        Case{{"200", "град", "градус"}, "180."},
+        Case{{"1", "радиан", "градус, минута, секунда. (шкала)"}, "57.17448062"},
+        Case{{"--", "-10", "мощность (раз, мВт)", "Вольт (R=600 ом)"}, "2.449489743", kWarning}));
+
 INSTANTIATE_TEST_SUITE_P(
     PlainNumbers, CliConversionTest,
     ::testing::Values(Case{{"1", "метр", "фут"}, "3.280839895"},
