@@ -15,6 +15,7 @@
 #include "settings/atomic_file.h"
 #include "settings/configurations.h"
 #include "settings/settings_store.h"
+#include "ui/quit_requests.h"
 
 namespace measure {
 
@@ -171,7 +172,27 @@ std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStrin
   return query::CopyMessage{query::CopyMessage::Kind::Convert, std::move(*request), {}};
 }
 
+void CMeasureApp::RequestQuit() {
+  quitRequested_ = true;
+  // Open boxes and menus first: their own loops must not outlive the window.
+  for (int i = 0; i < 20; ++i) {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+    } else if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window_) {
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(QDialog::Rejected);
+      else
+        modal->close();
+    } else {
+      break;
+    }
+  }
+  if (window_ != nullptr) window_->close();
+}
+
 int CMeasureApp::Run(const QStringList& arguments) {
+  ui::QuitRequests quitRequests;
+  quitRequests.onQuit = [this] { RequestQuit(); };
   const QString line = arguments.join(QLatin1Char(' '));
   const bool noLoad = line.contains(QStringLiteral("/noreg"));
   const bool noSave = line == QStringLiteral("/noreg");
@@ -228,7 +249,8 @@ int CMeasureApp::Run(const QStringList& arguments) {
   RemoveStaleTemporaries(settings_.savPath.empty() ? DefaultConfigurationsPath()
                                                    : std::filesystem::path(settings_.savPath));
 
-  {
+  // Asked to end during a start-up message: no window, the settings as loaded.
+  if (!quitRequested_) {
     CMeasureDlg::Services services = hooks_.services ? hooks_.services() : CMeasureDlg::Services{};
     if (!services.prompts) services.prompts = hooks_.prompts;
     CMeasureDlg window(catalogue_, settings_, std::move(services));
@@ -239,12 +261,25 @@ int CMeasureApp::Run(const QStringList& arguments) {
       // The search is modal over the window: open it once the window is up.
       QTimer::singleShot(0, &window, [&window, text = request->searchText] { window.OnSearch(text); });
     }
-    hooks_.runWindow(window);
+    window_ = &window;
+    // A request during a message of the window's own start-up closes it at once.
+    if (quitRequested_)
+      window.close();
+    else
+      hooks_.runWindow(window);
+    window_ = nullptr;
   }
 
   // Said once, at the end: the run itself goes on as usual.
-  if (!noSave && SyncSettings(false, settings_, catalogue_, store) == SettingsResult::ReadOnly)
-    hooks_.prompts->Message(nullptr, "Дорват", ReadOnlySettingsMessage(store.ProductFile()));
+  // Said once, at the end: the run itself goes on as usual. A session that is
+  // ending waits for no box: there it goes to the error output.
+  if (!noSave && SyncSettings(false, settings_, catalogue_, store) == SettingsResult::ReadOnly) {
+    const std::string text = ReadOnlySettingsMessage(store.ProductFile());
+    if (quitRequested_)
+      std::fprintf(stderr, "measure: %s\n", text.c_str());
+    else
+      hooks_.prompts->Message(nullptr, "Дорват", text);
+  }
   return 0;
 }
 

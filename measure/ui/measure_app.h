@@ -71,11 +71,17 @@ class CMeasureApp {
                                                                 const Catalogue& catalogue,
                                                                 std::string& error);
 
+  // A session's request to end (a signal, the session manager): ends the
+  // program as the close box does; before the window runs, none opens.
+  void RequestQuit();
+
  private:
   Hooks hooks_;
   Catalogue catalogue_;
   Settings settings_;
   SingleCopy single_;
+  CMeasureDlg* window_ = nullptr;
+  bool quitRequested_ = false;
 };
 
 }  // namespace measure

@@ -309,9 +309,13 @@ bool CMeasureDlg::HandleKey(QObject* watched, int key) {
 }
 
 void CMeasureDlg::MinimizeWindow() {
-  showMinimized();
-  // Only hide when there is a tray icon to bring the window back.
-  if (settings_.toTray && services_.tray->Available()) hide();
+  // Only hide when there is a tray icon to bring the window back. Hidden
+  // straight away, not iconified first: the window manager's answer to an
+  // iconify comes late and would hide the window again once it is restored.
+  if (settings_.toTray && services_.tray->Available())
+    hide();
+  else
+    showMinimized();
 }
 
 void CMeasureDlg::changeEvent(QEvent* event) {
@@ -339,8 +343,10 @@ void CMeasureDlg::OnTrayClick(ui::TrayButton button) {
 }
 
 void CMeasureDlg::ShowAndRestore() {
-  show();
-  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  // A window hidden into the tray still carries its minimised state; shown
+  // with it, it is mapped iconic, and the window manager's late report of
+  // that state would hide it again. Drop the state while still hidden.
+  if (isHidden()) setWindowState(windowState() & ~Qt::WindowMinimized);
   showNormal();
   raise();
   activateWindow();
