@@ -70,7 +70,7 @@ session_display() {
 
 session_wm() {
   command -v openbox >/dev/null || session_fail "openbox is not installed"
-  openbox --sm-disable >"$SESSION_ROOT/openbox.log" 2>&1 &
+  openbox --sm-disable >>"$SESSION_ROOT/openbox.log" 2>&1 &
   SESSION_PIDS+=($!)
   for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
