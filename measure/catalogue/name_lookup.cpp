@@ -80,17 +80,76 @@ std::string_view InternationalPrefixLabel(int prefix) {
   return kInternational[static_cast<std::size_t>(prefix)].second;
 }
 
+namespace {
+
+const std::string& FormText(const MeasureEntry& m, int form) {
+  switch (form) {
+    case 0:
+      return m.name;
+    case 1:
+      return m.abbreviation;
+    case 2:
+      return m.intlName;
+    default:
+      return m.intlAbbreviation;
+  }
+}
+
+bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
+
+// Whether FoldForMatching changes a text that has no blanks to normalize:
+// A-Z, А-Я, Ё or ё in it.
+bool FoldingChanges(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 'A' && b <= 'Z') return true;
+    if ((b == 0xD0 || b == 0xD1) && i + 1 < text.size()) {
+      const auto n = static_cast<unsigned char>(text[i + 1]);
+      if ((b == 0xD0 && (n == 0x81 || (n >= 0x90 && n <= 0xAF))) || (b == 0xD1 && n == 0x91)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue) : catalogue_(&catalogue) {
+  auto own = [&](const std::string& text) {
+    const Span span{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size()), true};
+    texts_ += text;
+    return span;
+  };
+  std::size_t count = 0;
+  for (const QuantityEntry& q : catalogue.quantities) count += q.measures.size();
+  entries_.reserve(count * 4);
   for (const QuantityEntry& q : catalogue.quantities) {
     for (const MeasureEntry& m : q.measures) {
-      const std::string* texts[] = {&m.name, &m.abbreviation, &m.intlName, &m.intlAbbreviation};
       for (int form = kName; form <= kIntlAbbreviation; ++form) {
-        std::string normalized = NormalizeBlanks(*texts[form]);
-        std::string folded = FoldForMatching(normalized);
-        entries_.push_back({&q, &m, static_cast<Form>(form), std::move(normalized), std::move(folded)});
+        const std::string& source = FormText(m, form);
+        // The text without its leading and trailing blanks is its normalized
+        // form unless a tab or two blanks in a row remain inside.
+        std::size_t begin = 0;
+        std::size_t end = source.size();
+        while (begin < end && IsBlankByte(source[begin])) ++begin;
+        while (end > begin && IsBlankByte(source[end - 1])) --end;
+        const std::string_view inner = std::string_view(source).substr(begin, end - begin);
+        Span normalized{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(inner.size()), false};
+        if (inner.find('\t') != std::string_view::npos || inner.find("  ") != std::string_view::npos) {
+          normalized = own(NormalizeBlanks(source));
+        }
+        Entry entry{&q, &m, static_cast<Form>(form), normalized, normalized};
+        const std::string_view text = Normalized(entry);
+        if (FoldingChanges(text)) entry.folded = own(FoldForMatching(text));
+        entries_.push_back(entry);
       }
     }
   }
+}
+
+std::string_view MeasureNameIndex::Text(const Entry& e, const Span& span) const {
+  const std::string_view from =
+      span.own ? std::string_view(texts_) : std::string_view(FormText(*e.measure, e.form));
+  return from.substr(span.offset, span.length);
 }
 
 NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEntry* within) const {
@@ -125,7 +184,7 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
         for (std::size_t i = 0; i < entries_.size(); ++i) {
           const Entry& e = entries_[i];
           if (e.form != form || !inScope(e)) continue;
-          const std::string& stored = sameCase ? e.normalized : e.folded;
+          const std::string_view stored = sameCase ? Normalized(e) : Folded(e);
           if (!stored.empty() && stored == typed) hits.push_back({i, kNoPrefix});
         }
         if (finish(sameCase ? NameStage::SameCase : NameStage::AnyCase)) return out;
@@ -140,7 +199,7 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
         for (std::size_t i = 0; i < entries_.size(); ++i) {
           const Entry& e = entries_[i];
           if (e.form != g.form || e.measure->prefixable == 0 || !inScope(e)) continue;
-          if ((sameCase ? e.normalized : e.folded) == rest) hits.push_back({i, g.prefix});
+          if ((sameCase ? Normalized(e) : Folded(e)) == rest) hits.push_back({i, g.prefix});
         }
       }
       if (finish(sameCase ? NameStage::PrefixSameCase : NameStage::PrefixAnyCase)) return out;
@@ -163,10 +222,11 @@ std::vector<NameSuggestion> MeasureNameIndex::Suggest(std::string_view text, con
   std::vector<Near> near;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
-    if (e.folded.empty() || (within != nullptr && e.quantity != within)) continue;
-    const std::size_t other = CountCodePoints(e.folded);
+    const std::string_view stored = Folded(e);
+    if (stored.empty() || (within != nullptr && e.quantity != within)) continue;
+    const std::size_t other = CountCodePoints(stored);
     if ((other > length ? other - length : length - other) > limit) continue;
-    const std::size_t d = EditDistance(folded, e.folded);
+    const std::size_t d = EditDistance(folded, stored);
     if (d <= limit) near.push_back({d, i});
   }
   std::stable_sort(near.begin(), near.end(),
@@ -177,8 +237,9 @@ std::vector<NameSuggestion> MeasureNameIndex::Suggest(std::string_view text, con
   for (const Near& n : near) {
     if (out.size() == count) break;
     const Entry& e = entries_[n.index];
-    if (!measures.insert(e.measure).second || !texts.insert(e.normalized).second) continue;
-    out.push_back({e.normalized, e.quantity, e.measure, n.distance});
+    const std::string normalized(Normalized(e));
+    if (!measures.insert(e.measure).second || !texts.insert(normalized).second) continue;
+    out.push_back({normalized, e.quantity, e.measure, n.distance});
   }
   return out;
 }

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,16 +83,30 @@ class MeasureNameIndex {
 
  private:
   enum Form { kName, kAbbreviation, kIntlName, kIntlAbbreviation };
+  // A piece of the form's own text in the catalogue, or of texts_ when
+  // normalizing or folding changed more than its ends: most names are their
+  // own normalized and folded texts, and a one-shot measure-cli builds the
+  // index for every call.
+  struct Span {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+    bool own = false;  // in texts_
+  };
   struct Entry {
     const QuantityEntry* quantity;
     const MeasureEntry* measure;
     Form form;
-    std::string normalized;  // NormalizeBlanks of the form's text; empty for " "
-    std::string folded;      // FoldForMatching of it
+    Span normalized;  // NormalizeBlanks of the form's text; empty for " "
+    Span folded;      // FoldForMatching of it
   };
+  std::string_view Text(const Entry& e, const Span& span) const;
+  std::string_view Normalized(const Entry& e) const { return Text(e, e.normalized); }
+  std::string_view Folded(const Entry& e) const { return Text(e, e.folded); }
+
   const Catalogue* catalogue_;
   std::vector<Entry>
       entries_;  // catalogue order; per measure name, abbreviation, intl name, intl abbreviation
+  std::string texts_;
 };
 
 }  // namespace measure

@@ -509,11 +509,15 @@ Status Session::Finish(const Options& o, const ConversionContext& context, const
   line.clear();
   const ConversionOutcome result = ConvertNumber(context, x);
   warning = result.warning;
-  // The result at full precision, in the measure and prefix of the text.
-  ConversionContext exact = context;
-  exact.lowerPrefix = result.targetPrefix;
-  WarningState ignored;
-  const std::optional<double> number = ConvertValue(exact, x, ignored);
+  // The result at full precision, in the measure and prefix of the text: for
+  // --json, and for a text without a digit, which can be no finite number.
+  std::optional<double> number;
+  if (o.json || (!result.text.empty() && result.text.find_first_of("0123456789") == std::string::npos)) {
+    ConversionContext exact = context;
+    exact.lowerPrefix = result.targetPrefix;
+    WarningState ignored;
+    number = ConvertValue(exact, x, ignored);
+  }
   // A finite value whose result overflows has no number to print: a script
   // must not read the text of infinity as one.
   if (!result.text.empty() && number && !std::isfinite(*number)) return Status::Failed;

@@ -89,6 +89,73 @@ TEST(NameLookupYoTest, YoIsFoldedForMatchingOnly) {
   EXPECT_EQ(index.FindQuantity("объем"), &catalogue.quantities[0]);
 }
 
+TEST(NameLookupStoredTextsTest, StoredBlanksAndCapitalsAreMatchedAsTyped) {
+  // Stored names whose blanks or letters the index must normalize or fold,
+  // and names it can match as they are stored.
+  Catalogue catalogue;
+  QuantityEntry q;
+  q.name = "Длина";
+  auto add = [&](const char* name, const char* abbreviation, const char* intlName,
+                 const char* intlAbbreviation, int prefixable) {
+    MeasureEntry m;
+    m.name = name;
+    m.abbreviation = abbreviation;
+    m.intlName = intlName;
+    m.intlAbbreviation = intlAbbreviation;
+    m.prefixable = prefixable;
+    m.systems = "S";
+    q.measures.push_back(m);
+  };
+  add("карат  метрический", " ", "Metric\tCarat", " ", 0);
+  add(" пядь ", "ПДЬ", "span ", "SP", 0);
+  add("Ёрш Рыбий", "ёрш.", "  ruff  fish  ", "rf", 1);
+  add("метр", "м", "metre", "m", 1);
+  catalogue.quantities.push_back(q);
+  const MeasureNameIndex source(catalogue);
+  const MeasureNameIndex index = source;  // a copy finds what the original finds
+  struct Case {
+    const char* typed;
+    const char* measure;
+    NameStage stage;
+    int prefix = kNoPrefix;
+  };
+  const Case cases[] = {
+      {"карат метрический", "карат  метрический", NameStage::SameCase},
+      {"КАРАТ   МЕТРИЧЕСКИЙ", "карат  метрический", NameStage::AnyCase},
+      {"Metric Carat", "карат  метрический", NameStage::SameCase},
+      {"metric carat", "карат  метрический", NameStage::AnyCase},
+      {"пядь", " пядь ", NameStage::SameCase},
+      {" ПЯДЬ", " пядь ", NameStage::AnyCase},
+      {"пдь", " пядь ", NameStage::AnyCase},
+      {"Span", " пядь ", NameStage::AnyCase},
+      {"sp", " пядь ", NameStage::AnyCase},
+      {"ерш рыбий", "Ёрш Рыбий", NameStage::AnyCase},
+      {"ЁРШ.", "Ёрш Рыбий", NameStage::AnyCase},
+      {"ruff fish", "Ёрш Рыбий", NameStage::SameCase},
+      {"RUFF FISH", "Ёрш Рыбий", NameStage::AnyCase},
+      {"кёрш.", "Ёрш Рыбий", NameStage::PrefixSameCase, 5},
+      {"КИЛОЕРШ РЫБИЙ", "Ёрш Рыбий", NameStage::PrefixAnyCase, 5},
+      {"kilometre", "метр", NameStage::PrefixSameCase, 5},
+      {"KM", "метр", NameStage::PrefixAnyCase, 5},
+  };
+  for (const Case& c : cases) {
+    const NameResolution r = index.Resolve(c.typed);
+    ASSERT_TRUE(r.Unique()) << c.typed << ": " << r.candidates.size() << " candidates";
+    EXPECT_EQ(r.candidates[0].measure->name, c.measure) << c.typed;
+    EXPECT_EQ(r.stage, c.stage) << c.typed;
+    EXPECT_EQ(r.candidates[0].prefix, c.prefix) << c.typed;
+  }
+  // a blank abbreviation is no name; suggestions come with their blanks normalized
+  EXPECT_FALSE(index.Resolve(" ").Found());
+  const NameResolution miss = index.Resolve("карат метрически");
+  ASSERT_FALSE(miss.Found());
+  ASSERT_FALSE(miss.suggestions.empty());
+  EXPECT_EQ(miss.suggestions[0].text, "карат метрический");
+  const NameResolution ruff = index.Resolve("руф фиш");
+  EXPECT_FALSE(ruff.Found());
+  EXPECT_EQ(index.Suggest("ruf fish").at(0).text, "ruff fish");
+}
+
 TEST_F(NameLookupTest, AmbiguityListsEveryCandidateWithItsQuantity) {
   // "сотка" is a measure of area and of volume; "мин" the symbol of two measures of time
   const NameResolution sotka = index_.Resolve("сотка");
