@@ -6,7 +6,8 @@
 #   hardening  hardening-check on every program in it, no .comment section,
 #              and measure-cli linked dynamically (skipped without
 #              hardening-check)
-#   contents   both manual pages of every program, the copyright file and a
+#   contents   both manual pages of every program, measure-cli's bash
+#              completion (run in bash), the copyright file and a
 #              change log whose newest entry is VERSION
 # Exit status 77 is a skip.
 set -euo pipefail
@@ -112,6 +113,19 @@ case "$step" in
         fi
       done
     done
+    # measure-cli's bash completion, run in bash with the packaged program.
+    completion=$dir/usr/share/bash-completion/completions/measure-cli
+    if [ ! -f "$completion" ]; then
+      problems+=("no bash completion usr/share/bash-completion/completions/measure-cli")
+    else
+      got=$(PATH="$dir/usr/bin:$PATH" bash --norc --noprofile -c '
+        source "$1" || exit 1
+        COMP_WORDS=(measure-cli --vers); COMP_CWORD=1; _measure_cli; printf "%s\n" "${COMPREPLY[@]}"
+        COMP_WORDS=(measure-cli 1 "верста р"); COMP_CWORD=2; _measure_cli; printf "%s\n" "${COMPREPLY[@]}"
+      ' bash "$completion" 2>&1)
+      [ "$got" = $'--version\nверста\\ русск.' ] ||
+        problems+=("the packaged bash completion completes --vers and 'верста р' to: $got")
+    fi
     doc=$dir/usr/share/doc/$(dpkg-deb -f "$deb" Package)
     [ "$(head -n 1 "$doc/copyright" 2>/dev/null)" = \
       "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
@@ -130,7 +144,7 @@ case "$step" in
       printf '  %s\n' "${problems[@]}" >&2
       fail "the package is incomplete"
     fi
-    echo "contents: manual pages, copyright and change log present"
+    echo "contents: manual pages, bash completion, copyright and change log present"
     ;;
 
   *)
