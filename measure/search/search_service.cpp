@@ -19,9 +19,9 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // conversion has (a desktop may send every word of a long paste).
 std::optional<std::string> JoinTerms(const QStringList& terms) {
   if (terms.isEmpty() || static_cast<std::size_t>(terms.size()) > query::kMaxQueryWords) return std::nullopt;
-  const QString text = terms.join(QLatin1Char(' '));
-  if (static_cast<std::size_t>(text.size()) > query::kMaxQueryBytes) return std::nullopt;
-  return text.toStdString();
+  std::string text = terms.join(QLatin1Char(' ')).toStdString();
+  if (text.size() > query::kMaxQueryBytes) return std::nullopt;
+  return text;
 }
 
 std::filesystem::path ConfigHome() {
@@ -155,6 +155,7 @@ void SearchService::LaunchSearch(const QStringList& terms) {
 RemoteMatches SearchService::Match(const QString& queryText) {
   Touch();
   RemoteMatches matches;
+  // A long paste is no conversion: refused before it is even converted to UTF-8.
   if (static_cast<std::size_t>(queryText.size()) > query::kMaxQueryBytes) return matches;
   const std::vector<query::Candidate> found = reader_.Read(queryText.toStdString(), CurrentPreferences());
   // Relevance follows the ranking: the best 1, each next a little less.
