@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/measure_app.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
@@ -19,13 +20,59 @@
 
 namespace measure {
 
+namespace {
+
+// A folder that is this user's alone: no link, owned by us, mode 0700.
+bool IsPrivateFolder(const QString& path) {
+  struct stat info = {};
+  if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 0777) == 0700;
+}
+
+// The display this copy shows its window on, as a file-name part: a copy on
+// another display of the same user is a copy of its own.
+QString DisplayKey() {
+  QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+  if (display.isEmpty()) {
+    display = qEnvironmentVariable("DISPLAY");
+    // ":0" and ":0.0" are one display; the screen number does not count.
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = display.lastIndexOf(QLatin1Char('.'));
+    if (colon >= 0 && dot > colon) display.truncate(dot);
+  }
+  if (display.isEmpty()) return QStringLiteral("none");
+  QString key;
+  for (const QChar c : display) {
+    const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                       (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                       (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') ||
+                       c == QLatin1Char('.');
+    key += plain ? c : QLatin1Char('_');
+  }
+  return key;
+}
+
+}  // namespace
+
+QString SingleCopy::PrivateFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (IsPrivateFolder(runtime)) return runtime;
+  const QString own =
+      QDir::tempPath() + QStringLiteral("/dorvat-runtime-%1").arg(static_cast<qulonglong>(::getuid()));
+  ::mkdir(QFile::encodeName(own).constData(), 0700);
+  return IsPrivateFolder(own) ? own : QString();
+}
+
 QString SingleCopy::ServerName() {
-  const QString over = qEnvironmentVariable("MEASURE_INSTANCE_NAME");
-  if (!over.isEmpty()) return over;
-  return QStringLiteral("dorvat-%1").arg(static_cast<qulonglong>(::getuid()));
+  const QString folder = PrivateFolder();
+  if (folder.isEmpty()) return {};
+  QString base = qEnvironmentVariable("MEASURE_INSTANCE_NAME");
+  if (base.isEmpty()) base = QStringLiteral("dorvat-%1").arg(static_cast<qulonglong>(::getuid()));
+  return folder + QLatin1Char('/') + base + QLatin1Char('-') + DisplayKey();
 }
 
 bool SingleCopy::SignalRunningCopy(const QString& name, const std::string& message) {
+  if (name.isEmpty()) return false;
   QLocalSocket socket;
   socket.connectToServer(name, QIODevice::WriteOnly);
   if (!socket.waitForConnected(1000)) return false;
@@ -37,9 +84,10 @@ bool SingleCopy::SignalRunningCopy(const QString& name, const std::string& messa
 }
 
 bool SingleCopy::Listen(const QString& name, std::function<void(const query::CopyMessage&)> onMessage) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  lock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/") + name + QStringLiteral(".lock"));
+  if (name.isEmpty()) return false;
+  // The lock lives beside the socket: copies that see different folders
+  // never meet, and never remove each other's socket.
+  lock_ = std::make_unique<QLockFile>(name + QStringLiteral(".lock"));
   lock_->setStaleLockTime(0);
   if (!lock_->tryLock(200)) {
     lock_.reset();
@@ -193,9 +241,10 @@ void CMeasureApp::RequestQuit() {
 int CMeasureApp::Run(const QStringList& arguments) {
   ui::QuitRequests quitRequests;
   quitRequests.onQuit = [this] { RequestQuit(); };
-  const QString line = arguments.join(QLatin1Char(' '));
-  const bool noLoad = line.contains(QStringLiteral("/noreg"));
-  const bool noSave = line == QStringLiteral("/noreg");
+  // Switches count only as whole arguments: a file name such as
+  // /home/u/rcfiles/notes.txt is no "/rc".
+  const bool noLoad = arguments.contains(QStringLiteral("/noreg"));
+  const bool noSave = arguments == QStringList{QStringLiteral("/noreg")};
 
   settings_.windowX.fill(0);
   settings_.windowY.fill(0);
@@ -204,7 +253,7 @@ int CMeasureApp::Run(const QStringList& arguments) {
   catalogue_.AppendPrefixList();
 
   const SettingsStore store = SettingsStore::ForUser();
-  if (line.contains(QStringLiteral("/rc"))) {
+  if (arguments.contains(QStringLiteral("/rc"))) {
     const DeleteSettingsResult result = DeleteAllSettings(store);
     hooks_.prompts->Message(nullptr, "Дорват", std::string(DeleteSettingsMessage(result)));
     return 0;

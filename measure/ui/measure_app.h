@@ -19,12 +19,20 @@
 
 namespace measure {
 
-// One running copy per user: a local socket named with the user's id, a lock
-// file against a socket left behind by a copy that crashed.
+// One running copy per user and display: a local socket in the user's
+// private runtime folder, and beside it a lock file against a socket left
+// behind by a copy that crashed.
 class SingleCopy {
  public:
-  // The socket name: $MEASURE_INSTANCE_NAME when set (tests), else "dorvat-<uid>".
+  // The socket's path: <folder>/<base>-<display>, where base is
+  // $MEASURE_INSTANCE_NAME when set (tests), else "dorvat-<uid>", and display
+  // names $WAYLAND_DISPLAY or else $DISPLAY. Empty when there is no private
+  // folder: then every start runs a copy of its own.
   static QString ServerName();
+  // $XDG_RUNTIME_DIR when it is a folder of this user that only this user may
+  // enter (mode 0700), else a folder of that kind made in the temporary
+  // folder; empty when neither can be had.
+  static QString PrivateFolder();
   // Sends a running copy one message (query::EncodeMessage); true when one answered.
   static bool SignalRunningCopy(const QString& name,
                                 const std::string& message = query::EncodeMessage(query::CopyMessage{}));

@@ -7,11 +7,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "fakes.h"
 #include "settings/settings_store.h"
@@ -44,17 +49,27 @@ class AppTest : public ::testing::Test {
   // Runs the program; the window, if it opens, gets `typed` into its upper
   // field and is closed at once.
   int Run(const QStringList& arguments, const std::string& typed = "") {
-    CMeasureApp::Hooks hooks;
-    auto prompts = std::make_shared<FakePrompts>();
-    prompts->onMessage = [this](const std::string& caption, const std::string& text) {
-      messages.push_back(caption + "|" + text);
-    };
-    hooks.prompts = prompts;
-    hooks.runWindow = [this, typed](CMeasureDlg& w) {
-      ++windows;
-      shownText = Text(w.upperValue());
+    return RunWith(arguments, [typed](CMeasureDlg& w) {
       if (!typed.empty()) w.upperValue()->setText(QString::fromStdString(typed));
       w.close();
+    });
+  }
+
+  // Runs the program; `inWindow` does what it will with the open window, and
+  // `onMessage` runs inside every message the program shows.
+  int RunWith(const QStringList& arguments, std::function<void(CMeasureDlg&)> inWindow,
+              std::function<void()> onMessage = {}) {
+    CMeasureApp::Hooks hooks;
+    auto prompts = std::make_shared<FakePrompts>();
+    prompts->onMessage = [this, onMessage](const std::string& caption, const std::string& text) {
+      messages.push_back(caption + "|" + text);
+      if (onMessage) onMessage();
+    };
+    hooks.prompts = prompts;
+    hooks.runWindow = [this, inWindow](CMeasureDlg& w) {
+      ++windows;
+      shownText = Text(w.upperValue());
+      inWindow(w);
     };
     hooks.services = [] {
       CMeasureDlg::Services s;
@@ -115,10 +130,26 @@ TEST_F(AppTest, RcDeletesTheSettingsAndOpensNoWindow) {
 
   ASSERT_EQ(Run({}), 0);
   messages.clear();
-  EXPECT_EQ(Run({"x/rc"}), 0);
+  EXPECT_EQ(Run({"x", "/rc"}), 0);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Дорват|Все настройки программы удалены из реестра.");
   EXPECT_TRUE(Stored().is_null());
+}
+
+TEST_F(AppTest, SwitchesCountOnlyAsWholeArguments) {
+  // A file name that holds "/rc" or "/noreg" is no switch: the settings stay,
+  // are read and are written as in a plain run.
+  const QStringList paths[] = {{"/home/u/rcfiles/notes.txt"}, {"x/rc"}, {"/rcx"}, {"/noregx"}, {"a/noreg"}};
+  for (const QStringList& arguments : paths) {
+    ASSERT_EQ(Run({}, "7"), 0);
+    messages.clear();
+    windows = 0;
+    EXPECT_EQ(Run(arguments, "8"), 0) << arguments.join(' ').toStdString();
+    EXPECT_EQ(windows, 1) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(messages.empty()) << arguments.join(' ').toStdString();
+    EXPECT_EQ(shownText, "7") << arguments.join(' ').toStdString();  // loaded
+    EXPECT_EQ(Stored()["String 1"], "8") << arguments.join(' ').toStdString();
+  }
 }
 
 TEST_F(AppTest, LaterVersionEndsTheProgramUntouched) {
@@ -231,7 +262,7 @@ TEST_F(AppTest, SecondCopyAsksTheFirstToComeBackAndEnds) {
 
 TEST_F(AppTest, StaleSocketDoesNotStopTheNextStart) {
   // A copy that crashed leaves its socket file behind, with nobody listening.
-  const QString socketFile = QDir::tempPath() + QStringLiteral("/") + SingleCopy::ServerName();
+  const QString socketFile = SingleCopy::ServerName();
   {
     QFile stale(socketFile);
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
@@ -244,6 +275,152 @@ TEST_F(AppTest, StaleSocketDoesNotStopTheNextStart) {
   int asked = 0;
   ASSERT_TRUE(next.Listen(SingleCopy::ServerName(), [&](const query::CopyMessage&) { ++asked; }));
   EXPECT_TRUE(SingleCopy::SignalRunningCopy(SingleCopy::ServerName()));
+}
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+ public:
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        qputenv(name.c_str(), *value);
+      else
+        qunsetenv(name.c_str());
+    }
+  }
+  void Set(const char* name, const QByteArray& value) {
+    if (saved_.count(name) == 0)
+      saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  }
+
+ private:
+  std::map<std::string, std::optional<QByteArray>> saved_;
+};
+
+TEST_F(AppTest, SingleCopyIsOnePerDisplayInAPrivateFolder) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  ScopedEnvironment env;
+  env.Set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  auto nameOn = [&](const char* wayland, const char* x) {
+    env.Set("WAYLAND_DISPLAY", wayland == nullptr ? QByteArray() : QByteArray(wayland));
+    env.Set("DISPLAY", x == nullptr ? QByteArray() : QByteArray(x));
+    return SingleCopy::ServerName();
+  };
+  const QString first = nameOn(nullptr, ":1");
+  EXPECT_TRUE(first.startsWith(runtime.path() + QLatin1Char('/'))) << first.toStdString();
+  EXPECT_EQ(nameOn(nullptr, ":1.0"), first);  // the screen number does not count
+  EXPECT_NE(nameOn(nullptr, ":2"), first);
+  EXPECT_NE(nameOn(nullptr, "otherhost:1"), first);
+  EXPECT_NE(nameOn("wayland-0", ":1"), first);  // Wayland's display decides there
+  EXPECT_EQ(nameOn("wayland-0", ":1"), nameOn("wayland-0", ":3"));
+  EXPECT_NE(nameOn("wayland-0", nullptr), nameOn("wayland-1", nullptr));
+  EXPECT_FALSE(nameOn(nullptr, "../../x").contains(QStringLiteral("/../")));
+
+  // A runtime folder that others may enter is not used; the fallback is
+  // private too.
+  ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::ExeOther));
+  const QString fallback = nameOn(nullptr, ":1");
+  EXPECT_FALSE(fallback.startsWith(runtime.path())) << fallback.toStdString();
+  ASSERT_FALSE(fallback.isEmpty());
+  const QFileInfo folder(QFileInfo(fallback).path());
+  EXPECT_EQ(folder.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup),
+            QFile::Permissions());
+
+  // Copies that see different runtime folders never meet.
+  QTemporaryDir otherRuntime;
+  ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  ASSERT_TRUE(
+      QFile::setPermissions(otherRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  SingleCopy one, two;
+  ASSERT_TRUE(one.Listen(nameOn(nullptr, ":1"), [](const query::CopyMessage&) {}));
+  env.Set("XDG_RUNTIME_DIR", otherRuntime.path().toUtf8());
+  ASSERT_TRUE(two.Listen(nameOn(nullptr, ":1"), [](const query::CopyMessage&) {}));
+  env.Set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  EXPECT_TRUE(QFileInfo::exists(first));
+  EXPECT_TRUE(SingleCopy::SignalRunningCopy(first));
+}
+
+// How a session asks the program to end; each must end it as the close box
+// does: the window's texts stored and written, exit status 0.
+struct SessionEnd {
+  const char* name;
+  std::function<void()> send;
+};
+
+bool SignalIgnored(int signal) {
+  struct sigaction action = {};
+  ::sigaction(signal, nullptr, &action);
+  return action.sa_handler == SIG_IGN;
+}
+
+TEST_F(AppTest, SignalsAndTheSessionsQuitEndAsTheCloseBox) {
+  const SessionEnd ends[] = {
+      {"SIGTERM", [] { ::raise(SIGTERM); }},
+      {"SIGHUP", [] { ::raise(SIGHUP); }},
+      {"the session manager's quit",
+       [] {
+         QEvent quit(QEvent::Quit);
+         QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+       }},
+  };
+  int typed = 10;
+  for (const SessionEnd& end : ends) {
+    if ((std::string(end.name) == "SIGHUP" && SignalIgnored(SIGHUP))) continue;
+    for (const bool withDialog : {false, true}) {
+      const std::string text = std::to_string(++typed);
+      bool finished = false;
+      bool dialogEnded = false;
+      const int status = RunWith({}, [&](CMeasureDlg& w) {
+        w.upperValue()->setText(QString::fromStdString(text));
+        QObject::connect(&w, &QDialog::finished, [&] { finished = true; });
+        w.show();
+        QTimer::singleShot(0, end.send);
+        if (withDialog) {
+          // A box of the window's own is open when the request comes.
+          QDialog box(&w);
+          box.exec();
+          dialogEnded = true;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (!finished && timer.elapsed() < 3000)
+          QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      });
+      EXPECT_EQ(status, 0) << end.name;
+      EXPECT_TRUE(finished) << end.name << withDialog;
+      EXPECT_EQ(dialogEnded, withDialog) << end.name;
+      EXPECT_EQ(Stored()["String 1"], text) << end.name << withDialog;
+    }
+  }
+  // The handlers are gone with the program: the process keeps its own.
+  struct sigaction action = {};
+  ::sigaction(SIGTERM, nullptr, &action);
+  EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
+
+TEST_F(AppTest, AnEndAskedDuringAStartMessageOpensNoWindowAndWrites) {
+  ASSERT_EQ(Run({}, "7"), 0);
+  nlohmann::json stored = Stored();
+  stored.erase("version");
+  std::ofstream(File()) << stored.dump();
+  windows = 0;
+  const int status = RunWith(
+      {}, [](CMeasureDlg& w) { w.close(); },
+      [] {
+        ::raise(SIGTERM);
+        QCoreApplication::processEvents();
+      });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(windows, 0);
+  EXPECT_EQ(Stored()["version"], "5.1.2");
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line of the real program: "/rc" deletes the settings only as an
+# argument of its own, never as part of a file name; --help and --version
+# answer without a display.
+source "$(dirname "$0")/session.sh"
+session_begin args
+session_display
+session_wm
+
+# --help and --version need no display and open no window.
+help=$(DISPLAY= WAYLAND_DISPLAY= timeout 10 "$MEASURE" --help) || session_fail "--help did not end with 0"
+grep -q '^Использование:' <<<"$help" || session_fail "--help printed no usage: $help"
+grep -q '/rc' <<<"$help" && grep -q '/noreg' <<<"$help" || session_fail "--help names neither /rc nor /noreg"
+version=$(DISPLAY= WAYLAND_DISPLAY= timeout 10 "$MEASURE" --version) || session_fail "--version did not end with 0"
+[[ $version =~ ^measure\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || session_fail "--version printed '$version'"
+
+# A path with "/rc" and "/noreg" inside it is no switch: the settings are
+# read, the window opens, and they are written again at the end.
+for path in /home/u/rcfiles/notes.txt /tmp/x/noreg.txt; do
+  write_settings "String 1=7.5"
+  measure_start "$path"
+  main=$(wait_window "Дорват") || session_fail "$path: no window opened"
+  [ -f "$SETTINGS_FILE" ] || session_fail "$path: the settings file was deleted"
+  kill -TERM "$MEASURE_PID"
+  measure_wait || session_fail "$path: the program ended with $?"
+  [ "$(setting "String 1")" = 7.5 ] || session_fail "$path: the stored text is '$(setting "String 1")', not 7.5"
+done
+
+# "/rc" on its own still deletes them, with its message.
+write_settings "String 1=7.5"
+measure_start /rc
+box=$(wait_window "Дорват") || session_fail "/rc showed no message"
+[ -f "$SETTINGS_FILE" ] && session_fail "/rc left the settings file"
+xdotool windowactivate --sync "$box" 2>/dev/null
+xdotool key Return
+measure_wait || session_fail "/rc ended with $?"
+echo "PASS"
