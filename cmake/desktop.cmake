@@ -94,7 +94,7 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
 # cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n")
-# xdg-mime and xdg-open find the browser and the mail client.
+# xdg-open hands the manual, the home page and mails to the desktop's programs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | x11-apps, qt6-wayland")
 include(CPack)

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starting the calculator, the browser and the mail client. Plain C++: every
-// process start and every query of the desktop goes through ProcessStarter,
-// so tests can watch what would be started.
+// Starting the calculator, and handing the manual, the home page and a mail
+// to the desktop. Plain C++: every process start and every address handed
+// over goes through ProcessStarter, so tests can watch what would be started.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,28 +18,15 @@ class ProcessStarter {
   virtual ~ProcessStarter() = default;
   // Starts the program without waiting for it; false when it could not start.
   virtual bool Start(const std::string& program, const std::vector<std::string>& arguments) = 0;
-  // Runs a short query program to its end and returns what it wrote to its
-  // standard output; nothing when it could not run or failed.
-  virtual std::optional<std::string> Query(const std::string& program,
-                                           const std::vector<std::string>& arguments) = 0;
+  // Hands an address (https:, mailto:, file:) to the desktop's standard
+  // opener, which finds the program registered for it and builds its command
+  // line by the desktop's rules; false when it could not be handed over.
+  virtual bool OpenUrl(const std::string& url) = 0;
 };
-
-// The program path inside an "open" command: a quoted path without its
-// quotes; unquoted, everything up to the first blank that no backslash follows.
-std::string ExtractProgramPath(std::string_view command);
-
-// The value of the first "Exec=" key of the [Desktop Entry] group of a
-// desktop file's text; empty when there is none.
-std::string DesktopExecLine(std::string_view desktopFileText);
 
 // The entries of a PATH value in order, empty ones left out. Every search
 // of PATH walks these.
 std::vector<std::string_view> PathEntries(std::string_view pathVariable);
-
-// The full path of a program name: a name holding "/" is kept as it is, a
-// bare name is looked up in the PATH folders given (an executable file);
-// empty when not found.
-std::string ResolveOnPath(const std::string& program, std::string_view pathVariable);
 
 // The desktop calculators, in the order they are preferred.
 inline constexpr std::string_view kStandardCalculators[] = {
@@ -55,25 +41,11 @@ std::string LocateStandardCalculator(std::string_view pathVariable, std::size_t 
 // The same on $PATH.
 std::string LocateStandardCalculator(std::size_t maxCharacters);
 
-// Finds the default handler of a MIME type ("text/html",
-// "x-scheme-handler/mailto") through xdg-mime and its desktop file, and
-// returns the program its Exec line names (full path), or empty.
-std::string FindDesktopHandler(ProcessStarter& starter, const std::string& mimeType);
-
-// Where the desktop files live: $XDG_DATA_HOME/applications, then each
-// folder of $XDG_DATA_DIRS (default /usr/local/share:/usr/share).
-std::vector<std::string> DesktopFileFolders();
-
-// Hands a document or address to the default handler of its MIME type, or
-// to xdg-open when there is none. Failures are silent.
-void OpenWithHandler(ProcessStarter& starter, const std::string& mimeType, const std::string& target);
-
-// The home page in the browser.
-void OpenHomePage(ProcessStarter& starter, const std::string& homePage);
-// A mail to the author in the mail client ("mailto:" followed by the address).
-void OpenMailClient(ProcessStarter& starter, const std::string& mailAddress);
-// The manual file in the browser, as a file:// address.
-void OpenManualFile(ProcessStarter& starter, const std::string& manualPath);
+// The address of a mail to the author: "mailto:" and the address.
+std::string MailUrl(const std::string& mailAddress);
+// The file:/// address of a local file (made absolute), every byte but
+// letters, digits, "-._~" and "/" percent-encoded.
+std::string FileUrl(const std::string& path);
 // The calculator at its path, without arguments; false when nothing started.
 bool StartCalculator(ProcessStarter& starter, const std::string& calcPath);
 

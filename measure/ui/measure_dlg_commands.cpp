@@ -405,7 +405,7 @@ void CMeasureDlg::OnChooseCalculator() {
 }
 
 void CMeasureDlg::OnAbout() {
-  CAboutDlg dialog(kProgramVersion, catalogue_.TotalMeasures(), *services_.starter, this);
+  CAboutDlg dialog(kProgramVersion, catalogue_.TotalMeasures(), *services_.starter, *services_.prompts, this);
   ExecDialog(dialog);
 }
 
@@ -418,11 +418,15 @@ void CMeasureDlg::OnManual() {
     if (chosen.empty()) return;
     settings_.manualPath = chosen;
   }
-  launch::OpenManualFile(*services_.starter, settings_.manualPath);
+  OpenAddress(*services_.starter, *services_.prompts, this, launch::FileUrl(settings_.manualPath));
 }
 
-void CMeasureDlg::OnHomePage() { launch::OpenHomePage(*services_.starter, MEASURE_HOME_PAGE); }
+void CMeasureDlg::OnHomePage() {
+  OpenAddress(*services_.starter, *services_.prompts, this, MEASURE_HOME_PAGE);
+}
 
-void CMeasureDlg::OnMail() { launch::OpenMailClient(*services_.starter, MEASURE_MAIL_ADDRESS); }
+void CMeasureDlg::OnMail() {
+  OpenAddress(*services_.starter, *services_.prompts, this, launch::MailUrl(MEASURE_MAIL_ADDRESS));
+}
 
 }  // namespace measure

@@ -3,6 +3,7 @@
 // the prompts.
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QIcon>
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QSystemTrayIcon>
+#include <QUrl>
 
 #include "ui/platform.h"
 
@@ -80,19 +82,12 @@ class QtProcessStarter : public launch::ProcessStarter {
     for (const std::string& a : arguments) args << QString::fromStdString(a);
     return QProcess::startDetached(QString::fromStdString(program), args);
   }
-  std::optional<std::string> Query(const std::string& program,
-                                   const std::vector<std::string>& arguments) override {
-    QStringList args;
-    for (const std::string& a : arguments) args << QString::fromStdString(a);
-    QProcess process;
-    process.start(QString::fromStdString(program), args, QIODevice::ReadOnly);
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-      process.kill();
-      process.waitForFinished(1000);
-      return std::nullopt;
-    }
-    return process.readAllStandardOutput().toStdString();
+  bool OpenUrl(const std::string& url) override {
+    // xdg-open or the desktop portal: they read the handler's desktop file
+    // and expand its Exec line (env, flatpak run, extra options) as the
+    // desktop does.
+    const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+    return address.isValid() && QDesktopServices::openUrl(address);
   }
 };
 

@@ -37,9 +37,16 @@ void CMessageDlg::Set(const std::string& caption, int icon, const std::string& m
 
 std::string CAboutDlg::CountText(int measureCount) { return "[" + std::to_string(measureCount) + " мер]"; }
 
+bool OpenAddress(launch::ProcessStarter& starter, ui::Prompts& prompts, QWidget* owner,
+                 const std::string& url) {
+  if (starter.OpenUrl(url)) return true;
+  prompts.Message(owner, "Дорват", "Не удаётся открыть " + url);
+  return false;
+}
+
 CAboutDlg::CAboutDlg(const std::string& version, int measureCount, launch::ProcessStarter& starter,
-                     QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::CAboutDlg>()), starter_(starter) {
+                     ui::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::CAboutDlg>()), starter_(starter), prompts_(prompts) {
   ui_->setupUi(this);
   connect(ui_->IDOK, &QPushButton::clicked, this, &QDialog::accept);
   ui_->aboutIcon->setPixmap(ProgramIcon(res::IDI_APP).pixmap(48, 48));
@@ -72,8 +79,9 @@ bool CAboutDlg::eventFilter(QObject* watched, QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     auto* label = static_cast<QLabel*>(watched);
     if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-      if (watched == ui_->IDC_ABOUT_MAIL) launch::OpenMailClient(starter_, MEASURE_MAIL_ADDRESS);
-      if (watched == ui_->IDC_ABOUT_WEB) launch::OpenHomePage(starter_, MEASURE_HOME_PAGE);
+      if (watched == ui_->IDC_ABOUT_MAIL)
+        OpenAddress(starter_, prompts_, this, launch::MailUrl(MEASURE_MAIL_ADDRESS));
+      if (watched == ui_->IDC_ABOUT_WEB) OpenAddress(starter_, prompts_, this, MEASURE_HOME_PAGE);
       return true;
     }
   }

@@ -35,13 +35,18 @@ class CMessageDlg : public QDialog {
 // The about box's credits: the author and the years.
 inline constexpr char kAboutCredits[] = "Программа и база данных мер: Тарвел, 2026";
 
+// Hands an address to the desktop's opener; when that fails, says so in a
+// message box over owner ("Не удаётся открыть " and the address). False then.
+bool OpenAddress(launch::ProcessStarter& starter, ui::Prompts& prompts, QWidget* owner,
+                 const std::string& url);
+
 // Product, version, the number of measures, credits, and the author's mail
 // and web links, which open the mail client and the browser.
 class CAboutDlg : public QDialog {
   Q_OBJECT
  public:
   CAboutDlg(const std::string& version, int measureCount, launch::ProcessStarter& starter,
-            QWidget* parent = nullptr);
+            ui::Prompts& prompts, QWidget* parent = nullptr);
   ~CAboutDlg() override;
   static std::string CountText(int measureCount);
 
@@ -51,6 +56,7 @@ class CAboutDlg : public QDialog {
  private:
   std::unique_ptr<Ui::CAboutDlg> ui_;
   launch::ProcessStarter& starter_;
+  ui::Prompts& prompts_;
 };
 
 // The calculator's path: typed, browsed for, or the standard one.

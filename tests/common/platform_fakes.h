@@ -121,12 +121,14 @@ class FakeStarter : public launch::ProcessStarter {
     started.push_back({program, arguments});
     return startSucceeds;
   }
-  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override {
-    return queryAnswer;
+  bool OpenUrl(const std::string& url) override {
+    opened.push_back(url);
+    return openSucceeds;
   }
   std::vector<Call> started;
   bool startSucceeds = true;
-  std::optional<std::string> queryAnswer;
+  std::vector<std::string> opened;  // the addresses handed to the desktop's opener
+  bool openSucceeds = true;
 };
 
 // Answers every prompt at once: a dialog by onRun (rejected when unset), a

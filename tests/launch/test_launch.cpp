@@ -13,131 +13,43 @@
 namespace measure::launch {
 namespace {
 
-TEST(ExtractProgramPath, Cases) {
-  struct Case {
-    const char* command;
-    const char* path;
-  };
-  const Case cases[] = {
-      // A quoted path with blanks, followed by options and a quoted "%1".
-      {R"("C:\Program Files\Web Browser\browser.exe" -nohome "%1")",
-       R"(C:\Program Files\Web Browser\browser.exe)"},
-      // Unquoted: blanks followed somewhere by a backslash stay in the path.
-      {R"(C:\Program Files\Browser\web.exe -url %1)", R"(C:\Program Files\Browser\web.exe)"},
-      {R"(C:\Progra~1\web.exe %1 \x)", R"(C:\Progra~1\web.exe %1 \x)"},
-      // Blanks before the path has begun are skipped when a backslash follows.
-      {R"(  C:\web.exe)", R"(C:\web.exe)"},
-      {"/usr/bin/firefox-esr %u", "/usr/bin/firefox-esr"},
-      {"firefox", "firefox"},
-      {R"("/opt/my browser/run" --new-window %U)", "/opt/my browser/run"},
-      {R"("unterminated)", "unterminated"},
-      {"", ""},
-      {"  ", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ExtractProgramPath(c.command), c.path) << c.command;
-}
-
-TEST(DesktopExecLine, TakesTheEntryGroupOnly) {
-  const char* text =
-      "[Desktop Action new]\nExec=/usr/bin/other --new\n"
-      "[Desktop Entry]\r\nName=Browser\r\nExecutable=no\r\nExec = /usr/bin/browser %u\r\n"
-      "[Another]\nExec=/usr/bin/wrong\n";
-  EXPECT_EQ(DesktopExecLine(text), "/usr/bin/browser %u");
-  EXPECT_EQ(DesktopExecLine("[Desktop Entry]\nName=x\n"), "");
-}
-
 class FakeStarter : public ProcessStarter {
  public:
   bool Start(const std::string& program, const std::vector<std::string>& arguments) override {
     started.emplace_back(program, arguments);
     return startSucceeds;
   }
-  std::optional<std::string> Query(const std::string& program,
-                                   const std::vector<std::string>& arguments) override {
-    queries.emplace_back(program, arguments);
-    return answer;
+  bool OpenUrl(const std::string& url) override {
+    opened.push_back(url);
+    return true;
   }
-  std::vector<std::pair<std::string, std::vector<std::string>>> started, queries;
-  std::optional<std::string> answer;
+  std::vector<std::pair<std::string, std::vector<std::string>>> started;
+  std::vector<std::string> opened;
   bool startSucceeds = true;
 };
 
-class HandlerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("launch-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "data" / "applications");
-    std::filesystem::create_directories(root / "bin");
-    program = (root / "bin" / "browser").string();
-    std::ofstream(program) << "#!/bin/sh\n";
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    std::ofstream(root / "data" / "applications" / "browser.desktop")
-        << "[Desktop Entry]\nType=Application\nExec=browser %u\n";
-    setenv("HOME", root.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("XDG_DATA_DIRS", (root / "none").c_str(), 1);
-    oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (root / "bin").c_str(), 1);
-  }
-  void TearDown() override {
-    setenv("PATH", oldPath.c_str(), 1);
-    std::filesystem::remove_all(root);
-  }
-  std::filesystem::path root;
-  std::string program, oldPath;
-};
-
-TEST_F(HandlerTest, DefaultHandlerIsStartedDirectlyWithTheAddress) {
-  FakeStarter starter;
-  starter.answer = "browser.desktop\n";
-  OpenHomePage(starter, "https://example.org/");
-  ASSERT_EQ(starter.queries.size(), 1u);
-  EXPECT_EQ(starter.queries[0].first, "xdg-mime");
-  EXPECT_EQ(starter.queries[0].second, (std::vector<std::string>{"query", "default", "text/html"}));
-  ASSERT_EQ(starter.started.size(), 1u);
-  EXPECT_EQ(starter.started[0].first, program);
-  EXPECT_EQ(starter.started[0].second, std::vector<std::string>{"https://example.org/"});
-
-  starter.started.clear();
-  OpenMailClient(starter, "a@b.example");
-  EXPECT_EQ(starter.queries.back().second.back(), "x-scheme-handler/mailto");
-  ASSERT_EQ(starter.started.size(), 1u);
-  EXPECT_EQ(starter.started[0].second, std::vector<std::string>{"mailto:a@b.example"});
-
-  starter.started.clear();
-  OpenManualFile(starter, "/usr/share/measure/manual/manual512.htm");
-  EXPECT_EQ(starter.started[0].second,
-            std::vector<std::string>{"file://localhost/usr/share/measure/manual/manual512.htm"});
-}
-
-TEST_F(HandlerTest, WithoutHandlerTheDesktopOpenerIsUsed) {
+// The manual goes to the desktop's opener as a file:/// address that any
+// opener reads back to the same path: blanks, Cyrillic and URL signs encoded.
+TEST(FileUrl, EncodesEverythingButPlainPathCharacters) {
   struct Case {
-    std::optional<std::string> answer;
+    std::string path;
+    std::string url;
   };
-  // No answer, an unknown desktop file, and a name that tries to leave the folders.
-  const Case cases[] = {{std::nullopt}, {std::string("missing.desktop")}, {std::string("../bin/browser")}};
-  for (const Case& c : cases) {
-    FakeStarter starter;
-    starter.answer = c.answer;
-    OpenHomePage(starter, "https://example.org/");
-    ASSERT_EQ(starter.started.size(), 1u);
-    EXPECT_EQ(starter.started[0].first, "xdg-open");
-  }
-  // A handler that fails to start falls back as well; failures stay silent.
-  FakeStarter failing;
-  failing.answer = "browser.desktop";
-  failing.startSucceeds = false;
-  OpenHomePage(failing, "https://example.org/");
-  ASSERT_EQ(failing.started.size(), 2u);
-  EXPECT_EQ(failing.started[1].first, "xdg-open");
-}
-
-TEST_F(HandlerTest, ResolveOnPath) {
-  EXPECT_EQ(ResolveOnPath("browser", (root / "none").string() + ":" + (root / "bin").string()), program);
-  EXPECT_EQ(ResolveOnPath("nothing", (root / "bin").string()), "");
-  EXPECT_EQ(ResolveOnPath(program, ""), program);
-  EXPECT_EQ(ResolveOnPath("", (root / "bin").string()), "");
+  const Case cases[] = {
+      {"/usr/share/measure/manual/manual512.htm", "file:///usr/share/measure/manual/manual512.htm"},
+      {"/home/u/Мои документы/manual512.htm",
+       "file:///home/u/%D0%9C%D0%BE%D0%B8%20%D0%B4%D0%BE%D0%BA%D1%83%D0%BC%D0%B5%D0%BD%D1%82%D1%8B/"
+       "manual512.htm"},
+      {"/a#b/c?d/100%/e&f=g+h;i'j\\k/x~y_z-1.htm",
+       "file:///a%23b/c%3Fd/100%25/e%26f%3Dg%2Bh%3Bi%27j%5Ck/x~y_z-1.htm"},
+      {"/docs/./manual/../manual512.htm", "file:///docs/manual512.htm"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileUrl(c.path), c.url) << c.path;
+  // A relative path is taken from the working directory: the opener needs a whole address.
+  const std::string relative = FileUrl("manual512.htm");
+  EXPECT_EQ(relative.rfind("file:///", 0), 0u) << relative;
+  EXPECT_EQ(relative.substr(relative.size() - 14), "/manual512.htm");
+  EXPECT_EQ(MailUrl("a@b.example"), "mailto:a@b.example");
 }
 
 TEST(Calculator, StartsThePathWithoutArgumentsAndNothingWhenEmpty) {

@@ -103,10 +103,8 @@ TEST_F(WindowAccessTest, ShortcutsBesideTheMnemonics) {
 
   // F1 opens the manual.
   QTest::keyClick(w->upperValue(), Qt::Key_F1);
-  ASSERT_EQ(w.starter->started.size(), 1u);
-  std::string line = w.starter->started[0].program;
-  for (const std::string& a : w.starter->started[0].arguments) line += " " + a;
-  EXPECT_NE(line.find("manual512.htm"), std::string::npos) << line;
+  ASSERT_EQ(w.starter->opened.size(), 1u);
+  EXPECT_NE(w.starter->opened[0].find("manual512.htm"), std::string::npos) << w.starter->opened[0];
 
   // Ctrl+C in a value field copies its selection and changes nothing else.
   w->lowerValue()->setFocus();
@@ -200,9 +198,7 @@ namespace {
 class NoStarter : public launch::ProcessStarter {
  public:
   bool Start(const std::string&, const std::vector<std::string>&) override { return true; }
-  std::optional<std::string> Query(const std::string&, const std::vector<std::string>&) override {
-    return {};
-  }
+  bool OpenUrl(const std::string&) override { return true; }
 };
 
 // The small boxes of the converter, their focusable controls named.
@@ -210,7 +206,7 @@ TEST_F(WindowAccessTest, EveryControlOfTheSmallBoxesIsNamed) {
   NoStarter starter;
   FakePrompts prompts;
   settings.calcPath = "/usr/bin/calc";
-  CAboutDlg about("5.1.2", 800, starter);
+  CAboutDlg about("5.1.2", 800, starter, prompts);
   CCalculatorDlg calculator(settings, prompts);
   CMessageDlg message;
   message.Set("Ошибка", res::IDI_APP, "Текст");
@@ -228,6 +224,7 @@ TEST_F(WindowAccessTest, EveryControlOfTheSmallBoxesIsNamed) {
 // large nothing in it is cut.
 TEST_F(WindowAccessTest, AboutBoxCreditsLinksAndScale) {
   NoStarter starter;
+  FakePrompts prompts;
   const QPalette saved = QApplication::palette();
   const QFont savedFont = QApplication::font();
   QPalette dark = saved;
@@ -236,7 +233,7 @@ TEST_F(WindowAccessTest, AboutBoxCreditsLinksAndScale) {
   dark.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xff));
   for (const QPalette& palette : {saved, dark}) {
     QApplication::setPalette(palette);
-    CAboutDlg about("5.1.2", 800, starter);
+    CAboutDlg about("5.1.2", 800, starter, prompts);
     const QString credits = about.findChild<QLabel*>("aboutCredits")->text();
     EXPECT_TRUE(credits.contains(QStringLiteral("Тарвел")));
     EXPECT_TRUE(credits.contains(QRegularExpression(QStringLiteral("\\b(19|20)\\d\\d\\b"))))
@@ -251,7 +248,7 @@ TEST_F(WindowAccessTest, AboutBoxCreditsLinksAndScale) {
   large.setPointSizeF(savedFont.pointSizeF() * 2);
   QApplication::setFont(large);
   {
-    CAboutDlg about("5.1.2", 800, starter);
+    CAboutDlg about("5.1.2", 800, starter, prompts);
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     for (QLabel* label : about.findChildren<QLabel*>()) {

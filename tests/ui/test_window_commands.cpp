@@ -354,10 +354,9 @@ TEST_F(CommandsTest, ManualThatCannotBeReadIsAskedFor) {
   const std::string found = (dir.path() + QStringLiteral("/Manual512.htm")).toStdString();
   settings.manualPath = (dir.path() + QStringLiteral("/moved/manual512.htm")).toStdString();
   Window w(catalogue, settings);
-  w.starter->queryAnswer = std::nullopt;  // no desktop handler: the opener is used
 
   w->action(res::ID_MANUAL)->trigger();  // cancelled
-  EXPECT_TRUE(w.starter->started.empty());
+  EXPECT_TRUE(w.starter->opened.empty());
   ASSERT_EQ(w.prompts->filesAsked.size(), 1u);
   EXPECT_FALSE(w.prompts->filesAsked[0].save);
   EXPECT_EQ(w.prompts->filesAsked[0].question.filter,
@@ -366,14 +365,51 @@ TEST_F(CommandsTest, ManualThatCannotBeReadIsAskedFor) {
   w.prompts->fileAnswers = {found};
   w->action(res::ID_MANUAL)->trigger();
   EXPECT_EQ(settings.manualPath, found);
-  ASSERT_EQ(w.starter->started.size(), 1u);
-  EXPECT_EQ(w.starter->started[0].program, "xdg-open");
-  EXPECT_EQ(w.starter->started[0].arguments, std::vector<std::string>{"file://localhost" + found});
+  EXPECT_EQ(w.starter->opened, std::vector<std::string>{launch::FileUrl(found)});
+  EXPECT_TRUE(w.starter->started.empty());
+  EXPECT_TRUE(w.prompts->messages.empty());
+}
+
+// The manual, the home page and a mail go to the desktop's opener; when it
+// cannot take them, the user is told which address did not open.
+TEST_F(CommandsTest, AddressesGoToTheDesktopOpenerAndAFailureIsSaid) {
+  QTemporaryDir dir;
+  settings.manualPath = (dir.path() + QStringLiteral("/manual512.htm")).toStdString();
+  {
+    QFile manual(QString::fromStdString(settings.manualPath));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+  }
+  const std::string manualUrl = launch::FileUrl(settings.manualPath);
+  ASSERT_EQ(manualUrl.rfind("file:///", 0), 0u);
+  struct Case {
+    int command;
+    std::string url;
+  };
+  const Case cases[] = {{res::ID_MANUAL, manualUrl},
+                        {res::ID_HOMEPAGE, MEASURE_HOME_PAGE},
+                        {res::ID_MAIL, "mailto:" MEASURE_MAIL_ADDRESS}};
+  for (const bool succeeds : {true, false}) {
+    Window w(catalogue, settings);
+    w.starter->openSucceeds = succeeds;
+    for (const Case& c : cases) w->action(c.command)->trigger();
+    ASSERT_EQ(w.starter->opened.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(w.starter->opened[i], cases[i].url);
+    EXPECT_TRUE(w.starter->started.empty()) << "no program is started by hand";
+    if (succeeds) {
+      EXPECT_TRUE(w.prompts->messages.empty());
+      continue;
+    }
+    ASSERT_EQ(w.prompts->messages.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      EXPECT_EQ(w.prompts->messages[i].caption, "Дорват");
+      EXPECT_EQ(w.prompts->messages[i].text, "Не удаётся открыть " + cases[i].url);
+    }
+  }
 }
 
 TEST_F(CommandsTest, AboutBoxShowsVersionAndCountAndItsLinksOpenPrograms) {
   Window w(catalogue, settings);
-  w.starter->queryAnswer = std::nullopt;  // no desktop handler: the opener is used
+  w.starter->openSucceeds = false;
   w.onDialog = [&](QDialog& d) {
     EXPECT_EQ(d.findChild<QLabel*>("IDC_ABOUT_VERSION")->text(), QStringLiteral("5.1.2"));
     EXPECT_EQ(d.findChild<QLabel*>("IDC_ABOUT_COUNT")->text().toStdString(),
@@ -387,10 +423,11 @@ TEST_F(CommandsTest, AboutBoxShowsVersionAndCountAndItsLinksOpenPrograms) {
     QTest::mouseClick(d.findChild<QLabel*>("aboutMailLabel"), Qt::LeftButton);  // the caption does nothing
   };
   w->action(res::ID_ABOUT)->trigger();
-  ASSERT_EQ(w.starter->started.size(), 2u);
-  EXPECT_EQ(w.starter->started[0].program, "xdg-open");
-  EXPECT_EQ(w.starter->started[0].arguments, std::vector<std::string>{"mailto:" MEASURE_MAIL_ADDRESS});
-  EXPECT_EQ(w.starter->started[1].arguments, std::vector<std::string>{MEASURE_HOME_PAGE});
+  EXPECT_EQ(w.starter->opened, (std::vector<std::string>{"mailto:" MEASURE_MAIL_ADDRESS, MEASURE_HOME_PAGE}));
+  // The opener refused both: each is said, over the about box.
+  ASSERT_EQ(w.prompts->messages.size(), 2u);
+  EXPECT_EQ(w.prompts->messages[0].text, "Не удаётся открыть mailto:" MEASURE_MAIL_ADDRESS);
+  EXPECT_EQ(w.prompts->messages[1].text, "Не удаётся открыть " MEASURE_HOME_PAGE);
   EXPECT_EQ(CAboutDlg::CountText(800), "[800 мер]");
 }
 

@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
     }
     w = std::move(dlg);
   } else if (which == "about") {
-    w = std::make_unique<measure::CAboutDlg>(measure::kProgramVersion, catalogue.TotalMeasures(), starter);
+    w = std::make_unique<measure::CAboutDlg>(measure::kProgramVersion, catalogue.TotalMeasures(), starter,
+                                             prompts);
   } else if (which == "calculator") {
     settings.calcPath = "/usr/bin/gnome-calculator";
     w = std::make_unique<measure::CCalculatorDlg>(settings, prompts);

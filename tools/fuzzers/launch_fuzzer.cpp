@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ExtractProgramPath on any command text, alone and behind a desktop file's
-// Exec line.
+// FileUrl on any path text: a whole file:/// address, plain characters only,
+// that decodes back to the normalised absolute path.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,29 +15,39 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The path is taken from the command: its characters in their order, no
-// quotes, no leading blank.
-void CheckPath(std::string_view command, const std::string& path) {
-  Check(path.size() <= command.size());
-  Check(path.find('"') == std::string::npos);
-  Check(path.empty() || path.front() != ' ');
-  std::size_t at = 0;
-  for (char c : path) {
-    at = command.find(c, at);
-    Check(at != std::string_view::npos);
-    ++at;
-  }
-  // A command of one word is its own path.
-  if (command.find_first_of("\" ") == std::string_view::npos) Check(path == command);
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  CheckPath(text, measure::launch::ExtractProgramPath(text));
-  const std::string exec = measure::launch::DesktopExecLine(text);
-  Check(exec.find('\n') == std::string::npos);
-  CheckPath(exec, measure::launch::ExtractProgramPath(exec));
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  // A path holds no zero byte.
+  if (text.empty() || text.find('\0') != std::string::npos) return 0;
+  const std::string url = measure::launch::FileUrl(text);
+  Check(url.rfind("file:///", 0) == 0);
+  std::string decoded;
+  for (std::size_t i = std::string_view("file://").size(); i < url.size(); ++i) {
+    const char c = url[i];
+    if (c == '%') {
+      Check(i + 2 < url.size());
+      const int high = HexValue(url[i + 1]);
+      const int low = HexValue(url[i + 2]);
+      Check(high >= 0 && low >= 0);
+      decoded += static_cast<char>(high * 16 + low);
+      i += 2;
+      continue;
+    }
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    Check(plain);
+    decoded += c;
+  }
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(text, ec);
+  if (!ec) Check(decoded == absolute.lexically_normal().string());
   return 0;
 }
