@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 
 #include "res/resource.h"
@@ -246,6 +247,17 @@ void CMeasureDlg::OnInitDialog() {
 
   setWindowTitle(QStringLiteral("Дорват"));
   setFixedSize(sizeHint());
+
+  // A message shown while the window was built (a damaged configurations
+  // file) made its native window early, at its first size. Shown with
+  // another size, Qt places it anew and takes the stored place for the
+  // inside's, so the frame would come up a title bar higher at every start.
+  // Give the native window its size and the frame its place now.
+  if ((settings_.windowX[1] != 0 || settings_.windowY[1] != 0) && testAttribute(Qt::WA_WState_Created) &&
+      windowHandle() != nullptr) {
+    windowHandle()->resize(size());
+    windowHandle()->setFramePosition(QPoint(settings_.windowX[1], settings_.windowY[1]));
+  }
 }
 
 void CMeasureDlg::RebuildQuantityList() {
