@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "convert/converter.h"
+
 namespace measure {
 
 namespace {
@@ -195,7 +197,7 @@ std::optional<double> ConvertValue(const ConversionContext& context, double x, W
 }
 
 ConversionOutcome Convert(const ConversionContext& context, std::string_view sourceText) {
-  return ConvertNumber(context, ParseNumber(FirstCharacters(sourceText, 59)));
+  return ConvertNumber(context, ParseNumber(FirstCharacters(sourceText, kSourceReadLimit)));
 }
 
 ConversionOutcome ConvertNumber(const ConversionContext& context, double x) {

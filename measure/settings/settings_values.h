@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "convert/converter.h"
 #include "settings/settings.h"
 
 namespace measure {
@@ -19,7 +20,7 @@ namespace measure {
 // Text limits, in characters; a stored text that is longer reads as absent.
 inline constexpr std::size_t kVersionLimit = 10;
 inline constexpr std::size_t kNullLevelLimit = 15;
-inline constexpr std::size_t kValueTextLimit = 17;
+inline constexpr std::size_t kValueTextLimit = kValueInputLimit;
 inline constexpr std::size_t kManualPathLimit = 99;
 inline constexpr std::size_t kLongPathLimit = 499;
 

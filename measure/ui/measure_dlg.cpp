@@ -92,6 +92,8 @@ CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services serv
   if (!services_.prompts) services_.prompts = ui::MakeQtPrompts();
   if (!services_.beep) services_.beep = [] { QApplication::beep(); };
   ui_->setupUi(this);
+  rows_ = {Row{ui_->IDC_MEASURE1, ui_->IDC_PREFIX1, ui_->IDC_VALUE1, ui_->IDC_NULLLEVEL1, ui_->IDC_SI1},
+           Row{ui_->IDC_MEASURE2, ui_->IDC_PREFIX2, ui_->IDC_VALUE2, ui_->IDC_NULLLEVEL2, ui_->IDC_SI2}};
   SetupMenu();
   SetupControls();
   OnInitDialog();
@@ -150,10 +152,10 @@ void CMeasureDlg::SetupControls() {
   ui_->IDC_PRECISION_VALUE->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
 
   // As many characters as the settings keep of each.
-  new ui::TextLimit(ui_->IDC_VALUE1, static_cast<int>(kValueTextLimit));
-  new ui::TextLimit(ui_->IDC_VALUE2, static_cast<int>(kValueTextLimit));
-  new ui::TextLimit(ui_->IDC_NULLLEVEL1, static_cast<int>(kNullLevelLimit));
-  new ui::TextLimit(ui_->IDC_NULLLEVEL2, static_cast<int>(kNullLevelLimit));
+  for (const Row& r : rows_) {
+    new ui::TextLimit(r.value, static_cast<int>(kValueTextLimit));
+    new ui::TextLimit(r.level, static_cast<int>(kNullLevelLimit));
+  }
 
   connect(ui_->IDC_QUANTITY, &QComboBox::activated, this, [this] { OnSelchangeQuantity(); });
   connect(ui_->IDC_MEASURE1, &QComboBox::activated, this, [this] { OnSelchangeUpperMeasure(); });
@@ -184,8 +186,8 @@ void CMeasureDlg::SetupControls() {
 }
 
 void CMeasureDlg::OnInitDialog() {
-  busy_ = true;
-  direction_ = ConvertDirection::Up;
+  converter_.SetBusy(true);
+  converter_.SetDirection(ConvertDirection::Up);
 
   ui_->IDC_PREFIX1->setCurrentIndex(
       settings_.prefix1 >= 0 && settings_.prefix1 < kPrefixCount ? settings_.prefix1 : -1);
@@ -237,7 +239,7 @@ void CMeasureDlg::OnInitDialog() {
   // Reverse the direction as the button does; the busy flag keeps the
   // restored texts unconverted.
   OnDirection();
-  busy_ = false;
+  converter_.SetBusy(false);
 
   if (settings_.toTray) services_.tray->Show(settings_.convertClipboard);
   ui_->IDC_CONVERT_CLIPBOARD->setChecked(settings_.convertClipboard);
@@ -280,7 +282,7 @@ bool CMeasureDlg::SelectQuantityByName(const std::string& name) {
 }
 
 bool CMeasureDlg::SelectMeasureByName(int row, const std::string& name) {
-  QComboBox* list = row == 0 ? ui_->IDC_MEASURE1 : ui_->IDC_MEASURE2;
+  QComboBox* list = rows_.at(static_cast<std::size_t>(row)).measures;
   const int i = list->findText(Q(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (i < 0) return false;
   list->setCurrentIndex(i);
@@ -324,12 +326,7 @@ void CMeasureDlg::OnSelchangeQuantity() {
   catalogue_.ClampSelections(*current_);
   ui_->IDC_MEASURE1->setCurrentIndex(current_->sel1);
   ui_->IDC_MEASURE2->setCurrentIndex(current_->sel2);
-  auto shown = [this](QComboBox* measures) {
-    const int i = measures->currentIndex();
-    return i >= 0 && i < static_cast<int>(prefixable_.size()) && prefixable_[static_cast<size_t>(i)];
-  };
-  ui_->IDC_PREFIX1->setVisible(shown(ui_->IDC_MEASURE1));
-  ui_->IDC_PREFIX2->setVisible(shown(ui_->IDC_MEASURE2));
+  for (const Row& r : rows_) r.prefixes->setVisible(Prefixable(r.measures->currentIndex()));
   OnSelchangeUpperMeasure();
   OnSelchangeLowerMeasure();
 }
@@ -345,20 +342,29 @@ void CMeasureDlg::UpdateSiButtons() {
 void CMeasureDlg::OnSelchangeUpperMeasure() { OnSelchangeMeasure(0); }
 void CMeasureDlg::OnSelchangeLowerMeasure() { OnSelchangeMeasure(1); }
 
+bool CMeasureDlg::Prefixable(int item) const {
+  return item >= 0 && item < static_cast<int>(prefixable_.size()) &&
+         prefixable_[static_cast<std::size_t>(item)];
+}
+
+void CMeasureDlg::SyncRow(int row) {
+  const Row& r = rows_.at(static_cast<std::size_t>(row));
+  converter_.SetMeasure(row, current_, SelectedMeasure(row), Prefixable(r.measures->currentIndex()));
+  converter_.row(row).prefix = r.prefixes->currentIndex() < 0 ? kNoPrefix : r.prefixes->currentIndex();
+}
+
 const MeasureEntry* CMeasureDlg::SelectedMeasure(int row) const {
-  QComboBox* list = row == 0 ? ui_->IDC_MEASURE1 : ui_->IDC_MEASURE2;
+  QComboBox* list = rows_.at(static_cast<std::size_t>(row)).measures;
   if (current_ == nullptr || list->currentIndex() < 0) return nullptr;
   return Catalogue::FindMeasure(*current_, list->currentText().toStdString());
 }
 
 void CMeasureDlg::OnSelchangeMeasure(int row) {
-  QComboBox* list = row == 0 ? ui_->IDC_MEASURE1 : ui_->IDC_MEASURE2;
-  QComboBox* prefixes = row == 0 ? ui_->IDC_PREFIX1 : ui_->IDC_PREFIX2;
-  QLineEdit* level = row == 0 ? ui_->IDC_NULLLEVEL1 : ui_->IDC_NULLLEVEL2;
+  const Row& r = rows_.at(static_cast<std::size_t>(row));
+  QLineEdit* level = r.level;
   Recalculate();
-  const int i = list->currentIndex();
-  prefixes->setVisible(i >= 0 && i < static_cast<int>(prefixable_.size()) &&
-                       prefixable_[static_cast<size_t>(i)]);
+  const int i = r.measures->currentIndex();
+  r.prefixes->setVisible(Prefixable(i));
   if (current_ != nullptr && i >= 0) (row == 0 ? current_->sel1 : current_->sel2) = i;
   ApplyInputLimit(row);
   level->setEnabled(false);
@@ -370,15 +376,9 @@ void CMeasureDlg::OnSelchangeMeasure(int row) {
 }
 
 void CMeasureDlg::ApplyInputLimit(int row) {
-  QLineEdit* field = row == 0 ? ui_->IDC_VALUE1 : ui_->IDC_VALUE2;
-  int limit = static_cast<int>(kValueTextLimit);
-  const MeasureEntry* m = SelectedMeasure(row);
-  if (m != nullptr && m->factor == 0.0 &&
-      ((current_->name == "Угол" && current_->kind == ConversionKind::Angle) ||
-       (current_->name == "Время" && current_->kind == ConversionKind::Time))) {
-    limit = 11;
-  }
-  if (auto* l = ui::TextLimit::Of(field)) l->setLimit(limit);
+  SyncRow(row);
+  const Row& r = rows_.at(static_cast<std::size_t>(row));
+  if (auto* l = ui::TextLimit::Of(r.value)) l->setLimit(static_cast<int>(converter_.row(row).inputLimit));
 }
 
 void CMeasureDlg::OnSelchangeUpperPrefix() {
@@ -394,7 +394,7 @@ void CMeasureDlg::OnSelchangeLowerPrefix() {
 void CMeasureDlg::OnChangeValue() { Recalculate(); }
 
 void CMeasureDlg::OnChangeLevel(int row) {
-  QLineEdit* field = row == 0 ? ui_->IDC_NULLLEVEL1 : ui_->IDC_NULLLEVEL2;
+  QLineEdit* field = rows_.at(static_cast<std::size_t>(row)).level;
   (row == 0 ? settings_.nullLevel1 : settings_.nullLevel2) = ParseNumber(field->text().toStdString());
   Recalculate();
 }
@@ -406,26 +406,23 @@ void CMeasureDlg::OnPrecisionDraw(int position) {
 }
 
 void CMeasureDlg::ShowDirection() {
-  ui_->IDC_DIRECTION->setText(direction_ == ConvertDirection::Down ? QStringLiteral("↓")
-                                                                   : QStringLiteral("↑"));
+  ui_->IDC_DIRECTION->setText(converter_.direction() == ConvertDirection::Down ? QStringLiteral("↓")
+                                                                               : QStringLiteral("↑"));
 }
 
 void CMeasureDlg::OnDirection() {
-  direction_ = direction_ == ConvertDirection::Down ? ConvertDirection::Up : ConvertDirection::Down;
+  converter_.Reverse();
   ShowDirection();
   Recalculate();
 }
 
-void CMeasureDlg::OnSiUpper() {
-  if (current_ == nullptr || current_->siIndex < 0) return;
-  ui_->IDC_MEASURE1->setCurrentIndex(current_->siIndex);
-  OnSelchangeUpperMeasure();
-}
+void CMeasureDlg::OnSiUpper() { OnSi(0); }
+void CMeasureDlg::OnSiLower() { OnSi(1); }
 
-void CMeasureDlg::OnSiLower() {
+void CMeasureDlg::OnSi(int row) {
   if (current_ == nullptr || current_->siIndex < 0) return;
-  ui_->IDC_MEASURE2->setCurrentIndex(current_->siIndex);
-  OnSelchangeLowerMeasure();
+  rows_.at(static_cast<std::size_t>(row)).measures->setCurrentIndex(current_->siIndex);
+  OnSelchangeMeasure(row);
 }
 
 void CMeasureDlg::Recalculate() { Convert(); }
@@ -439,48 +436,27 @@ void CMeasureDlg::SetFieldText(QLineEdit* field, const std::string& text) {
 }
 
 void CMeasureDlg::Convert() {
-  if (busy_) return;
+  if (converter_.busy()) return;
   ClearWarning();
   if (current_ == nullptr) return;
-  const bool down = direction_ == ConvertDirection::Down;
-  QLineEdit* source = down ? ui_->IDC_VALUE1 : ui_->IDC_VALUE2;
-  QLineEdit* target = down ? ui_->IDC_VALUE2 : ui_->IDC_VALUE1;
-  QComboBox* targetPrefixes = down ? ui_->IDC_PREFIX2 : ui_->IDC_PREFIX1;
-  const std::string sourceText = source->text().left(59).toStdString();
-  busy_ = true;
-
-  const std::string upperName = ui_->IDC_MEASURE1->currentText().toStdString();
-  const std::string lowerName = ui_->IDC_MEASURE2->currentText().toStdString();
-  auto prefixableAt = [this](const QComboBox* list) {
-    const int i = list->currentIndex();
-    return i >= 0 && i < static_cast<int>(prefixable_.size()) && prefixable_[static_cast<size_t>(i)];
-  };
-  auto prefixAt = [](const QComboBox* list) {
-    return list->currentIndex() < 0 ? kNoPrefix : list->currentIndex();
-  };
-  ConversionContext context;
-  context.quantity = current_;
-  context.upperMeasure = upperName;
-  context.lowerMeasure = lowerName;
-  context.upperPrefix = prefixAt(ui_->IDC_PREFIX1);
-  context.lowerPrefix = prefixAt(ui_->IDC_PREFIX2);
-  context.upperPrefixable = prefixableAt(ui_->IDC_MEASURE1);
-  context.lowerPrefixable = prefixableAt(ui_->IDC_MEASURE2);
-  context.nullLevel1 = settings_.nullLevel1;
-  context.nullLevel2 = settings_.nullLevel2;
-  context.direction = direction_;
-  context.digits = settings_.signDigits;
-  context.autoPrefix = settings_.autoPrefix;
-
-  const ConversionOutcome outcome = measure::Convert(context, sourceText);
+  SyncRow(0);
+  SyncRow(1);
+  const Row& source = rows_.at(static_cast<std::size_t>(converter_.SourceRow()));
+  const Row& target = rows_.at(static_cast<std::size_t>(converter_.TargetRow()));
+  const std::string sourceText = source.value->text().toStdString();
+  converter_.SetBusy(true);
+  const ConversionOutcome outcome =
+      measure::Convert(converter_.Context(*current_, settings_.nullLevel1, settings_.nullLevel2,
+                                          settings_.signDigits, settings_.autoPrefix),
+                       sourceText);
   if (outcome.produced) {
     // The automatic choice moves the target list only; prefix1/prefix2 keep
     // the user's own choice until the window closes.
-    if (settings_.autoPrefix) targetPrefixes->setCurrentIndex(outcome.targetPrefix);
-    SetFieldText(target, outcome.text);
+    if (settings_.autoPrefix) target.prefixes->setCurrentIndex(outcome.targetPrefix);
+    SetFieldText(target.value, outcome.text);
   }
   if (outcome.warning != WarningCode::None) RaiseWarning(outcome.warning);
-  busy_ = false;
+  converter_.SetBusy(false);
 }
 
 void CMeasureDlg::paintEvent(QPaintEvent* event) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "catalogue/catalogue.h"
 #include "convert/convert.h"
+#include "convert/converter.h"
 #include "convert/warnings.h"
 #include "launch/launch.h"
 #include "query/request.h"
@@ -114,7 +116,7 @@ class CMeasureDlg : public QDialog {
   // --- The window's own steps ----------------------------------------------
   // Reads the source field, converts, writes the target field, shows the warning.
   void Convert();
-  ConvertDirection direction() const { return direction_; }
+  ConvertDirection direction() const { return converter_.direction(); }
   void OnDirection();
   void OnSiUpper();
   void OnSiLower();
@@ -133,7 +135,6 @@ class CMeasureDlg : public QDialog {
   std::string ToolTipText(const QWidget* control) const;
 
   // Clipboard conversion.
-  static bool LooksLikeNumber(const std::string& text);
   void OnDrawClipboard();
   void OnClipboardButton();
   // Starts watching the clipboard and minimises at start when asked; the
@@ -172,6 +173,19 @@ class CMeasureDlg : public QDialog {
   void OnInitDialog();
   void SetupMenu();
   void SetupControls();
+  // The widgets of one row: 0 the upper, 1 the lower.
+  struct Row {
+    QComboBox* measures = nullptr;
+    QComboBox* prefixes = nullptr;
+    QLineEdit* value = nullptr;
+    QLineEdit* level = nullptr;
+    QPushButton* si = nullptr;
+  };
+  // Whether the measure lists' item takes prefixes.
+  bool Prefixable(int item) const;
+  // Hands a row's measure and prefix, as its lists show them, to the converter.
+  void SyncRow(int row);
+  void OnSi(int row);
   void OnSelchangeMeasure(int row);
   void OnChangeLevel(int row);
   void OnPrecisionDraw(int position);
@@ -191,10 +205,10 @@ class CMeasureDlg : public QDialog {
   std::unique_ptr<Ui::CMeasureDlg> ui_;
   QAction* warningAction_ = nullptr;
   QuantityEntry* current_ = nullptr;
+  std::array<Row, 2> rows_;
+  Converter converter_;
   std::vector<bool> prefixable_;  // per measure list item
-  ConvertDirection direction_ = ConvertDirection::Up;
   WarningCode warning_ = WarningCode::None;
-  bool busy_ = false;
   bool firstPaint_ = true;
   bool watchingClipboard_ = false;
   // Set while a clipboard change is handled: the window's own copy raises a

@@ -11,16 +11,6 @@
 
 namespace measure {
 
-bool CMeasureDlg::LooksLikeNumber(const std::string& text) {
-  if (text.empty()) return false;
-  const std::u32string chars = QString::fromStdString(text).toStdU32String();
-  const std::u32string_view allowed = U"0123456789+-.eE";
-  for (size_t i = 0; i < chars.size() && i < 4; ++i) {
-    if (allowed.find(chars[i]) == std::u32string_view::npos) return false;
-  }
-  return true;
-}
-
 void CMeasureDlg::OnDrawClipboard() {
   if (!settings_.convertClipboard || inClipboardChange_) return;
   // The change our own copy caused, reported at once or later (X11 may
@@ -33,11 +23,8 @@ void CMeasureDlg::OnDrawClipboard() {
   lastCopied_.reset();
   inClipboardChange_ = true;
 
-  const bool down = direction_ == ConvertDirection::Down;
-  QLineEdit* source = down ? ui_->IDC_VALUE1 : ui_->IDC_VALUE2;
-  QLineEdit* target = down ? ui_->IDC_VALUE2 : ui_->IDC_VALUE1;
-  QComboBox* targetMeasures = down ? ui_->IDC_MEASURE2 : ui_->IDC_MEASURE1;
-  QComboBox* targetPrefixes = down ? ui_->IDC_PREFIX2 : ui_->IDC_PREFIX1;
+  QLineEdit* source = rows_.at(static_cast<std::size_t>(converter_.SourceRow())).value;
+  QLineEdit* target = rows_.at(static_cast<std::size_t>(converter_.TargetRow())).value;
 
   const QString kept = source->text().left(19);
   SetFieldText(source, "");
@@ -55,16 +42,10 @@ void CMeasureDlg::OnDrawClipboard() {
     return;
   }
 
-  std::string appended;
-  const int measureItem = targetMeasures->currentIndex();
-  const bool prefixable = measureItem >= 0 && measureItem < static_cast<int>(prefixable_.size()) &&
-                          prefixable_[static_cast<size_t>(measureItem)];
-  const int prefix = targetPrefixes->currentIndex();
-  if (settings_.autoPrefix && prefixable && prefix >= 0 && prefix < kPrefixCount && prefix != kNoPrefix) {
-    appended = " " + std::string(Prefixes()[static_cast<size_t>(prefix)].symbol);
-  }
+  SyncRow(converter_.TargetRow());
   QLineEdit* carrier = ui_->IDC_CLIPBOARD_CARRIER;
-  carrier->setText(target->text() + QString::fromStdString(appended));
+  carrier->setText(
+      QString::fromStdString(converter_.ClipboardText(target->text().toStdString(), settings_.autoPrefix)));
   carrier->setSelection(0, 100);
   lastCopied_ = carrier->selectedText().toStdString();
   services_.clipboard->SetText(*lastCopied_);

@@ -55,17 +55,6 @@ constexpr CommandName kCommands[] = {
 // Position of the warning item on the menu bar, between "&Поиск" and "&Справка".
 constexpr int kWarningPosition = 4;
 
-std::string InputFormatHint(const QuantityEntry& quantity, const MeasureEntry& measure) {
-  if (measure.factor != 0.0) return {};
-  if (quantity.name == "Угол" && quantity.kind == ConversionKind::Angle)
-    return "Формат: (градусы).(минуты)(секунды)(доли секунд)";
-  if (quantity.name == "Время" && quantity.kind == ConversionKind::Time)
-    return "Формат: (часы).(минуты)(секунды)(доли секунд)";
-  if (quantity.name == "Длина" && measure.offset == -1.0) return "Формат: (футы).(дюймы)";
-  if (quantity.name == "Вес" && measure.offset == -2.0) return "Формат: (фунты).(унции)";
-  return {};
-}
-
 // Qt hides a tooltip after a short fade; switching hints off hides it now.
 void HideToolTipNow() {
   QToolTip::hideText();
@@ -239,7 +228,7 @@ void CMeasureDlg::ShowProblemDetails() {
 std::string CMeasureDlg::ToolTipText(const QWidget* control) const {
   auto formatOf = [this](int row) -> std::string {
     const MeasureEntry* m = SelectedMeasure(row);
-    return m == nullptr ? std::string() : InputFormatHint(*current_, *m);
+    return m == nullptr ? std::string() : std::string(CompoundFormHint(CompoundFormOf(*current_, *m)));
   };
   auto prefixHint = [](const QComboBox* list) -> std::string {
     const int i = list->currentIndex();
@@ -285,11 +274,11 @@ bool CMeasureDlg::HandleKey(QObject* watched, int key) {
   // The key goes to the focused control, which is the one watched first.
   QObject* focus = watched;
   // Automatic direction: the field that gets the key becomes the source.
-  if (settings_.autoDirection && focus == ui_->IDC_VALUE1 && direction_ != ConvertDirection::Down) {
-    direction_ = ConvertDirection::Down;
+  if (settings_.autoDirection && focus == ui_->IDC_VALUE1 && direction() != ConvertDirection::Down) {
+    converter_.SetDirection(ConvertDirection::Down);
     ShowDirection();
-  } else if (settings_.autoDirection && focus == ui_->IDC_VALUE2 && direction_ != ConvertDirection::Up) {
-    direction_ = ConvertDirection::Up;
+  } else if (settings_.autoDirection && focus == ui_->IDC_VALUE2 && direction() != ConvertDirection::Up) {
+    converter_.SetDirection(ConvertDirection::Up);
     ShowDirection();
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {

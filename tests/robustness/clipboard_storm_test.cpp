@@ -105,7 +105,7 @@ TEST_F(ClipboardStormTest, InterleavedCopiesAndLateNoticesConvertEachNumberOnce)
       << "most numbers were converted";
   // The storm over, the window shows the last number it was given, converted.
   if (!clipboard.current.own) {
-    EXPECT_FALSE(CMeasureDlg::LooksLikeNumber(clipboard.current.text)) << "a number left unconverted";
+    EXPECT_FALSE(LooksLikeNumber(clipboard.current.text)) << "a number left unconverted";
   } else {
     EXPECT_EQ(clipboard.current.id, clipboard.lastId);
     EXPECT_EQ(Text(w->upperValue()), lastNumber);

@@ -11,17 +11,6 @@
 namespace measure::testing {
 namespace {
 
-TEST(LooksLikeNumber, LooksAtTheFirstFourCharactersOnly) {
-  struct Case {
-    const char* text;
-    bool passes;
-  };
-  const Case cases[] = {{"2", true},      {"e", true},     {"-1.5e+3", true}, {"1234 метров", true},
-                        {"12 34", false}, {"", false},     {"слово", false},  {"1,5", false},
-                        {"+.E-", true},   {"123x", false}, {"12\n3", false},  {"9999abc", true}};
-  for (const Case& c : cases) EXPECT_EQ(CMeasureDlg::LooksLikeNumber(c.text), c.passes) << c.text;
-}
-
 class ClipboardTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "convert/converter.h"
+
+#include "text/utf8.h"
+
+namespace measure {
+
+CompoundForm CompoundFormOf(const QuantityEntry& quantity, const MeasureEntry& measure) {
+  if (measure.factor != 0.0) return CompoundForm::None;
+  if (quantity.name == "Угол" && quantity.kind == ConversionKind::Angle) return CompoundForm::DegreesMinutes;
+  if (quantity.name == "Время" && quantity.kind == ConversionKind::Time) return CompoundForm::HoursMinutes;
+  if (quantity.name == "Длина" && measure.offset == -1.0) return CompoundForm::FeetInches;
+  if (quantity.name == "Вес" && measure.offset == -2.0) return CompoundForm::PoundsOunces;
+  return CompoundForm::None;
+}
+
+std::string_view CompoundFormHint(CompoundForm form) {
+  switch (form) {
+    case CompoundForm::DegreesMinutes:
+      return "Формат: (градусы).(минуты)(секунды)(доли секунд)";
+    case CompoundForm::HoursMinutes:
+      return "Формат: (часы).(минуты)(секунды)(доли секунд)";
+    case CompoundForm::FeetInches:
+      return "Формат: (футы).(дюймы)";
+    case CompoundForm::PoundsOunces:
+      return "Формат: (фунты).(унции)";
+    case CompoundForm::None:
+      break;
+  }
+  return {};
+}
+
+std::size_t InputLimit(CompoundForm form) {
+  return form == CompoundForm::DegreesMinutes || form == CompoundForm::HoursMinutes ? kCompoundInputLimit
+                                                                                    : kValueInputLimit;
+}
+
+bool LooksLikeNumber(std::string_view text) {
+  if (text.empty()) return false;
+  const std::u32string chars = DecodeUtf8(text);
+  const std::u32string_view allowed = U"0123456789+-.eE";
+  for (std::size_t i = 0; i < chars.size() && i < 4; ++i) {
+    if (allowed.find(chars[i]) == std::u32string_view::npos) return false;
+  }
+  return true;
+}
+
+void Converter::Reverse() {
+  direction_ = direction_ == ConvertDirection::Down ? ConvertDirection::Up : ConvertDirection::Down;
+}
+
+void Converter::SetMeasure(int i, const QuantityEntry* quantity, const MeasureEntry* measure,
+                           bool prefixable) {
+  Row& r = row(i);
+  r.measure = measure == nullptr ? std::string() : measure->name;
+  r.prefixable = measure != nullptr && prefixable;
+  r.form =
+      quantity != nullptr && measure != nullptr ? CompoundFormOf(*quantity, *measure) : CompoundForm::None;
+  r.inputLimit = InputLimit(r.form);
+}
+
+ConversionContext Converter::Context(const QuantityEntry& quantity, double nullLevel1, double nullLevel2,
+                                     int digits, bool autoPrefix) const {
+  ConversionContext c;
+  c.quantity = &quantity;
+  c.upperMeasure = rows_[0].measure;
+  c.lowerMeasure = rows_[1].measure;
+  c.upperPrefix = rows_[0].prefix < 0 ? kNoPrefix : rows_[0].prefix;
+  c.lowerPrefix = rows_[1].prefix < 0 ? kNoPrefix : rows_[1].prefix;
+  c.upperPrefixable = rows_[0].prefixable;
+  c.lowerPrefixable = rows_[1].prefixable;
+  c.nullLevel1 = nullLevel1;
+  c.nullLevel2 = nullLevel2;
+  c.direction = direction_;
+  c.digits = digits;
+  c.autoPrefix = autoPrefix;
+  return c;
+}
+
+std::string Converter::ClipboardText(std::string_view targetText, bool autoPrefix) const {
+  std::string text(targetText);
+  const Row& target = row(TargetRow());
+  if (autoPrefix && target.prefixable && target.prefix >= 0 && target.prefix < kPrefixCount &&
+      target.prefix != kNoPrefix) {
+    text += " " + std::string(Prefixes()[static_cast<std::size_t>(target.prefix)].symbol);
+  }
+  return text;
+}
+
+}  // namespace measure

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The converter window's state and rules, without the window: the direction,
+// the busy flag, the two rows, the packed (compound) forms a value may be
+// typed in, the typing and reading limits, and what clipboard conversion
+// takes and gives back. The window shows this state and forwards its
+// controls' events to it; tests check the rules here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "convert/convert.h"
+
+namespace measure {
+
+// How much of the source field a conversion reads, in characters.
+inline constexpr std::size_t kSourceReadLimit = 59;
+// The typing limit of a value field, in characters; the settings keep as
+// much of each field's text.
+inline constexpr std::size_t kValueInputLimit = 17;
+// The typing limit in the packed degrees and hours forms.
+inline constexpr std::size_t kCompoundInputLimit = 11;
+
+// The packed forms: D.MMSSs, H.MMSSs, F.IIi and P.OOo.
+enum class CompoundForm { None, DegreesMinutes, HoursMinutes, FeetInches, PoundsOunces };
+
+// The form a value of `measure` is typed and shown in: the degrees and hours
+// forms are the factorless measures of "Угол" and "Время", feet and inches
+// and pounds and ounces those of "Длина" and "Вес" marked by their offset.
+CompoundForm CompoundFormOf(const QuantityEntry& quantity, const MeasureEntry& measure);
+// The hint shown over a value field in that form ("" for None).
+std::string_view CompoundFormHint(CompoundForm form);
+// The typing limit of a value field in that form.
+std::size_t InputLimit(CompoundForm form);
+
+// Whether a copied text is taken for a number: its first four characters
+// are digits, signs, points or exponent letters.
+bool LooksLikeNumber(std::string_view text);
+
+class Converter {
+ public:
+  // One row of the window: the measure chosen, its prefix, and what follows
+  // from the measure.
+  struct Row {
+    std::string measure;  // the name the measure list shows; "" for none
+    int prefix = kNoPrefix;
+    bool prefixable = false;
+    CompoundForm form = CompoundForm::None;
+    std::size_t inputLimit = kValueInputLimit;
+  };
+
+  ConvertDirection direction() const { return direction_; }
+  void SetDirection(ConvertDirection direction) { direction_ = direction; }
+  void Reverse();
+  // The rows read and written: 0 the upper, 1 the lower.
+  int SourceRow() const { return direction_ == ConvertDirection::Down ? 0 : 1; }
+  int TargetRow() const { return 1 - SourceRow(); }
+
+  // Set while the window writes texts of its own, so that their change
+  // notices convert nothing.
+  bool busy() const { return busy_; }
+  void SetBusy(bool busy) { busy_ = busy; }
+
+  Row& row(int i) { return rows_.at(static_cast<std::size_t>(i)); }
+  const Row& row(int i) const { return rows_.at(static_cast<std::size_t>(i)); }
+  // A row shows `measure` (null for none) of `quantity`: its name, whether it
+  // takes prefixes, its form and its typing limit.
+  void SetMeasure(int i, const QuantityEntry* quantity, const MeasureEntry* measure, bool prefixable);
+
+  // What the engine needs for one conversion in the current direction.
+  ConversionContext Context(const QuantityEntry& quantity, double nullLevel1, double nullLevel2, int digits,
+                            bool autoPrefix) const;
+
+  // What clipboard conversion copies back: the target's text, and with the
+  // automatic prefix choice on the target prefix's symbol after a blank.
+  std::string ClipboardText(std::string_view targetText, bool autoPrefix) const;
+
+ private:
+  ConvertDirection direction_ = ConvertDirection::Up;
+  bool busy_ = false;
+  std::array<Row, 2> rows_;
+};
+
+}  // namespace measure

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The converter's rules without the window: the packed forms and their
+// typing limits and hints, the clipboard's number rule and what it gets
+// back, and the two rows handed to the engine by direction.
+#include "convert/converter.h"
+
+#include <gtest/gtest.h>
+
+namespace measure {
+namespace {
+
+TEST(LooksLikeNumber, LooksAtTheFirstFourCharactersOnly) {
+  struct Case {
+    const char* text;
+    bool passes;
+  };
+  const Case cases[] = {{"2", true},      {"e", true},     {"-1.5e+3", true}, {"1234 метров", true},
+                        {"12 34", false}, {"", false},     {"слово", false},  {"1,5", false},
+                        {"+.E-", true},   {"123x", false}, {"12\n3", false},  {"9999abc", true}};
+  for (const Case& c : cases) EXPECT_EQ(LooksLikeNumber(c.text), c.passes) << c.text;
+}
+
+class ConverterTest : public ::testing::Test {
+ protected:
+  const QuantityEntry& Quantity(const char* name) {
+    const QuantityEntry* q = catalogue.FindQuantity(name);
+    if (q == nullptr) throw std::runtime_error(std::string("no quantity ") + name);
+    return *q;
+  }
+  // The first measure of a quantity in the given packed form, or null.
+  const MeasureEntry* InForm(const QuantityEntry& q, CompoundForm form) {
+    for (const MeasureEntry& m : q.measures) {
+      if (CompoundFormOf(q, m) == form) return &m;
+    }
+    return nullptr;
+  }
+  Catalogue catalogue = Catalogue::BuiltIn();
+};
+
+TEST_F(ConverterTest, EachPackedFormHasItsQuantityHintAndLimit) {
+  struct Case {
+    const char* quantity;
+    CompoundForm form;
+    const char* hint;
+    std::size_t limit;
+  };
+  const Case cases[] = {
+      {"Угол", CompoundForm::DegreesMinutes, "Формат: (градусы).(минуты)(секунды)(доли секунд)", 11},
+      {"Время", CompoundForm::HoursMinutes, "Формат: (часы).(минуты)(секунды)(доли секунд)", 11},
+      {"Длина", CompoundForm::FeetInches, "Формат: (футы).(дюймы)", 17},
+      {"Вес", CompoundForm::PoundsOunces, "Формат: (фунты).(унции)", 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quantity);
+    const QuantityEntry& q = Quantity(c.quantity);
+    const MeasureEntry* packed = InForm(q, c.form);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->factor, 0.0);
+    EXPECT_EQ(CompoundFormHint(c.form), c.hint);
+    EXPECT_EQ(InputLimit(c.form), c.limit);
+    // Every other measure of the quantity is plain.
+    for (const MeasureEntry& m : q.measures) {
+      if (&m != packed) {
+        EXPECT_NE(CompoundFormOf(q, m), c.form) << m.name;
+      }
+    }
+  }
+  // A quantity without packed measures: the factorless one of "Уровень"
+  // (a level type, not a form) too.
+  for (const char* plain : {"Давление", "Уровень"}) {
+    const QuantityEntry& q = Quantity(plain);
+    for (const MeasureEntry& m : q.measures) EXPECT_EQ(CompoundFormOf(q, m), CompoundForm::None) << m.name;
+  }
+  EXPECT_EQ(CompoundFormHint(CompoundForm::None), "");
+  EXPECT_EQ(InputLimit(CompoundForm::None), kValueInputLimit);
+}
+
+TEST_F(ConverterTest, RowsFollowTheDirectionIntoTheEngine) {
+  const QuantityEntry& length = Quantity("Длина");
+  Converter c;
+  EXPECT_EQ(c.direction(), ConvertDirection::Up);
+  c.SetMeasure(0, &length, Catalogue::FindMeasure(length, "метр"), true);
+  c.SetMeasure(1, &length, InForm(length, CompoundForm::FeetInches), false);
+  c.row(0).prefix = 11;  // милли
+  EXPECT_EQ(c.row(1).form, CompoundForm::FeetInches);
+  EXPECT_EQ(c.row(0).inputLimit, kValueInputLimit);
+
+  c.Reverse();
+  ASSERT_EQ(c.direction(), ConvertDirection::Down);
+  EXPECT_EQ(c.SourceRow(), 0);
+  EXPECT_EQ(c.TargetRow(), 1);
+  const ConversionContext context = c.Context(length, 1.0, 2.0, 6, true);
+  EXPECT_EQ(context.upperMeasure, "метр");
+  EXPECT_EQ(context.lowerMeasure, c.row(1).measure);
+  EXPECT_EQ(context.upperPrefix, 11);
+  EXPECT_TRUE(context.upperPrefixable);
+  EXPECT_FALSE(context.lowerPrefixable);
+  EXPECT_EQ(context.nullLevel2, 2.0);
+  // 1000 mm are 3 feet 3.37 inches, whatever the source field holds beyond
+  // what a conversion reads.
+  const std::string typed = "1000" + std::string(kSourceReadLimit - 4, ' ') + "9";
+  EXPECT_EQ(Convert(context, typed).text, "3.0337");
+
+  c.Reverse();
+  EXPECT_EQ(c.SourceRow(), 1);
+  EXPECT_EQ(c.Context(length, 1.0, 1.0, 6, true).direction, ConvertDirection::Up);
+}
+
+TEST_F(ConverterTest, ClipboardGetsTheTargetPrefixSymbolOnlyWithTheAutomaticChoice) {
+  const QuantityEntry& length = Quantity("Длина");
+  Converter c;  // upwards: the upper row is the target
+  c.SetMeasure(0, &length, Catalogue::FindMeasure(length, "метр"), true);
+  c.row(0).prefix = 11;
+  EXPECT_EQ(c.ClipboardText("2.5", true), "2.5 " + std::string(Prefixes()[11].symbol));
+  EXPECT_EQ(c.ClipboardText("2.5", false), "2.5");
+  c.row(0).prefix = kNoPrefix;
+  EXPECT_EQ(c.ClipboardText("2.5", true), "2.5");
+  c.SetMeasure(0, &length, Catalogue::FindMeasure(length, "метр"), false);
+  c.row(0).prefix = 11;
+  EXPECT_EQ(c.ClipboardText("2.5", true), "2.5");
+}
+
+}  // namespace
+}  // namespace measure
