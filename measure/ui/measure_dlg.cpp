@@ -85,7 +85,8 @@ CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services serv
       catalogue_(catalogue),
       settings_(settings),
       services_(std::move(services)),
-      ui_(std::make_unique<Ui::CMeasureDlg>()) {
+      ui_(std::make_unique<Ui::CMeasureDlg>()),
+      configurations_(std::make_unique<ConfigurationCommands>(*this)) {
   if (!services_.tray) services_.tray = ui::MakeQtTrayIcon();
   if (!services_.clipboard) services_.clipboard = ui::MakeQtClipboard();
   if (!services_.starter) services_.starter = ui::MakeQtProcessStarter();

@@ -19,6 +19,7 @@
 #include "launch/launch.h"
 #include "query/request.h"
 #include "settings/settings.h"
+#include "ui/configuration_commands.h"
 #include "ui/platform.h"
 
 class QAction;
@@ -214,8 +215,7 @@ class CMeasureDlg : public QDialog {
   // Set while a clipboard change is handled: the window's own copy raises a
   // change at once on some platforms, and that one must not convert again.
   bool inClipboardChange_ = false;
-  // The name last confirmed in the configuration name prompt.
-  std::string lastConfigName_;
+  std::unique_ptr<ConfigurationCommands> configurations_;
   // The text the window last copied, until another text comes.
   std::optional<std::string> lastCopied_;
 };

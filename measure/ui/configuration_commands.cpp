@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/configuration_commands.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "res/resource.h"
+#include "settings/configurations.h"
+#include "settings/settings_values.h"
+#include "text/utf8.h"
+#include "ui/dialogs/config_dlgs.h"
+#include "ui/measure_dlg.h"
+
+namespace measure {
+
+namespace {
+
+// The list positions searched for a stored text that no longer fits its position.
+constexpr int kLastSearchedPosition = 300;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The program file's name without its extension.
+std::string ProgramTitle() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+}
+
+// Selects a position without running the list's handlers, then checks the
+// text it shows; when that differs, positions 0 to 300 are tried in turn.
+// False when no position shows the text.
+bool SelectCheckingText(QComboBox* list, int position, const std::string& text) {
+  const QSignalBlocker blocker(list);
+  const QString wanted = Q(text);
+  list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+  if (list->currentText() == wanted) return true;
+  for (int i = 0; i <= kLastSearchedPosition && i < list->count(); ++i) {
+    list->setCurrentIndex(i);
+    if (list->currentText() == wanted) return true;
+  }
+  // Not found: the stored position (or the first) stays selected, so that the
+  // window keeps a quantity and measures to work with.
+  list->setCurrentIndex(position >= 0 && position < list->count() ? position : (list->count() > 0 ? 0 : -1));
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+void ShowError(CMeasureDlg& window, const std::string& caption, const std::string& text) {
+  window.prompts().Message(&window, caption, text);
+}
+
+void ShowFileError(CMeasureDlg& window, const ConfigStatus& status) {
+  ShowError(window, "Ошибка", status.message);
+}
+
+void DefaultSavPath(Settings& settings) {
+  if (settings.savPath.empty()) settings.savPath = DefaultConfigurationsPath().string();
+}
+
+QAction* Placeholder(QMenu* menu, const char* text) {
+  auto* item = new QAction(QString::fromUtf8(text), menu);
+  item->setData(res::ID_CONFIG_FIRST);
+  item->setEnabled(false);
+  const QList<QAction*> actions = menu->actions();
+  menu->insertAction(actions.isEmpty() ? nullptr : actions.front(), item);
+  return item;
+}
+
+// With no configurations file there is nothing to add to: the user chooses
+// where to create one (Measure.csf in the data folder by default). False when
+// the user cancels or the file cannot be created.
+bool ChooseNewConfigurationsFile(CMeasureDlg& window) {
+  Settings& settings = window.settings();
+  const std::filesystem::path defaultPath = DefaultConfigurationsPath();
+  std::error_code ignored;
+  std::filesystem::create_directories(defaultPath.parent_path(), ignored);
+  const std::string chosen = window.prompts().SaveFileName(
+      &window, {"Создание файла конфигураций", defaultPath.parent_path().string(),
+                "Файл сохраненных настроек (Measure.csf)", kConfigurationsFileName});
+  if (chosen.empty()) return false;
+  // A longer path would not be read back at the next start.
+  if (CountCharacters(chosen) > StoredValueNamed("savpath").limit) {
+    ShowError(window, "Ошибка",
+              "Путь к файлу конфигураций длиннее " + std::to_string(StoredValueNamed("savpath").limit) +
+                  " символов:\n" + chosen);
+    return false;
+  }
+  settings.savPath = chosen;
+  // An existing file chosen here is used as it is; only a new one is created.
+  if (!std::filesystem::exists(chosen, ignored)) {
+    const ConfigStatus created = CreateEmptyConfigurations(chosen);
+    if (!created) {
+      ShowFileError(window, created);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+ConfigurationCommands::ConfigurationCommands(CMeasureDlg& window) : window_(window) {}
+
+void ConfigurationCommands::BuildMenu() {
+  QMenu* menu = window_.configurationMenu();
+  for (QAction* a : menu->actions()) {
+    const int id = a->data().toInt();
+    // Every item a rebuild may have listed goes, also beyond the fiftieth,
+    // so that a long list is never shown twice.
+    if (!a->isSeparator() && id >= res::ID_CONFIG_FIRST && id <= res::ID_CONFIG_LAST) {
+      menu->removeAction(a);
+      delete a;
+    }
+  }
+  DefaultSavPath(window_.settings());
+  QAction* remove = window_.action(res::ID_CONFIG_DELETE);
+
+  const auto header = ReadHeader(window_.settings().savPath);
+  if (header.status.fault == ConfigFault::CannotOpen) {
+    if (remove) remove->setEnabled(false);
+    Placeholder(menu, "(не найден файл конфигураций)");
+    return;
+  }
+  if (remove) remove->setEnabled(true);
+  if (!header) {
+    ShowFileError(window_, header.status);
+    return;
+  }
+  if (header.value.recordCount <= 0) {
+    if (remove) remove->setEnabled(false);
+    Placeholder(menu, "(нет сохраненных конфигураций)");
+    return;
+  }
+  if (header.value.formatVersion != kConfigurationsFormatVersion) return;
+
+  const auto names = ListNames(window_.settings().savPath);
+  // Items inserted before a damaged record stay.
+  // Restore commands end at 655; later records are reached only by the removal dialog.
+  const std::size_t listed =
+      std::min<std::size_t>(names.value.size(), res::ID_CONFIG_LAST - res::ID_CONFIG_FIRST + 1);
+  for (std::size_t i = 0; i < listed; ++i) {
+    const int position = static_cast<int>(i);
+    QString text = QString::number(position + 1) + QStringLiteral(")   ") + Q(names.value[i]);
+    // A "&" in a name is shown as typed, not taken as a shortcut mark.
+    text.replace(QStringLiteral("&"), QStringLiteral("&&"));
+    auto* item = new QAction(text, menu);
+    item->setData(res::ID_CONFIG_FIRST + position);
+    const QList<QAction*> actions = menu->actions();
+    menu->insertAction(position < actions.size() ? actions[position] : nullptr, item);
+  }
+  if (!names) ShowFileError(window_, names.status);
+}
+
+void ConfigurationCommands::Save() {
+  DefaultSavPath(window_.settings());
+  BuildMenu();
+
+  if (ReadHeader(window_.settings().savPath).status.fault == ConfigFault::CannotOpen) {
+    if (!ChooseNewConfigurationsFile(window_)) return;
+    BuildMenu();
+  }
+
+  std::string& name = lastName_;
+  auto askName = [&] {
+    CConfigNameDlg prompt(name, &window_);
+    return window_.ExecDialog(prompt) == QDialog::Accepted;
+  };
+  if (!askName()) return;
+
+  ConfigurationsHeader header;
+  for (;;) {
+    if (name.empty()) {
+      if (!askName()) return;
+      continue;
+    }
+    const auto read = ReadHeader(window_.settings().savPath);
+    if (!read) {
+      ShowFileError(window_, read.status);
+      return;
+    }
+    header = read.value;
+    if (header.recordCount != 0 && header.formatVersion != kConfigurationsFormatVersion) {
+      ShowError(window_, "Ошибка", "Неверная версия файла");
+      return;
+    }
+    const auto exists = ContainsName(window_.settings().savPath, name);
+    if (!exists) {
+      ShowFileError(window_, exists.status);
+      return;
+    }
+    if (!exists.value) break;
+    ShowError(window_, "Ошибка", "Конфигурация с таким именем уже существует");
+    if (!askName()) return;
+  }
+
+  ConfigurationRecord record;
+  record.configName = name;
+  record.quantityIndex = window_.settings().quantityIndex;
+  record.measure1Index = window_.upperMeasureList()->currentIndex();
+  record.measure2Index = window_.lowerMeasureList()->currentIndex();
+  record.prefix1 = window_.settings().prefix1;
+  record.prefix2 = window_.settings().prefix2;
+  record.autoDirection = window_.settings().autoDirection ? 1 : 0;
+  record.autoPrefix = window_.settings().autoPrefix ? 1 : 0;
+  record.signDigits = window_.settings().signDigits;
+  record.quantityText = window_.quantityList()->currentText().toStdString();
+  record.measure1Text = window_.upperMeasureList()->currentText().toStdString();
+  record.measure2Text = window_.lowerMeasureList()->currentText().toStdString();
+  record.nullLevel1 = window_.settings().nullLevel1;
+  record.nullLevel2 = window_.settings().nullLevel2;
+  CaptureCatalogueFlags(window_.catalogue(), record);
+
+  const ConfigStatus appended = AppendRecord(window_.settings().savPath, record);
+  if (!appended) ShowFileError(window_, appended);
+  BuildMenu();
+}
+
+void ConfigurationCommands::Delete() {
+  DefaultSavPath(window_.settings());
+  CConfigDeleteDlg dialog(window_.settings().savPath, window_.prompts(), &window_);
+  window_.ExecDialog(dialog);
+  BuildMenu();
+}
+
+void ConfigurationCommands::Restore(int id) {
+  DefaultSavPath(window_.settings());
+  if (ReadHeader(window_.settings().savPath).status.fault == ConfigFault::CannotOpen) {
+    BuildMenu();
+    return;
+  }
+  const auto read = ReadRecord(window_.settings().savPath, id - res::ID_CONFIG_FIRST);
+  if (!read) {
+    ShowFileError(window_, read.status);
+    return;
+  }
+  const ConfigurationRecord& record = read.value;
+
+  window_.quantityList()->clear();
+  ApplyCatalogueFlags(record, window_.catalogue());
+  window_.RebuildQuantityList();
+  if (!SelectCheckingText(window_.quantityList(), record.quantityIndex, record.quantityText)) {
+    ShowError(window_, "Ошибка", "Невозможно восстановить параметры!");
+  }
+  window_.OnSelchangeQuantity();
+
+  if (!SelectCheckingText(window_.upperMeasureList(), record.measure1Index, record.measure1Text)) {
+    ShowError(window_, ProgramTitle(), "Ошибка в конфигурации!");
+  }
+  if (!SelectCheckingText(window_.lowerMeasureList(), record.measure2Index, record.measure2Text)) {
+    ShowError(window_, ProgramTitle(), "Ошибка в конфигурации!");
+  }
+
+  window_.settings().prefix1 = record.prefix1;
+  window_.settings().prefix2 = record.prefix2;
+  for (QComboBox* prefixes : {window_.upperPrefixList(), window_.lowerPrefixList()}) {
+    const int stored = prefixes == window_.upperPrefixList() ? record.prefix1 : record.prefix2;
+    const QSignalBlocker blocker(prefixes);
+    prefixes->setCurrentIndex(stored >= 0 && stored < prefixes->count() ? stored : -1);
+  }
+  window_.OnSelchangeUpperMeasure();
+  window_.OnSelchangeLowerMeasure();
+
+  // The fields' own change handlers take the reference levels over.
+  window_.upperNullLevel()->setText(Q(FormatSignificant(record.nullLevel1, 8)));
+  window_.lowerNullLevel()->setText(Q(FormatSignificant(record.nullLevel2, 8)));
+
+  window_.settings().autoDirection = record.autoDirection != 0;
+  window_.settings().autoPrefix = record.autoPrefix != 0;
+  window_.UpdateOptionMarks();
+
+  window_.settings().signDigits = record.signDigits;
+  window_.precisionSlider()->setValue(record.signDigits);
+  window_.precisionSlider()->update();
+}
+
+}  // namespace measure
