@@ -27,6 +27,7 @@
 #include "text/fold.h"
 #include "ui/small_dialogs.h"
 #include "ui/text_limit.h"
+#include "ui/widget_looks.h"
 #include "ui_measure.h"
 
 namespace measure {
@@ -36,47 +37,6 @@ namespace {
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// Styles such as Fusion drop a list down to the height of the screen and
-// ignore maxVisibleItems; a list-view popup keeps the number of items.
-void KeepVisibleItems(QComboBox* list, int items) {
-  list->setMaxVisibleItems(items);
-  list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-}
-
-// A checked push button looks nearly as an unchecked one in several styles:
-// checked, it takes the highlight colours of the palette, whatever the theme.
-class CheckedLook : public QObject {
- public:
-  explicit CheckedLook(QPushButton* button) : QObject(button), button_(button) {
-    button->installEventFilter(this);
-    connect(button, &QPushButton::toggled, this, [this] { Apply(); });
-    Apply();
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    // A theme change reaches the button as a change of its inherited palette.
-    if (event->type() == QEvent::PaletteChange && !applying_) Apply();
-    return false;
-  }
-
- private:
-  void Apply() {
-    // Only the two roles are set; the rest follows the window's palette.
-    QPalette own;
-    if (button_->isChecked()) {
-      const QPalette& from = button_->parentWidget()->palette();
-      own.setColor(QPalette::Button, from.color(QPalette::Highlight));
-      own.setColor(QPalette::ButtonText, from.color(QPalette::HighlightedText));
-    }
-    applying_ = true;
-    button_->setPalette(own);
-    applying_ = false;
-  }
-  QPushButton* button_;
-  bool applying_ = false;
-};
 
 }  // namespace
 
@@ -144,12 +104,12 @@ void CMeasureDlg::SetupControls() {
     list->setMinimumContentsLength(chars);
     list->setMinimumWidth(0);
   }
-  KeepVisibleItems(ui_->IDC_PREFIX1, 17);
-  KeepVisibleItems(ui_->IDC_PREFIX2, 17);
-  KeepVisibleItems(ui_->IDC_MEASURE1, 12);
-  KeepVisibleItems(ui_->IDC_MEASURE2, 12);
-  KeepVisibleItems(ui_->IDC_QUANTITY, 30);
-  new CheckedLook(ui_->IDC_CONVERT_CLIPBOARD);
+  ui::KeepVisibleItems(ui_->IDC_PREFIX1, 17);
+  ui::KeepVisibleItems(ui_->IDC_PREFIX2, 17);
+  ui::KeepVisibleItems(ui_->IDC_MEASURE1, 12);
+  ui::KeepVisibleItems(ui_->IDC_MEASURE2, 12);
+  ui::KeepVisibleItems(ui_->IDC_QUANTITY, 30);
+  new ui::CheckedLook(ui_->IDC_CONVERT_CLIPBOARD);
   ui_->IDC_PRECISION_VALUE->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
 
   // As many characters as the settings keep of each.

@@ -56,6 +56,31 @@ constexpr CommandName kCommands[] = {
 constexpr int kWarningPosition = 4;
 
 // Qt hides a tooltip after a short fade; switching hints off hides it now.
+// The option commands: each turns one setting on or off, and its menu item
+// shows it checked; some change what a conversion gives.
+struct OptionCommand {
+  int id;
+  QAction* Ui::CMeasureDlg::*item;
+  bool Settings::*option;
+  bool recalculates;
+};
+constexpr OptionCommand kOptions[] = {
+    {res::ID_SAVEONEXIT, &Ui::CMeasureDlg::ID_SAVEONEXIT, &Settings::saveOnExit, false},
+    {res::ID_SHOWHINTS, &Ui::CMeasureDlg::ID_SHOWHINTS, &Settings::showHints, false},
+    {res::ID_MINONESC, &Ui::CMeasureDlg::ID_MINONESC, &Settings::minimizeOnEsc, false},
+    {res::ID_AUTOPREFIX, &Ui::CMeasureDlg::ID_AUTOPREFIX, &Settings::autoPrefix, true},
+    {res::ID_AUTODIR, &Ui::CMeasureDlg::ID_AUTODIR, &Settings::autoDirection, true},
+    {res::ID_MINONSTART, &Ui::CMeasureDlg::ID_MINONSTART, &Settings::minimizeOnStart, false},
+    {res::ID_TOTRAY, &Ui::CMeasureDlg::ID_TOTRAY, &Settings::toTray, false},
+};
+
+const OptionCommand* OptionOf(int id) {
+  for (const OptionCommand& o : kOptions) {
+    if (o.id == id) return &o;
+  }
+  return nullptr;
+}
+
 void HideToolTipNow() {
   QToolTip::hideText();
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -93,21 +118,16 @@ void CMeasureDlg::RunCommand(int id) {
     RestoreConfiguration(id);
     return;
   }
+  if (OptionOf(id) != nullptr) {
+    ToggleOption(id);
+    return;
+  }
   switch (id) {
     case res::ID_CONFIG_SAVE:
       SaveConfiguration();
       break;
     case res::ID_CONFIG_DELETE:
       DeleteConfigurations();
-      break;
-    case res::ID_AUTOPREFIX:
-    case res::ID_AUTODIR:
-    case res::ID_SAVEONEXIT:
-    case res::ID_SHOWHINTS:
-    case res::ID_MINONESC:
-    case res::ID_TOTRAY:
-    case res::ID_MINONSTART:
-      ToggleOption(id);
       break;
     case res::ID_DATABASE:
       OnDatabase();
@@ -145,47 +165,16 @@ void CMeasureDlg::RunCommand(int id) {
 }
 
 void CMeasureDlg::ToggleOption(int id) {
-  bool recalculate = false;
-  switch (id) {
-    case res::ID_AUTOPREFIX:
-      settings_.autoPrefix = !settings_.autoPrefix;
-      recalculate = true;
-      break;
-    case res::ID_AUTODIR:
-      settings_.autoDirection = !settings_.autoDirection;
-      recalculate = true;
-      break;
-    case res::ID_SAVEONEXIT:
-      settings_.saveOnExit = !settings_.saveOnExit;
-      break;
-    case res::ID_SHOWHINTS:
-      settings_.showHints = !settings_.showHints;
-      if (!settings_.showHints) HideToolTipNow();
-      break;
-    case res::ID_MINONESC:
-      settings_.minimizeOnEsc = !settings_.minimizeOnEsc;
-      break;
-    case res::ID_TOTRAY:
-      settings_.toTray = !settings_.toTray;
-      break;
-    case res::ID_MINONSTART:
-      settings_.minimizeOnStart = !settings_.minimizeOnStart;
-      break;
-    default:
-      return;
-  }
+  const OptionCommand* o = OptionOf(id);
+  if (o == nullptr) return;
+  settings_.*o->option = !(settings_.*o->option);
+  if (o->option == &Settings::showHints && !settings_.showHints) HideToolTipNow();
   UpdateOptionMarks();
-  if (recalculate) Recalculate();
+  if (o->recalculates) Recalculate();
 }
 
 void CMeasureDlg::UpdateOptionMarks() {
-  ui_->ID_SAVEONEXIT->setChecked(settings_.saveOnExit);
-  ui_->ID_SHOWHINTS->setChecked(settings_.showHints);
-  ui_->ID_MINONESC->setChecked(settings_.minimizeOnEsc);
-  ui_->ID_AUTOPREFIX->setChecked(settings_.autoPrefix);
-  ui_->ID_AUTODIR->setChecked(settings_.autoDirection);
-  ui_->ID_MINONSTART->setChecked(settings_.minimizeOnStart);
-  ui_->ID_TOTRAY->setChecked(settings_.toTray);
+  for (const OptionCommand& o : kOptions) (ui_.get()->*o.item)->setChecked(settings_.*o.option);
   if (settings_.toTray) {
     if (!services_.tray->Shown()) services_.tray->Show(settings_.convertClipboard);
   } else {
