@@ -319,7 +319,6 @@ int CMeasureApp::Run(const QStringList& arguments) {
     window_ = nullptr;
   }
 
-  // Said once, at the end: the run itself goes on as usual.
   // Said once, at the end: the run itself goes on as usual. A session that is
   // ending waits for no box: there it goes to the error output.
   if (!noSave && SyncSettings(false, settings_, catalogue_, store) == SettingsResult::ReadOnly) {
