@@ -3,20 +3,23 @@
 // the screen with ImageMagick, for looking at the dialogs under Xvfb:
 //   xvfb-run -a -s "-screen 0 1280x800x24" ui_dialogs_shots search docs/screenshots/dialog-search.png
 // Dialogs: database database-message search search-quantity loading
-// system-info [steps] config-name config-delete.
+// system-info [steps] config-name config-delete. "dark" after the file gives a dark palette.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 #include <cstdlib>
 
+#include "dark_palette.h"
 #include "platform_fakes.h"
 #include "settings/configurations.h"
 #include "ui/dialogs/config_dlgs.h"
@@ -27,6 +30,10 @@
 using namespace measure;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("dark")) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(testing_support::DarkPalette());
+  }
   const QString which = argc > 1 ? argv[1] : "";
   const QString out = argc > 2 ? argv[2] : "";
   Catalogue c = Catalogue::BuiltIn();
@@ -37,7 +44,7 @@ int main(int argc, char** argv) {
   testing::FakePrompts prompts;
   std::unique_ptr<QWidget> w;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: ui_dialogs_shots DIALOG FILE.png\n");
+    std::fprintf(stderr, "usage: ui_dialogs_shots DIALOG FILE.png [dark]\n");
     return 2;
   }
   if (which == "database") {
@@ -96,11 +103,13 @@ int main(int argc, char** argv) {
   w->move(20, 20);
   w->show();
   QTimer::singleShot(900, [&] {
-    QProcess::execute(
-        "import",
-        {"-window", "root", "-crop",
-         QString("%1x%2+0+0").arg(w->frameGeometry().right() + 40).arg(w->frameGeometry().bottom() + 40),
-         out});
+    // Screen pixels are logical pixels times the scale factor.
+    const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QProcess::execute("import", {"-window", "root", "-crop",
+                                 QString("%1x%2+0+0")
+                                     .arg(qRound((w->frameGeometry().right() + 40) * scale))
+                                     .arg(qRound((w->frameGeometry().bottom() + 40) * scale)),
+                                 out});
     QCoreApplication::exit(0);
   });
   return app.exec();
