@@ -62,7 +62,7 @@ session_display() {
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >>"$SESSION_ROOT/xvfb.log" 2>&1 &
   SESSION_PIDS+=($!)
-  read -r -t 10 number <"$fifo" || session_fail "Xvfb did not start"
+  read -r -t 30 number <"$fifo" || session_fail "Xvfb did not start"
   rm -f "$fifo"
   printf -v "$var" ':%s' "$number"
   export "${var?}"
@@ -72,7 +72,8 @@ session_wm() {
   command -v openbox >/dev/null || session_fail "openbox is not installed"
   openbox --sm-disable >>"$SESSION_ROOT/openbox.log" 2>&1 &
   SESSION_PIDS+=($!)
-  for _ in $(seq 1 100); do
+  # Up to 20 s: the whole suite may run beside it.
+  for _ in $(seq 1 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
@@ -98,7 +99,7 @@ session_tray() {
   command -v trayer >/dev/null || session_fail "trayer is not installed"
   trayer --edge bottom --align right --widthtype request --expand false >"$SESSION_ROOT/trayer.log" 2>&1 &
   SESSION_PIDS+=($!)
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 400); do
     tray_owned && return 0
     sleep 0.05
   done
@@ -115,10 +116,10 @@ measure_start() {
   SESSION_PIDS+=($MEASURE_PID)
 }
 
-# Waits up to 10 s for the program to end; its exit status, or 124.
+# Waits up to 20 s for the program to end; its exit status, or 124.
 measure_wait() {
   local pid=${1:-$MEASURE_PID}
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 400); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
       return $?
@@ -135,7 +136,7 @@ windows_named() {
 
 wait_window() {
   local id
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 400); do
     id=$(windows_named "$1" | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
