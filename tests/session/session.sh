@@ -16,6 +16,10 @@ SESSION_ROOT=""
 
 session_fail() {
   echo "FAIL: $*" >&2
+  local log
+  for log in "$SESSION_ROOT"/*.log; do
+    [ -s "$log" ] && { echo "--- ${log##*/}:" >&2; tail -n 20 "$log" >&2; }
+  done
   exit 1
 }
 
