@@ -406,6 +406,24 @@ TEST_F(AppTest, SignalsAndTheSessionsQuitEndAsTheCloseBox) {
   EXPECT_EQ(action.sa_handler, SIG_DFL);
 }
 
+TEST_F(AppTest, AReadOnlyFileAtASessionsEndIsSaidWithoutABox) {
+  // Logout waits for no box: the read-only file is said on standard error.
+  ASSERT_EQ(Run({}, "7"), 0);
+  ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(File()), QFile::ReadOwner));
+  messages.clear();
+  const int status = RunWith({}, [](CMeasureDlg& w) {
+    bool finished = false;
+    QObject::connect(&w, &QDialog::finished, [&] { finished = true; });
+    ::raise(SIGTERM);
+    QElapsedTimer timer;
+    timer.start();
+    while (!finished && timer.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(Stored()["String 1"], "7");
+}
+
 TEST_F(AppTest, AnEndAskedDuringAStartMessageOpensNoWindowAndWrites) {
   ASSERT_EQ(Run({}, "7"), 0);
   nlohmann::json stored = Stored();
