@@ -113,15 +113,23 @@ bool FoldingChanges(std::string_view text) {
 
 }  // namespace
 
-MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue) : catalogue_(&catalogue) {
+MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue) : catalogue_(&catalogue) {}
+
+const MeasureNameIndex::Texts& MeasureNameIndex::Built() const {
+  std::call_once(texts_->built, [this] { Build(*catalogue_, *texts_); });
+  return *texts_;
+}
+
+void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
   auto own = [&](const std::string& text) {
-    const Span span{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size()), true};
-    texts_ += text;
+    const Span span{static_cast<std::uint32_t>(texts.owned.size()), static_cast<std::uint32_t>(text.size()),
+                    true};
+    texts.owned += text;
     return span;
   };
   std::size_t count = 0;
   for (const QuantityEntry& q : catalogue.quantities) count += q.measures.size();
-  entries_.reserve(count * 4);
+  texts.entries.reserve(count * 4);
   for (const QuantityEntry& q : catalogue.quantities) {
     for (const MeasureEntry& m : q.measures) {
       for (int form = kName; form <= kIntlAbbreviation; ++form) {
@@ -138,22 +146,36 @@ MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue) : catalogue_(&cat
           normalized = own(NormalizeBlanks(source));
         }
         Entry entry{&q, &m, static_cast<Form>(form), normalized, normalized};
-        const std::string_view text = Normalized(entry);
+        const std::string_view text = Normalized(texts, entry);
         if (FoldingChanges(text)) entry.folded = own(FoldForMatching(text));
-        entries_.push_back(entry);
+        texts.entries.push_back(entry);
       }
     }
   }
 }
 
-std::string_view MeasureNameIndex::Text(const Entry& e, const Span& span) const {
+std::string_view MeasureNameIndex::Text(const Texts& t, const Entry& e, const Span& span) {
   const std::string_view from =
-      span.own ? std::string_view(texts_) : std::string_view(FormText(*e.measure, e.form));
+      span.own ? std::string_view(t.owned) : std::string_view(FormText(*e.measure, e.form));
   return from.substr(span.offset, span.length);
 }
 
 NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEntry* within) const {
   NameResolution out;
+  // The exact name, straight from the catalogue.
+  for (const QuantityEntry& q : catalogue_->quantities) {
+    if (within != nullptr && &q != within) continue;
+    for (const MeasureEntry& m : q.measures) {
+      if (m.name == text) out.candidates.push_back({&q, &m, kNoPrefix});
+    }
+  }
+  if (out.Found()) {
+    out.stage = NameStage::ExactName;
+    return out;
+  }
+
+  const Texts& t = Built();
+  const std::vector<Entry>& entries = t.entries;
   // (entry index, prefix) of every match of the current stage.
   std::vector<std::pair<std::size_t, int>> hits;
   auto finish = [&](NameStage stage) {
@@ -161,7 +183,7 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
     std::sort(hits.begin(), hits.end());
     std::set<std::pair<const MeasureEntry*, int>> seen;
     for (const auto& [index, prefix] : hits) {
-      const Entry& e = entries_[index];
+      const Entry& e = entries[index];
       if (seen.insert({e.measure, prefix}).second) out.candidates.push_back({e.quantity, e.measure, prefix});
     }
     out.stage = stage;
@@ -169,22 +191,16 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
   };
   auto inScope = [&](const Entry& e) { return within == nullptr || e.quantity == within; };
 
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    if (inScope(e) && e.form == kName && e.measure->name == text) hits.push_back({i, kNoPrefix});
-  }
-  if (finish(NameStage::ExactName)) return out;
-
   const std::string normalized = NormalizeBlanks(text);
   const std::string folded = FoldForMatching(normalized);
   if (!normalized.empty()) {
     for (const bool sameCase : {true, false}) {
       const std::string& typed = sameCase ? normalized : folded;
       for (int form = kName; form <= kIntlAbbreviation; ++form) {
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-          const Entry& e = entries_[i];
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+          const Entry& e = entries[i];
           if (e.form != form || !inScope(e)) continue;
-          const std::string_view stored = sameCase ? Normalized(e) : Folded(e);
+          const std::string_view stored = sameCase ? Normalized(t, e) : Folded(t, e);
           if (!stored.empty() && stored == typed) hits.push_back({i, kNoPrefix});
         }
         if (finish(sameCase ? NameStage::SameCase : NameStage::AnyCase)) return out;
@@ -196,10 +212,10 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
         const std::string& head = sameCase ? g.text : g.folded;
         if (typed.size() <= head.size() || !StartsWith(typed, head)) continue;
         const std::string_view rest = std::string_view(typed).substr(head.size());
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-          const Entry& e = entries_[i];
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+          const Entry& e = entries[i];
           if (e.form != g.form || e.measure->prefixable == 0 || !inScope(e)) continue;
-          if ((sameCase ? Normalized(e) : Folded(e)) == rest) hits.push_back({i, g.prefix});
+          if ((sameCase ? Normalized(t, e) : Folded(t, e)) == rest) hits.push_back({i, g.prefix});
         }
       }
       if (finish(sameCase ? NameStage::PrefixSameCase : NameStage::PrefixAnyCase)) return out;
@@ -211,6 +227,8 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
 
 std::vector<NameSuggestion> MeasureNameIndex::Suggest(std::string_view text, const QuantityEntry* within,
                                                       std::size_t count) const {
+  const Texts& t = Built();
+  const std::vector<Entry>& entries = t.entries;
   const std::string folded = FoldForMatching(text);
   const std::size_t length = CountCodePoints(folded);
   if (length == 0 || count == 0) return {};
@@ -220,9 +238,9 @@ std::vector<NameSuggestion> MeasureNameIndex::Suggest(std::string_view text, con
     std::size_t index;
   };
   std::vector<Near> near;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    const std::string_view stored = Folded(e);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    const std::string_view stored = Folded(t, e);
     if (stored.empty() || (within != nullptr && e.quantity != within)) continue;
     const std::size_t other = CountCodePoints(stored);
     if ((other > length ? other - length : length - other) > limit) continue;
@@ -236,8 +254,8 @@ std::vector<NameSuggestion> MeasureNameIndex::Suggest(std::string_view text, con
   std::set<std::string> texts;
   for (const Near& n : near) {
     if (out.size() == count) break;
-    const Entry& e = entries_[n.index];
-    const std::string normalized(Normalized(e));
+    const Entry& e = entries[n.index];
+    const std::string normalized(Normalized(t, e));
     if (!measures.insert(e.measure).second || !texts.insert(normalized).second) continue;
     out.push_back({normalized, e.quantity, e.measure, n.distance});
   }

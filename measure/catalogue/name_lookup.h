@@ -22,6 +22,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,14 +85,14 @@ class MeasureNameIndex {
 
  private:
   enum Form { kName, kAbbreviation, kIntlName, kIntlAbbreviation };
-  // A piece of the form's own text in the catalogue, or of texts_ when
+  // A piece of the form's own text in the catalogue, or of Texts::owned when
   // normalizing or folding changed more than its ends: most names are their
   // own normalized and folded texts, and a one-shot measure-cli builds the
   // index for every call.
   struct Span {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
-    bool own = false;  // in texts_
+    bool own = false;  // in Texts::owned
   };
   struct Entry {
     const QuantityEntry* quantity;
@@ -99,14 +101,24 @@ class MeasureNameIndex {
     Span normalized;  // NormalizeBlanks of the form's text; empty for " "
     Span folded;      // FoldForMatching of it
   };
-  std::string_view Text(const Entry& e, const Span& span) const;
-  std::string_view Normalized(const Entry& e) const { return Text(e, e.normalized); }
-  std::string_view Folded(const Entry& e) const { return Text(e, e.folded); }
+  // The entries of every form of every measure, in catalogue order (per
+  // measure its name, abbreviation, intl name, intl abbreviation), and the
+  // texts they own. Built on the first lookup that needs more than an exact
+  // name, which a one-shot measure-cli given full names never does; copies of
+  // the index share them, as they index the same catalogue.
+  struct Texts {
+    std::once_flag built;
+    std::vector<Entry> entries;
+    std::string owned;
+  };
+  const Texts& Built() const;
+  static void Build(const Catalogue& catalogue, Texts& texts);
+  static std::string_view Text(const Texts& t, const Entry& e, const Span& span);
+  static std::string_view Normalized(const Texts& t, const Entry& e) { return Text(t, e, e.normalized); }
+  static std::string_view Folded(const Texts& t, const Entry& e) { return Text(t, e, e.folded); }
 
   const Catalogue* catalogue_;
-  std::vector<Entry>
-      entries_;  // catalogue order; per measure name, abbreviation, intl name, intl abbreviation
-  std::string texts_;
+  std::shared_ptr<Texts> texts_ = std::make_shared<Texts>();
 };
 
 }  // namespace measure

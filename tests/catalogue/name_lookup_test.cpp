@@ -111,8 +111,11 @@ TEST(NameLookupStoredTextsTest, StoredBlanksAndCapitalsAreMatchedAsTyped) {
   add("Ёрш Рыбий", "ёрш.", "  ruff  fish  ", "rf", 1);
   add("метр", "м", "metre", "m", 1);
   catalogue.quantities.push_back(q);
-  const MeasureNameIndex source(catalogue);
-  const MeasureNameIndex index = source;  // a copy finds what the original finds
+  // a copy finds what the original finds, the original gone
+  const MeasureNameIndex index = [&] {
+    const MeasureNameIndex source(catalogue);
+    return MeasureNameIndex(source);
+  }();
   struct Case {
     const char* typed;
     const char* measure;
