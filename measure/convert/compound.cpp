@@ -104,11 +104,17 @@ double FromDegreesMinutes(double x, double k, double c, WarningState& warning) {
   return v / (c * k);
 }
 
-double ToCompound(double x, double k, double form, double p) {
+CompoundForm SmallUnitsFormOf(const MeasureEntry& measure) {
+  if (measure.offset == -1.0) return CompoundForm::FeetInches;
+  if (measure.offset == -2.0) return CompoundForm::PoundsOunces;
+  return CompoundForm::None;
+}
+
+double ToCompound(double x, double k, CompoundForm form, double p) {
   double v = x * k * p;
   double whole = 0.0;
   double small = 0.0;
-  if (form == -1.0) {
+  if (form == CompoundForm::FeetInches) {
     v = v * kFeetPerMetre;
     // An infinity has no small units: written as it is, never undefined.
     if (!std::isfinite(v)) return v;
@@ -118,7 +124,7 @@ double ToCompound(double x, double k, double form, double p) {
       small = 0.0;
       whole += 1.0;
     }
-  } else if (form == -2.0) {
+  } else if (form == CompoundForm::PoundsOunces) {
     v = v * kPoundsPerKilogram;
     if (!std::isfinite(v)) return v;
     whole = FloorTolerant(v);
@@ -133,15 +139,15 @@ double ToCompound(double x, double k, double form, double p) {
   return whole + small * 0.01;
 }
 
-double FromCompound(double x, double k, double form, double p, WarningState& warning) {
+double FromCompound(double x, double k, CompoundForm form, double p, WarningState& warning) {
   if (!std::isfinite(x)) return x / (k * p);
   const double whole = FloorTolerant(x);
-  if (form == -1.0) {
+  if (form == CompoundForm::FeetInches) {
     const double inches = (x - whole) * 8.333333333333332;
     if (inches >= 0.99999999999) warning.Raise(WarningCode::Inches);
     return (inches + whole) * kMetresPerFoot / (k * p);
   }
-  if (form == -2.0) {
+  if (form == CompoundForm::PoundsOunces) {
     const double ounces = (x - whole) * 6.25;
     if (ounces >= 0.99999999999) warning.Raise(WarningCode::Ounces);
     return (ounces + whole) * kKilogramsPerPound / (k * p);

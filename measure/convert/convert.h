@@ -42,13 +42,18 @@ inline constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 inline constexpr double kHoursPerSecond = 1.0 / 3600.0;
 
 // Compound forms (D.MMSSs, H.MMSSs, F.IIi, P.OOo).
+enum class CompoundForm { None, DegreesMinutes, HoursMinutes, FeetInches, PoundsOunces };
+// The small-units form a factorless measure of a simple quantity converts
+// in: the catalogue marks feet and inches with the offset -1, pounds and
+// ounces with -2.
+CompoundForm SmallUnitsFormOf(const MeasureEntry& measure);
 double FloorTolerant(double v);
 // The D.MMSSs form rounds in minutes and seconds to what `digits` significant
 // digits show, so that its text never reads 60 minutes or seconds.
 double ToDegreesMinutes(double x, double c, double k, int digits);
 double FromDegreesMinutes(double x, double k, double c, WarningState& warning);
-double ToCompound(double x, double k, double form, double p);
-double FromCompound(double x, double k, double form, double p, WarningState& warning);
+double ToCompound(double x, double k, CompoundForm form, double p);
+double FromCompound(double x, double k, CompoundForm form, double p, WarningState& warning);
 
 // The two halves of a "level" conversion (P in milliwatts or a power ratio).
 double ToLinearLevel(int levelType, double value, double nullLevel);

@@ -9,8 +9,9 @@ CompoundForm CompoundFormOf(const QuantityEntry& quantity, const MeasureEntry& m
   if (measure.factor != 0.0) return CompoundForm::None;
   if (quantity.name == "Угол" && quantity.kind == ConversionKind::Angle) return CompoundForm::DegreesMinutes;
   if (quantity.name == "Время" && quantity.kind == ConversionKind::Time) return CompoundForm::HoursMinutes;
-  if (quantity.name == "Длина" && measure.offset == -1.0) return CompoundForm::FeetInches;
-  if (quantity.name == "Вес" && measure.offset == -2.0) return CompoundForm::PoundsOunces;
+  const CompoundForm small = SmallUnitsFormOf(measure);
+  if (quantity.name == "Длина" && small == CompoundForm::FeetInches) return small;
+  if (quantity.name == "Вес" && small == CompoundForm::PoundsOunces) return small;
   return CompoundForm::None;
 }
 

@@ -24,9 +24,6 @@ inline constexpr std::size_t kValueInputLimit = 17;
 // The typing limit in the packed degrees and hours forms.
 inline constexpr std::size_t kCompoundInputLimit = 11;
 
-// The packed forms: D.MMSSs, H.MMSSs, F.IIi and P.OOo.
-enum class CompoundForm { None, DegreesMinutes, HoursMinutes, FeetInches, PoundsOunces };
-
 // The form a value of `measure` is typed and shown in: the degrees and hours
 // forms are the factorless measures of "Угол" and "Время", feet and inches
 // and pounds and ounces those of "Длина" and "Вес" marked by their offset.
