@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's main window: a quantity, two rows of prefix, measure and
-// value, converted as the user types. Its steps are public so that the
-// catalogue dialogs (measure_dlg_dialogs.cpp), tests and benchmarks can drive
-// the window exactly as its own handlers do.
+// value, converted as the user types; a view over Converter
+// (convert/converter.h), which holds the rules. Public are the steps the
+// catalogue dialogs, the configuration commands and the application use, and
+// that tests and benchmarks drive as the window's own handlers do; the menu's
+// commands are reached through RunCommand.
 #pragma once
 
 #include <QDialog>
@@ -73,8 +75,6 @@ class CMeasureDlg : public QDialog {
   QSlider* precisionSlider() const;     // 1000
   QMenuBar* menuBar() const;
   QMenu* configurationMenu() const;  // "Кон&фигурация"
-  // The current quantity (the one the quantity list shows), or null.
-  QuantityEntry* currentQuantity() const { return current_; }
   // Dialogs, messages and file choosers go through these (tests answer them).
   ui::Prompts& prompts() { return *services_.prompts; }
   int ExecDialog(QDialog& dialog);
@@ -94,8 +94,6 @@ class CMeasureDlg : public QDialog {
   bool SelectMeasureByName(int row, const std::string& name);
   // Sets the option check marks from the settings and adds or removes the tray icon.
   void UpdateOptionMarks();
-  // Converts with the current direction.
-  void Recalculate();
 
   // --- Filled by the catalogue dialogs (measure_dlg_dialogs.cpp) -----------
   void OnSearch();
@@ -115,17 +113,10 @@ class CMeasureDlg : public QDialog {
   void RestoreConfiguration(int id);
 
   // --- The window's own steps ----------------------------------------------
-  // Reads the source field, converts, writes the target field, shows the warning.
-  void Convert();
   ConvertDirection direction() const { return converter_.direction(); }
   void OnDirection();
-  void OnSiUpper();
-  void OnSiLower();
   void OnSelchangeUpperPrefix();
   void OnSelchangeLowerPrefix();
-  void OnChangeValue();
-  // The warning item's command: the details of the last warning, or the search.
-  void ShowProblemDetails();
   WarningCode warningCode() const { return warning_; }
   // Option commands by identifier (32772 ... 32791).
   void ToggleOption(int commandId);
@@ -135,29 +126,10 @@ class CMeasureDlg : public QDialog {
   // The tooltip text of a control ("" for none).
   std::string ToolTipText(const QWidget* control) const;
 
-  // Clipboard conversion.
-  void OnDrawClipboard();
-  void OnClipboardButton();
   // Starts watching the clipboard and minimises at start when asked; the
   // window's first paint runs it once.
   void OnFirstPaint();
 
-  // Tray icon clicks and minimising.
-  void OnTrayClick(ui::TrayButton button);
-  void MinimizeWindow();
-
-  // Starting other programs.
-  void OnCalculator();
-  void OnChooseCalculator();
-  void OnAbout();
-  void OnManual();
-  void OnHomePage();
-  void OnMail();
-  // Enables "&Калькулятор" when calcPath names a readable file.
-  void UpdateCalculatorItem();
-
-  // Called by the application when a second copy asks this one to come back.
-  void ShowAndRestore();
   // What a later start asked for: show, a conversion or a search.
   void OnCopyMessage(const query::CopyMessage& message);
 
@@ -171,6 +143,33 @@ class CMeasureDlg : public QDialog {
   void accept() override {}
 
  private:
+  // Converts with the current direction.
+  void Recalculate();
+  // Reads the source field, converts, writes the target field, shows the warning.
+  void Convert();
+  void OnSiUpper();
+  void OnSiLower();
+  void OnChangeValue();
+  // The warning item's command: the details of the last warning, or the search.
+  void ShowProblemDetails();
+  // Clipboard conversion.
+  void OnDrawClipboard();
+  void OnClipboardButton();
+  // Tray icon clicks and minimising.
+  void OnTrayClick(ui::TrayButton button);
+  void MinimizeWindow();
+  // Starting other programs.
+  void OnCalculator();
+  void OnChooseCalculator();
+  void OnAbout();
+  void OnManual();
+  void OnHomePage();
+  void OnMail();
+  // Enables "&Калькулятор" when calcPath names a readable file.
+  void UpdateCalculatorItem();
+  // A later start asked this copy to come back: shown and restored.
+  void ShowAndRestore();
+
   void OnInitDialog();
   void SetupMenu();
   void SetupControls();
