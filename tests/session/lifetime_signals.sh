@@ -19,12 +19,22 @@ run_case() {
   measure_start
   local main
   main=$(wait_window "Дорват") || session_fail "$name: the window did not open"
+  xdotool windowmove --sync "$main" "$x" "$y"
   # Keys through the XTEST extension to the active window: events sent to a
   # window id can stay pending and reach the next program that gets focus.
   xdotool windowactivate --sync "$main" 2>/dev/null
   xdotool key ctrl+a
   xdotool type "$text"
-  xdotool windowmove --sync "$main" "$x" "$y"
+  xdotool key ctrl+a
+  # The program answers for the selection only once it has read every
+  # earlier event, the move and the keys: then the signal finds them done.
+  local selected=""
+  for _ in $(seq 1 200); do
+    selected=$(timeout 2 xclip -o -selection primary 2>/dev/null)
+    [ "$selected" = "$text" ] && break
+    sleep 0.05
+  done
+  [ "$selected" = "$text" ] || session_fail "$name: the typed text did not reach the window ('$selected')"
   case "$then" in
     hide)
       xdotool key Escape
@@ -36,7 +46,6 @@ run_case() {
       wait_window "Поиск меры" >/dev/null || session_fail "$name: the search window did not open"
       ;;
   esac
-  sleep 0.2
   kill -s "$signal" "$MEASURE_PID"
   measure_wait
   local status=$? stored

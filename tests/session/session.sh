@@ -39,7 +39,7 @@ session_end() {
 session_begin() {
   local name=$1
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-  for tool in xdotool xwininfo xprop python3; do
+  for tool in xdotool xwininfo xprop xclip python3; do
     command -v "$tool" >/dev/null || session_fail "$tool is not installed"
   done
   [ -x "${MEASURE:-}" ] || session_fail "MEASURE names no program: ${MEASURE:-unset}"
