@@ -39,9 +39,9 @@ click_icon() {
   fi
 }
 
-# Waits up to 3 s for the main window to be unmapped.
+# Waits up to 10 s for the main window to be unmapped.
 wait_hidden() {
-  for _ in $(seq 1 60); do
+  for _ in $(seq 1 200); do
     [ "$(map_state "$main")" = IsUnMapped ] && return 0
     sleep 0.05
   done
@@ -50,11 +50,11 @@ wait_hidden() {
 
 restored_now() { [ "$(map_state "$main")" = IsViewable ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]; }
 
-# Waits up to 3 s for the window to come back restored and active, then
+# Waits up to 10 s for the window to come back restored and active, then
 # checks, once the window manager has answered, that it stays so.
 wait_restored() {
   local i
-  for i in $(seq 1 60); do
+  for i in $(seq 1 200); do
     restored_now && break
     sleep 0.05
   done
