@@ -23,6 +23,7 @@
 #include "settings/settings.h"
 #include "ui/configuration_commands.h"
 #include "ui/platform.h"
+#include "ui/program_commands.h"
 
 class QAction;
 class QComboBox;
@@ -158,13 +159,6 @@ class CMeasureDlg : public QDialog {
   // Tray icon clicks and minimising.
   void OnTrayClick(ui::TrayButton button);
   void MinimizeWindow();
-  // Starting other programs.
-  void OnCalculator();
-  void OnChooseCalculator();
-  void OnAbout();
-  void OnManual();
-  void OnHomePage();
-  void OnMail();
   // Enables "&Калькулятор" when calcPath names a readable file.
   void UpdateCalculatorItem();
   // A later start asked this copy to come back: shown and restored.
@@ -215,6 +209,7 @@ class CMeasureDlg : public QDialog {
   // change at once on some platforms, and that one must not convert again.
   bool inClipboardChange_ = false;
   std::unique_ptr<ConfigurationCommands> configurations_;
+  std::unique_ptr<ProgramCommands> programs_;
   // The text the window last copied, until another text comes.
   std::optional<std::string> lastCopied_;
 };

@@ -133,10 +133,11 @@ void CMeasureDlg::RunCommand(int id) {
       OnDatabase();
       break;
     case res::ID_CHOOSECALC:
-      OnChooseCalculator();
+      programs_->ChooseCalculator();
+      UpdateCalculatorItem();
       break;
     case res::ID_CALCULATOR:
-      OnCalculator();
+      programs_->Calculator();
       break;
     case res::ID_SEARCH:
       OnSearch();
@@ -145,16 +146,16 @@ void CMeasureDlg::RunCommand(int id) {
       ShowProblemDetails();
       break;
     case res::ID_ABOUT:
-      OnAbout();
+      programs_->About();
       break;
     case res::ID_MANUAL:
-      OnManual();
+      programs_->Manual();
       break;
     case res::ID_HOMEPAGE:
-      OnHomePage();
+      programs_->HomePage();
       break;
     case res::ID_MAIL:
-      OnMail();
+      programs_->Mail();
       break;
     case res::ID_APP_EXIT:  // as the close box: settings stored and written
       close();
@@ -370,41 +371,6 @@ void CMeasureDlg::closeEvent(QCloseEvent* event) {
   done(QDialog::Rejected);
 }
 
-void CMeasureDlg::UpdateCalculatorItem() {
-  ui_->ID_CALCULATOR->setEnabled(launch::IsReadableFile(settings_.calcPath));
-}
-
-void CMeasureDlg::OnCalculator() { launch::StartCalculator(*services_.starter, settings_.calcPath); }
-
-void CMeasureDlg::OnChooseCalculator() {
-  CCalculatorDlg dialog(settings_, *services_.prompts, this);
-  ExecDialog(dialog);
-  UpdateCalculatorItem();
-}
-
-void CMeasureDlg::OnAbout() {
-  CAboutDlg dialog(kProgramVersion, catalogue_.TotalMeasures(), *services_.starter, *services_.prompts, this);
-  ExecDialog(dialog);
-}
-
-void CMeasureDlg::OnManual() {
-  std::string path = launch::ChooseManualPath(settings_.manualPath, launch::ManualCandidates());
-  settings_.manualPath = path;
-  if (!launch::IsReadableFile(path)) {
-    const std::string chosen = services_.prompts->OpenFileName(
-        this, {"", "", "Файл руководства (Manual512.htm) (manual512.htm Manual512.htm)", ""});
-    if (chosen.empty()) return;
-    settings_.manualPath = chosen;
-  }
-  OpenAddress(*services_.starter, *services_.prompts, this, launch::FileUrl(settings_.manualPath));
-}
-
-void CMeasureDlg::OnHomePage() {
-  OpenAddress(*services_.starter, *services_.prompts, this, MEASURE_HOME_PAGE);
-}
-
-void CMeasureDlg::OnMail() {
-  OpenAddress(*services_.starter, *services_.prompts, this, launch::MailUrl(MEASURE_MAIL_ADDRESS));
-}
+void CMeasureDlg::UpdateCalculatorItem() { ui_->ID_CALCULATOR->setEnabled(programs_->CalculatorReady()); }
 
 }  // namespace measure

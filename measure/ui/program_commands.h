@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's commands that start another program or hand an address
+// to the desktop: the calculator and its choice, the about box, the manual,
+// the home page and the mail. Failures are said through the prompts.
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "launch/launch.h"
+#include "settings/settings.h"
+#include "ui/platform.h"
+
+class QWidget;
+
+namespace measure {
+
+class ProgramCommands {
+ public:
+  ProgramCommands(QWidget& owner, const Catalogue& catalogue, Settings& settings,
+                  launch::ProcessStarter& starter, ui::Prompts& prompts);
+
+  // Whether "&Калькулятор" can start: calcPath names a readable file.
+  bool CalculatorReady() const;
+  void Calculator();
+  void ChooseCalculator();
+  void About();
+  // The manual: the stored or installed one, or one the user points to.
+  void Manual();
+  void HomePage();
+  void Mail();
+
+ private:
+  QWidget& owner_;
+  const Catalogue& catalogue_;
+  Settings& settings_;
+  launch::ProcessStarter& starter_;
+  ui::Prompts& prompts_;
+};
+
+}  // namespace measure
