@@ -8,7 +8,7 @@ Starts PROGRAM, finds its application on the accessibility bus by its process, a
 fails when a focusable control has no name, when one of the given NAME=ROLE
 controls is missing, or when text typed into one field through the bus does
 not change the text of another (the converted result). Run it inside its own X display and
-D-Bus session (xvfb-run -a dbus-run-session -- ...)."""
+D-Bus session, as run_atspi.sh does."""
 import os
 import subprocess
 import sys

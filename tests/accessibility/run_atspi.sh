@@ -12,4 +12,4 @@ mkdir -m 700 "$root/run"
 export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" XDG_RUNTIME_DIR="$root/run"
 export MEASURE_INSTANCE_NAME="atspi-$$"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-exec xvfb-run -a dbus-run-session -- /usr/bin/python3 "$here/atspi_names.py" "$@"
+"$here/../session/with_display.sh" dbus-run-session -- /usr/bin/python3 "$here/atspi_names.py" "$@"

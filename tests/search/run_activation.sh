@@ -15,4 +15,4 @@ export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/dat
 # A short idle time: the provider the bus starts ends soon after the test.
 export MEASURE_INSTANCE_NAME="activation-$$" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 MEASURE_SEARCH_IDLE_MS=3000
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
-exec xvfb-run -a dbus-run-session --config-file="$1" -- /usr/bin/python3 "$here/activation_atspi.py" "$2"
+"$here/../session/with_display.sh" dbus-run-session --config-file="$1" -- /usr/bin/python3 "$here/activation_atspi.py" "$2"
