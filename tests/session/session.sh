@@ -70,16 +70,31 @@ session_display() {
   rm -f "$fifo"
   printf -v "$var" ':%s' "$number"
   export "${var?}"
+  # Ready once a client gets through: on a loaded machine the first
+  # connections to a display just started can fail.
+  for _ in $(seq 1 400); do
+    DISPLAY=":$number" xprop -root _NET_SUPPORTED >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  session_fail "display :$number takes no connections"
 }
 
 session_wm() {
   command -v openbox >/dev/null || session_fail "openbox is not installed"
-  openbox --sm-disable >>"$SESSION_ROOT/openbox.log" 2>&1 &
-  SESSION_PIDS+=($!)
-  # Up to 20 s: the whole suite may run beside it.
-  for _ in $(seq 1 400); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
+  local attempt pid
+  # Now and then openbox cannot open a display that was just started and
+  # ends at once: it is started again.
+  for attempt in 1 2 3; do
+    echo "openbox on $DISPLAY, start $attempt" >>"$SESSION_ROOT/openbox.log"
+    openbox --sm-disable >>"$SESSION_ROOT/openbox.log" 2>&1 &
+    pid=$!
+    SESSION_PIDS+=($pid)
+    # Up to 20 s: the whole suite may run beside it.
+    for _ in $(seq 1 400); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
   done
   session_fail "openbox did not start"
 }
@@ -101,11 +116,17 @@ PY
 
 session_tray() {
   command -v trayer >/dev/null || session_fail "trayer is not installed"
-  trayer --edge bottom --align right --widthtype request --expand false >"$SESSION_ROOT/trayer.log" 2>&1 &
-  SESSION_PIDS+=($!)
-  for _ in $(seq 1 400); do
-    tray_owned && return 0
-    sleep 0.05
+  local attempt pid
+  for attempt in 1 2 3; do
+    echo "trayer on $DISPLAY, start $attempt" >>"$SESSION_ROOT/trayer.log"
+    trayer --edge bottom --align right --widthtype request --expand false >>"$SESSION_ROOT/trayer.log" 2>&1 &
+    pid=$!
+    SESSION_PIDS+=($pid)
+    for _ in $(seq 1 400); do
+      tray_owned && return 0
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
   done
   session_fail "trayer did not start"
 }
