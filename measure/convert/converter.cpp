@@ -50,6 +50,13 @@ void Converter::Reverse() {
   direction_ = direction_ == ConvertDirection::Down ? ConvertDirection::Up : ConvertDirection::Down;
 }
 
+bool Converter::MakeSource(int i) {
+  const ConvertDirection wanted = i == 0 ? ConvertDirection::Down : ConvertDirection::Up;
+  if (direction_ == wanted) return false;
+  direction_ = wanted;
+  return true;
+}
+
 void Converter::SetMeasure(int i, const QuantityEntry* quantity, const MeasureEntry* measure,
                            bool prefixable) {
   Row& r = row(i);

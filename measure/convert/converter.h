@@ -55,6 +55,9 @@ class Converter {
   // The rows read and written: 0 the upper, 1 the lower.
   int SourceRow() const { return direction_ == ConvertDirection::Down ? 0 : 1; }
   int TargetRow() const { return 1 - SourceRow(); }
+  // Makes row `i` the source (the automatic direction, when its field gets
+  // a key); false when it was already.
+  bool MakeSource(int i);
 
   // Set while the window writes texts of its own, so that their change
   // notices convert nothing.

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -143,9 +142,19 @@ void CMeasureDlg::SetupControls() {
     if (watchingClipboard_) OnDrawClipboard();
   };
 
-  // Keys and tooltip requests are seen here before the control gets them.
-  installEventFilter(this);
-  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  // Keys and tooltip requests are seen before the control gets them.
+  input_ = new WindowInput(*this, *ui_, settings_,
+                           WindowInput::Actions{
+                               .formHint = [this](int row) { return FormHint(row); },
+                               .makeSource =
+                                   [this](int row) {
+                                     if (converter_.MakeSource(row)) ShowDirection();
+                                   },
+                               .reverse = [this] { OnDirection(); },
+                               .more = [this](int row) { OnMore(row); },
+                               .minimize = [this] { MinimizeWindow(); },
+                           });
+  input_->Watch();
 }
 
 void CMeasureDlg::OnInitDialog() {
@@ -314,6 +323,11 @@ void CMeasureDlg::SyncRow(int row) {
   const Row& r = rows_.at(static_cast<std::size_t>(row));
   converter_.SetMeasure(row, current_, SelectedMeasure(row), Prefixable(r.measures->currentIndex()));
   converter_.row(row).prefix = r.prefixes->currentIndex() < 0 ? kNoPrefix : r.prefixes->currentIndex();
+}
+
+std::string CMeasureDlg::FormHint(int row) const {
+  const MeasureEntry* m = SelectedMeasure(row);
+  return m == nullptr ? std::string() : std::string(CompoundFormHint(CompoundFormOf(*current_, *m)));
 }
 
 const MeasureEntry* CMeasureDlg::SelectedMeasure(int row) const {

@@ -24,6 +24,7 @@
 #include "ui/configuration_commands.h"
 #include "ui/platform.h"
 #include "ui/program_commands.h"
+#include "ui/window_input.h"
 
 class QAction;
 class QComboBox;
@@ -125,7 +126,7 @@ class CMeasureDlg : public QDialog {
   void RunCommand(int commandId);
   QAction* action(int commandId) const;
   // The tooltip text of a control ("" for none).
-  std::string ToolTipText(const QWidget* control) const;
+  std::string ToolTipText(const QWidget* control) const { return input_->ToolTipText(control); }
 
   // Starts watching the clipboard and minimises at start when asked; the
   // window's first paint runs it once.
@@ -135,7 +136,6 @@ class CMeasureDlg : public QDialog {
   void OnCopyMessage(const query::CopyMessage& message);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -180,6 +180,8 @@ class CMeasureDlg : public QDialog {
   // Hands a row's measure and prefix, as its lists show them, to the converter.
   void SyncRow(int row);
   void OnSi(int row);
+  // The "»" button of a row: the search about its measure.
+  void OnMore(int row);
   void OnSelchangeMeasure(int row);
   void OnChangeLevel(int row);
   void OnPrecisionDraw(int position);
@@ -187,9 +189,10 @@ class CMeasureDlg : public QDialog {
   void ClearWarning();
   void RaiseWarning(WarningCode code);
   void UpdateSiButtons();
-  bool HandleKey(QObject* watched, int key);
   void ApplyInputLimit(int row);
   const MeasureEntry* SelectedMeasure(int row) const;
+  // The hint over a row's value field: its measure's packed form, if any.
+  std::string FormHint(int row) const;
   void SetFieldText(QLineEdit* field, const std::string& text);
   void StoreCloseState();
 
@@ -210,6 +213,7 @@ class CMeasureDlg : public QDialog {
   bool inClipboardChange_ = false;
   std::unique_ptr<ConfigurationCommands> configurations_;
   std::unique_ptr<ProgramCommands> programs_;
+  WindowInput* input_ = nullptr;  // a child of the window
   // The text the window last copied, until another text comes.
   std::optional<std::string> lastCopied_;
 };

@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's menu, options, keys, tooltips, warning item, tray icon,
-// minimising and closing, and the commands that start other programs.
+// The main window's menu, options, warning item, tray icon, minimising and
+// closing; the keys and tooltips are WindowInput's.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
-#include <QToolTip>
 #include <QWindowStateChangeEvent>
 
 #include "res/resource.h"
 #include "ui/measure_dlg.h"
 #include "ui/small_dialogs.h"
+#include "ui/window_input.h"
 #include "ui_measure.h"
 
 namespace measure {
@@ -55,7 +53,6 @@ constexpr CommandName kCommands[] = {
 // Position of the warning item on the menu bar, between "&Поиск" and "&Справка".
 constexpr int kWarningPosition = 4;
 
-// Qt hides a tooltip after a short fade; switching hints off hides it now.
 // The option commands: each turns one setting on or off, and its menu item
 // shows it checked; some change what a conversion gives.
 struct OptionCommand {
@@ -79,13 +76,6 @@ const OptionCommand* OptionOf(int id) {
     if (o.id == id) return &o;
   }
   return nullptr;
-}
-
-void HideToolTipNow() {
-  QToolTip::hideText();
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (qstrcmp(w->metaObject()->className(), "QTipLabel") == 0) w->hide();
-  }
 }
 
 }  // namespace
@@ -213,78 +203,6 @@ void CMeasureDlg::ShowProblemDetails() {
   CMessageDlg box(this);
   box.Set(std::string(info.caption), info.icon, std::string(info.text));
   ExecDialog(box);
-}
-
-std::string CMeasureDlg::ToolTipText(const QWidget* control) const {
-  auto formatOf = [this](int row) -> std::string {
-    const MeasureEntry* m = SelectedMeasure(row);
-    return m == nullptr ? std::string() : std::string(CompoundFormHint(CompoundFormOf(*current_, *m)));
-  };
-  auto prefixHint = [](const QComboBox* list) -> std::string {
-    const int i = list->currentIndex();
-    return i < 0 || i >= kPrefixCount ? std::string() : std::string(Prefixes()[static_cast<size_t>(i)].hint);
-  };
-  if (control == ui_->IDC_PRECISION) return "Настройка округления результата при преобразовании";
-  if (control == ui_->IDC_VALUE1) return formatOf(0);
-  if (control == ui_->IDC_VALUE2) return formatOf(1);
-  if (control == ui_->IDC_PREFIX1) return prefixHint(ui_->IDC_PREFIX1);
-  if (control == ui_->IDC_PREFIX2) return prefixHint(ui_->IDC_PREFIX2);
-  if (control == ui_->IDC_MEASURE1 || control == ui_->IDC_MEASURE2) return "Выберите единицу измерения";
-  if (control == ui_->IDC_NULLLEVEL1) return "Нуль логарифмической шкалы мощности (верхняя строка)";
-  if (control == ui_->IDC_NULLLEVEL2) return "Нуль логарифмической шкалы мощности (нижняя строка)";
-  if (control == ui_->IDC_DIRECTION) return "Направление преобразования";
-  if (control == ui_->IDC_CONVERT_CLIPBOARD) return "Автоматическое преобразование буфера обмена";
-  if (control == ui_->IDC_MORE1 || control == ui_->IDC_MORE2) return "Дополнительные сведения о мере";
-  if (control == ui_->IDC_SI1 || control == ui_->IDC_SI2) return "Выбор единицы СИ";
-  return {};
-}
-
-bool CMeasureDlg::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || widget->window() != this) return QDialog::eventFilter(watched, event);
-  if (event->type() == QEvent::ToolTip) {
-    const std::string text = settings_.showHints ? ToolTipText(widget) : std::string();
-    if (text.empty()) {
-      HideToolTipNow();
-    } else {
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(text), widget);
-    }
-    return true;
-  }
-  if (event->type() == QEvent::KeyPress) return HandleKey(watched, static_cast<QKeyEvent*>(event)->key());
-  if (event->type() == QEvent::ShortcutOverride) {
-    // Claim Enter and Esc so that no default button or shortcut takes them.
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) event->accept();
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-bool CMeasureDlg::HandleKey(QObject* watched, int key) {
-  // The key goes to the focused control, which is the one watched first.
-  QObject* focus = watched;
-  // Automatic direction: the field that gets the key becomes the source.
-  if (settings_.autoDirection && focus == ui_->IDC_VALUE1 && direction() != ConvertDirection::Down) {
-    converter_.SetDirection(ConvertDirection::Down);
-    ShowDirection();
-  } else if (settings_.autoDirection && focus == ui_->IDC_VALUE2 && direction() != ConvertDirection::Up) {
-    converter_.SetDirection(ConvertDirection::Up);
-    ShowDirection();
-  }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (focus == ui_->IDC_DIRECTION)
-      OnDirection();
-    else if (focus == ui_->IDC_MORE1)
-      OnMoreUpper();
-    else if (focus == ui_->IDC_MORE2)
-      OnMoreLower();
-    return true;  // Enter never closes the window
-  }
-  if (key == Qt::Key_Escape) {
-    if (settings_.minimizeOnEsc) MinimizeWindow();
-    return true;  // nor does Esc
-  }
-  return false;
 }
 
 void CMeasureDlg::MinimizeWindow() {

@@ -136,9 +136,11 @@ void MoreAboutMeasure(CMeasureDlg& window, int row) {
 
 }  // namespace
 
-void CMeasureDlg::OnMoreUpper() { MoreAboutMeasure(*this, 0); }
+void CMeasureDlg::OnMore(int row) { MoreAboutMeasure(*this, row); }
 
-void CMeasureDlg::OnMoreLower() { MoreAboutMeasure(*this, 1); }
+void CMeasureDlg::OnMoreUpper() { OnMore(0); }
+
+void CMeasureDlg::OnMoreLower() { OnMore(1); }
 
 void CMeasureDlg::BuildConfigurationMenu() { configurations_->BuildMenu(); }
 void CMeasureDlg::SaveConfiguration() { configurations_->Save(); }

@@ -106,6 +106,19 @@ TEST_F(ConverterTest, RowsFollowTheDirectionIntoTheEngine) {
   EXPECT_EQ(c.Context(length, 1.0, 1.0, 6, true).direction, ConvertDirection::Up);
 }
 
+TEST(Converter, TheRowThatGetsAKeyBecomesTheSourceOnce) {
+  Converter c;
+  ASSERT_EQ(c.SourceRow(), 1);
+  EXPECT_FALSE(c.MakeSource(1));
+  EXPECT_EQ(c.direction(), ConvertDirection::Up);
+  EXPECT_TRUE(c.MakeSource(0));
+  EXPECT_EQ(c.direction(), ConvertDirection::Down);
+  EXPECT_EQ(c.SourceRow(), 0);
+  EXPECT_FALSE(c.MakeSource(0));
+  EXPECT_TRUE(c.MakeSource(1));
+  EXPECT_EQ(c.SourceRow(), 1);
+}
+
 TEST_F(ConverterTest, ClipboardGetsTheTargetPrefixSymbolOnlyWithTheAutomaticChoice) {
   const QuantityEntry& length = Quantity("Длина");
   Converter c;  // upwards: the upper row is the target

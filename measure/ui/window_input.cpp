@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's keys and tooltips.
+#include "ui/window_input.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+
+#include "catalogue/catalogue.h"
+#include "ui_measure.h"
+
+namespace measure {
+
+void HideToolTipNow() {
+  QToolTip::hideText();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qstrcmp(w->metaObject()->className(), "QTipLabel") == 0) w->hide();
+  }
+}
+
+WindowInput::WindowInput(QWidget& window, const Ui::CMeasureDlg& form, const Settings& settings,
+                         Actions actions)
+    : QObject(&window), window_(window), form_(form), settings_(settings), actions_(std::move(actions)) {}
+
+void WindowInput::Watch() {
+  window_.installEventFilter(this);
+  for (QWidget* child : window_.findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+std::string WindowInput::ToolTipText(const QWidget* control) const {
+  auto prefixHint = [](const QComboBox* list) -> std::string {
+    const int i = list->currentIndex();
+    return i < 0 || i >= kPrefixCount ? std::string() : std::string(Prefixes()[static_cast<size_t>(i)].hint);
+  };
+  if (control == form_.IDC_PRECISION) return "Настройка округления результата при преобразовании";
+  if (control == form_.IDC_VALUE1) return actions_.formHint(0);
+  if (control == form_.IDC_VALUE2) return actions_.formHint(1);
+  if (control == form_.IDC_PREFIX1) return prefixHint(form_.IDC_PREFIX1);
+  if (control == form_.IDC_PREFIX2) return prefixHint(form_.IDC_PREFIX2);
+  if (control == form_.IDC_MEASURE1 || control == form_.IDC_MEASURE2) return "Выберите единицу измерения";
+  if (control == form_.IDC_NULLLEVEL1) return "Нуль логарифмической шкалы мощности (верхняя строка)";
+  if (control == form_.IDC_NULLLEVEL2) return "Нуль логарифмической шкалы мощности (нижняя строка)";
+  if (control == form_.IDC_DIRECTION) return "Направление преобразования";
+  if (control == form_.IDC_CONVERT_CLIPBOARD) return "Автоматическое преобразование буфера обмена";
+  if (control == form_.IDC_MORE1 || control == form_.IDC_MORE2) return "Дополнительные сведения о мере";
+  if (control == form_.IDC_SI1 || control == form_.IDC_SI2) return "Выбор единицы СИ";
+  return {};
+}
+
+bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != &window_) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::ToolTip) {
+    const std::string text = settings_.showHints ? ToolTipText(widget) : std::string();
+    if (text.empty()) {
+      HideToolTipNow();
+    } else {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QString::fromStdString(text), widget);
+    }
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) return HandleKey(watched, static_cast<QKeyEvent*>(event)->key());
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Claim Enter and Esc so that no default button or shortcut takes them.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) event->accept();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool WindowInput::HandleKey(QObject* watched, int key) {
+  // The key goes to the focused control, which is the one watched first.
+  QObject* focus = watched;
+  // Automatic direction: the field that gets the key becomes the source.
+  if (settings_.autoDirection && focus == form_.IDC_VALUE1) {
+    actions_.makeSource(0);
+  } else if (settings_.autoDirection && focus == form_.IDC_VALUE2) {
+    actions_.makeSource(1);
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (focus == form_.IDC_DIRECTION)
+      actions_.reverse();
+    else if (focus == form_.IDC_MORE1)
+      actions_.more(0);
+    else if (focus == form_.IDC_MORE2)
+      actions_.more(1);
+    return true;  // Enter never closes the window
+  }
+  if (key == Qt::Key_Escape) {
+    if (settings_.minimizeOnEsc) actions_.minimize();
+    return true;  // nor does Esc
+  }
+  return false;
+}
+
+}  // namespace measure

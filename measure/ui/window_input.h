@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the main window's controls do with keys and tooltip requests, seen
+// before the control gets them: Enter and Esc never end the window, Enter on
+// a button runs it, a value field that gets a key becomes the source under
+// the automatic direction, and each control's tooltip follows its switch.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "settings/settings.h"
+
+class QWidget;
+
+namespace Ui {
+class CMeasureDlg;
+}
+
+namespace measure {
+
+// Hides a shown tooltip now: Qt would fade it out after a while.
+void HideToolTipNow();
+
+class WindowInput : public QObject {
+ public:
+  // What the keys and the tooltips act on in the window.
+  struct Actions {
+    // The hint over a row's value field (0 upper, 1 lower), "" for none.
+    std::function<std::string(int row)> formHint;
+    // The row whose field gets a key becomes the source, under the automatic direction.
+    std::function<void(int row)> makeSource;
+    // Enter on the direction button and on a row's "»" button.
+    std::function<void()> reverse;
+    std::function<void(int row)> more;
+    // Esc, when the option asks for it.
+    std::function<void()> minimize;
+  };
+
+  WindowInput(QWidget& window, const Ui::CMeasureDlg& form, const Settings& settings, Actions actions);
+
+  // Watches the window and every control it holds now.
+  void Watch();
+  // The tooltip text of a control ("" for none).
+  std::string ToolTipText(const QWidget* control) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool HandleKey(QObject* watched, int key);
+
+  QWidget& window_;
+  const Ui::CMeasureDlg& form_;
+  const Settings& settings_;
+  Actions actions_;
+};
+
+}  // namespace measure
