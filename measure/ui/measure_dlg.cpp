@@ -185,7 +185,7 @@ void CMeasureDlg::OnInitDialog() {
     OnSelchangeQuantity();
   }
 
-  UpdateCalculatorItem();
+  menu_->UpdateCalculatorItem();
   UpdateOptionMarks();
 
   QSlider* slider = ui_->IDC_PRECISION;

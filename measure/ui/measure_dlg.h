@@ -22,6 +22,7 @@
 #include "query/request.h"
 #include "settings/settings.h"
 #include "ui/configuration_commands.h"
+#include "ui/menu_commands.h"
 #include "ui/platform.h"
 #include "ui/program_commands.h"
 #include "ui/window_input.h"
@@ -121,10 +122,10 @@ class CMeasureDlg : public QDialog {
   void OnSelchangeLowerPrefix();
   WarningCode warningCode() const { return warning_; }
   // Option commands by identifier (32772 ... 32791).
-  void ToggleOption(int commandId);
+  void ToggleOption(int commandId) { menu_->ToggleOption(commandId); }
   // Runs a menu command by identifier, as choosing it does.
-  void RunCommand(int commandId);
-  QAction* action(int commandId) const;
+  void RunCommand(int commandId) { menu_->Run(commandId); }
+  QAction* action(int commandId) const { return menu_->Action(commandId); }
   // The tooltip text of a control ("" for none).
   std::string ToolTipText(const QWidget* control) const { return input_->ToolTipText(control); }
 
@@ -159,12 +160,11 @@ class CMeasureDlg : public QDialog {
   // Tray icon clicks and minimising.
   void OnTrayClick(ui::TrayButton button);
   void MinimizeWindow();
-  // Enables "&Калькулятор" when calcPath names a readable file.
-  void UpdateCalculatorItem();
   // A later start asked this copy to come back: shown and restored.
   void ShowAndRestore();
 
   void OnInitDialog();
+  // The menu's commands, connected to its items.
   void SetupMenu();
   void SetupControls();
   // The widgets of one row: 0 the upper, 1 the lower.
@@ -213,6 +213,7 @@ class CMeasureDlg : public QDialog {
   bool inClipboardChange_ = false;
   std::unique_ptr<ConfigurationCommands> configurations_;
   std::unique_ptr<ProgramCommands> programs_;
+  std::unique_ptr<MenuCommands> menu_;
   WindowInput* input_ = nullptr;  // a child of the window
   // The text the window last copied, until another text comes.
   std::optional<std::string> lastCopied_;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's menu, options, warning item, tray icon, minimising and
-// closing; the keys and tooltips are WindowInput's.
+// The main window's menu (its commands are MenuCommands'), warning item, tray
+// icon, minimising and closing; the keys and tooltips are WindowInput's.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,156 +16,32 @@
 #include "res/resource.h"
 #include "ui/measure_dlg.h"
 #include "ui/small_dialogs.h"
-#include "ui/window_input.h"
 #include "ui_measure.h"
 
 namespace measure {
 
 namespace {
 
-struct CommandName {
-  const char* name;
-  int id;
-};
-
-constexpr CommandName kCommands[] = {
-    {"ID_SHOWHINTS", res::ID_SHOWHINTS},
-    {"ID_ABOUT", res::ID_ABOUT},
-    {"ID_MANUAL", res::ID_MANUAL},
-    {"ID_SAVEONEXIT", res::ID_SAVEONEXIT},
-    {"ID_HOMEPAGE", res::ID_HOMEPAGE},
-    {"ID_SEARCH", res::ID_SEARCH},
-    {"ID_CALCULATOR", res::ID_CALCULATOR},
-    {"ID_MINONESC", res::ID_MINONESC},
-    {"ID_DATABASE", res::ID_DATABASE},
-    {"ID_AUTOPREFIX", res::ID_AUTOPREFIX},
-    {"ID_CHOOSECALC", res::ID_CHOOSECALC},
-    {"ID_AUTODIR", res::ID_AUTODIR},
-    {"ID_WARNING", res::ID_WARNING},
-    {"ID_TOTRAY", res::ID_TOTRAY},
-    {"ID_MINONSTART", res::ID_MINONSTART},
-    {"ID_CONFIG_SAVE", res::ID_CONFIG_SAVE},
-    {"ID_CONFIG_DELETE", res::ID_CONFIG_DELETE},
-    {"ID_MAIL", res::ID_MAIL},
-    {"ID_APP_EXIT", res::ID_APP_EXIT},
-};
-
 // Position of the warning item on the menu bar, between "&Поиск" and "&Справка".
 constexpr int kWarningPosition = 4;
-
-// The option commands: each turns one setting on or off, and its menu item
-// shows it checked; some change what a conversion gives.
-struct OptionCommand {
-  int id;
-  QAction* Ui::CMeasureDlg::*item;
-  bool Settings::*option;
-  bool recalculates;
-};
-constexpr OptionCommand kOptions[] = {
-    {res::ID_SAVEONEXIT, &Ui::CMeasureDlg::ID_SAVEONEXIT, &Settings::saveOnExit, false},
-    {res::ID_SHOWHINTS, &Ui::CMeasureDlg::ID_SHOWHINTS, &Settings::showHints, false},
-    {res::ID_MINONESC, &Ui::CMeasureDlg::ID_MINONESC, &Settings::minimizeOnEsc, false},
-    {res::ID_AUTOPREFIX, &Ui::CMeasureDlg::ID_AUTOPREFIX, &Settings::autoPrefix, true},
-    {res::ID_AUTODIR, &Ui::CMeasureDlg::ID_AUTODIR, &Settings::autoDirection, true},
-    {res::ID_MINONSTART, &Ui::CMeasureDlg::ID_MINONSTART, &Settings::minimizeOnStart, false},
-    {res::ID_TOTRAY, &Ui::CMeasureDlg::ID_TOTRAY, &Settings::toTray, false},
-};
-
-const OptionCommand* OptionOf(int id) {
-  for (const OptionCommand& o : kOptions) {
-    if (o.id == id) return &o;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
 void CMeasureDlg::SetupMenu() {
-  for (const CommandName& c : kCommands) {
-    QAction* a = findChild<QAction*>(QString::fromLatin1(c.name));
-    if (a == nullptr) continue;
-    a->setData(c.id);
-    const int id = c.id;
-    connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
-  }
+  menu_ = std::make_unique<MenuCommands>(*this, *ui_, settings_, *configurations_, *programs_,
+                                         MenuCommands::Handlers{
+                                             .database = [this] { OnDatabase(); },
+                                             .search = [this] { OnSearch(); },
+                                             .problemDetails = [this] { ShowProblemDetails(); },
+                                             .optionsChanged = [this] { UpdateOptionMarks(); },
+                                             .recalculate = [this] { Recalculate(); },
+                                         });
+  menu_->Connect();
   warningAction_ = ui_->ID_WARNING;
-  // The saved configurations' items are added at run time; the menu routes them.
-  connect(ui_->menuConfiguration, &QMenu::triggered, this, [this](QAction* a) {
-    const int id = a->data().toInt();
-    if (id >= res::ID_CONFIG_FIRST && id <= res::ID_CONFIG_LAST) RestoreConfiguration(id);
-  });
-}
-
-QAction* CMeasureDlg::action(int commandId) const {
-  for (QAction* a : findChildren<QAction*>()) {
-    if (a->data().toInt() == commandId) return a;
-  }
-  return nullptr;
-}
-
-void CMeasureDlg::RunCommand(int id) {
-  if (id >= res::ID_CONFIG_FIRST && id <= res::ID_CONFIG_LAST) {
-    RestoreConfiguration(id);
-    return;
-  }
-  if (OptionOf(id) != nullptr) {
-    ToggleOption(id);
-    return;
-  }
-  switch (id) {
-    case res::ID_CONFIG_SAVE:
-      SaveConfiguration();
-      break;
-    case res::ID_CONFIG_DELETE:
-      DeleteConfigurations();
-      break;
-    case res::ID_DATABASE:
-      OnDatabase();
-      break;
-    case res::ID_CHOOSECALC:
-      programs_->ChooseCalculator();
-      UpdateCalculatorItem();
-      break;
-    case res::ID_CALCULATOR:
-      programs_->Calculator();
-      break;
-    case res::ID_SEARCH:
-      OnSearch();
-      break;
-    case res::ID_WARNING:
-      ShowProblemDetails();
-      break;
-    case res::ID_ABOUT:
-      programs_->About();
-      break;
-    case res::ID_MANUAL:
-      programs_->Manual();
-      break;
-    case res::ID_HOMEPAGE:
-      programs_->HomePage();
-      break;
-    case res::ID_MAIL:
-      programs_->Mail();
-      break;
-    case res::ID_APP_EXIT:  // as the close box: settings stored and written
-      close();
-      break;
-    default:
-      break;
-  }
-}
-
-void CMeasureDlg::ToggleOption(int id) {
-  const OptionCommand* o = OptionOf(id);
-  if (o == nullptr) return;
-  settings_.*o->option = !(settings_.*o->option);
-  if (o->option == &Settings::showHints && !settings_.showHints) HideToolTipNow();
-  UpdateOptionMarks();
-  if (o->recalculates) Recalculate();
 }
 
 void CMeasureDlg::UpdateOptionMarks() {
-  for (const OptionCommand& o : kOptions) (ui_.get()->*o.item)->setChecked(settings_.*o.option);
+  menu_->ShowOptionMarks();
   if (settings_.toTray) {
     if (!services_.tray->Shown()) services_.tray->Show(settings_.convertClipboard);
   } else {
@@ -288,7 +164,5 @@ void CMeasureDlg::closeEvent(QCloseEvent* event) {
   event->accept();
   done(QDialog::Rejected);
 }
-
-void CMeasureDlg::UpdateCalculatorItem() { ui_->ID_CALCULATOR->setEnabled(programs_->CalculatorReady()); }
 
 }  // namespace measure
