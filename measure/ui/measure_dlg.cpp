@@ -414,7 +414,7 @@ void CMeasureDlg::SetFieldText(QLineEdit* field, const std::string& text) {
 
 void CMeasureDlg::Convert() {
   if (converter_.busy()) return;
-  ClearWarning();
+  warning_->Clear();
   if (current_ == nullptr) return;
   SyncRow(0);
   SyncRow(1);
@@ -432,7 +432,7 @@ void CMeasureDlg::Convert() {
     if (settings_.autoPrefix) target.prefixes->setCurrentIndex(outcome.targetPrefix);
     SetFieldText(target.value, outcome.text);
   }
-  if (outcome.warning != WarningCode::None) RaiseWarning(outcome.warning);
+  if (outcome.warning != WarningCode::None) warning_->Raise(outcome.warning);
   converter_.SetBusy(false);
 }
 

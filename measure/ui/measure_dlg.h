@@ -25,6 +25,7 @@
 #include "ui/menu_commands.h"
 #include "ui/platform.h"
 #include "ui/program_commands.h"
+#include "ui/warning_item.h"
 #include "ui/window_input.h"
 
 class QAction;
@@ -120,7 +121,7 @@ class CMeasureDlg : public QDialog {
   void OnDirection();
   void OnSelchangeUpperPrefix();
   void OnSelchangeLowerPrefix();
-  WarningCode warningCode() const { return warning_; }
+  WarningCode warningCode() const { return warning_->code(); }
   // Option commands by identifier (32772 ... 32791).
   void ToggleOption(int commandId) { menu_->ToggleOption(commandId); }
   // Runs a menu command by identifier, as choosing it does.
@@ -186,8 +187,6 @@ class CMeasureDlg : public QDialog {
   void OnChangeLevel(int row);
   void OnPrecisionDraw(int position);
   void ShowDirection();
-  void ClearWarning();
-  void RaiseWarning(WarningCode code);
   void UpdateSiButtons();
   void ApplyInputLimit(int row);
   const MeasureEntry* SelectedMeasure(int row) const;
@@ -200,12 +199,11 @@ class CMeasureDlg : public QDialog {
   Settings& settings_;
   Services services_;
   std::unique_ptr<Ui::CMeasureDlg> ui_;
-  QAction* warningAction_ = nullptr;
+  std::unique_ptr<WarningItem> warning_;
   QuantityEntry* current_ = nullptr;
   std::array<Row, 2> rows_;
   Converter converter_;
   std::vector<bool> prefixable_;  // per measure list item
-  WarningCode warning_ = WarningCode::None;
   bool firstPaint_ = true;
   bool watchingClipboard_ = false;
   // Set while a clipboard change is handled: the window's own copy raises a

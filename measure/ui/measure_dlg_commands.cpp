@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's menu (its commands are MenuCommands'), warning item, tray
-// icon, minimising and closing; the keys and tooltips are WindowInput's.
+// The main window's menu (its commands are MenuCommands', its warning item
+// WarningItem's), tray icon, minimising and closing; the keys and tooltips
+// are WindowInput's.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,17 +16,9 @@
 
 #include "res/resource.h"
 #include "ui/measure_dlg.h"
-#include "ui/small_dialogs.h"
 #include "ui_measure.h"
 
 namespace measure {
-
-namespace {
-
-// Position of the warning item on the menu bar, between "&Поиск" and "&Справка".
-constexpr int kWarningPosition = 4;
-
-}  // namespace
 
 void CMeasureDlg::SetupMenu() {
   menu_ = std::make_unique<MenuCommands>(*this, *ui_, settings_, *configurations_, *programs_,
@@ -37,7 +30,7 @@ void CMeasureDlg::SetupMenu() {
                                              .recalculate = [this] { Recalculate(); },
                                          });
   menu_->Connect();
-  warningAction_ = ui_->ID_WARNING;
+  warning_ = std::make_unique<WarningItem>(*ui_->menuBar, *ui_->ID_WARNING, [this] { services_.beep(); });
 }
 
 void CMeasureDlg::UpdateOptionMarks() {
@@ -51,34 +44,12 @@ void CMeasureDlg::UpdateOptionMarks() {
   }
 }
 
-void CMeasureDlg::ClearWarning() {
-  ui_->menuBar->removeAction(warningAction_);
-  warning_ = WarningCode::None;
-}
-
-void CMeasureDlg::RaiseWarning(WarningCode code) {
-  services_.beep();
-  warning_ = code;
-  ui_->menuBar->removeAction(warningAction_);
-  warningAction_->setText(QString::fromUtf8(DescribeWarning(code).menuWord.data(),
-                                            static_cast<qsizetype>(DescribeWarning(code).menuWord.size())));
-  const QList<QAction*> items = ui_->menuBar->actions();
-  if (items.size() > kWarningPosition)
-    ui_->menuBar->insertAction(items.at(kWarningPosition), warningAction_);
-  else
-    ui_->menuBar->addAction(warningAction_);
-}
-
 void CMeasureDlg::ShowProblemDetails() {
-  if (warning_ == WarningCode::None) {
+  if (warning_->code() == WarningCode::None) {
     OnSearch();
     return;
   }
-  services_.beep();
-  const WarningInfo& info = DescribeWarning(warning_);
-  CMessageDlg box(this);
-  box.Set(std::string(info.caption), info.icon, std::string(info.text));
-  ExecDialog(box);
+  warning_->ShowDetails(*this, prompts());
 }
 
 void CMeasureDlg::MinimizeWindow() {
