@@ -26,7 +26,7 @@
 #include "text/fold.h"
 #include "ui/small_dialogs.h"
 #include "ui/text_limit.h"
-#include "ui/widget_looks.h"
+#include "ui/window_controls.h"
 #include "ui_measure.h"
 
 namespace measure {
@@ -85,39 +85,8 @@ void CMeasureDlg::SetupControls() {
   setWindowIcon(QIcon(QStringLiteral(":/icons/128.svg")));
   layout()->setMenuBar(ui_->menuBar);
 
-  for (QComboBox* list : {ui_->IDC_PREFIX1, ui_->IDC_PREFIX2}) {
-    for (const PrefixEntry& p : Prefixes()) list->addItem(Q(p.label));
-    // The empty item is spoken by a screen reader as what it means.
-    list->setItemData(kNoPrefix, QStringLiteral("без префикса"), Qt::AccessibleTextRole);
-    // A hidden prefix list keeps its room, so the row does not jump.
-    QSizePolicy policy = list->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    list->setSizePolicy(policy);
-  }
-  // Widths from fixed character counts, not from whatever the lists hold.
-  const std::pair<QComboBox*, int> widths[] = {{ui_->IDC_QUANTITY, 16},
-                                               {ui_->IDC_PREFIX1, 6},
-                                               {ui_->IDC_PREFIX2, 6},
-                                               {ui_->IDC_MEASURE1, 26},
-                                               {ui_->IDC_MEASURE2, 26}};
-  for (const auto& [list, chars] : widths) {
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(chars);
-    list->setMinimumWidth(0);
-  }
-  ui::KeepVisibleItems(ui_->IDC_PREFIX1, 17);
-  ui::KeepVisibleItems(ui_->IDC_PREFIX2, 17);
-  ui::KeepVisibleItems(ui_->IDC_MEASURE1, 12);
-  ui::KeepVisibleItems(ui_->IDC_MEASURE2, 12);
-  ui::KeepVisibleItems(ui_->IDC_QUANTITY, 30);
-  new ui::CheckedLook(ui_->IDC_CONVERT_CLIPBOARD);
-  ui_->IDC_PRECISION_VALUE->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
-
-  // As many characters as the settings keep of each.
-  for (const Row& r : rows_) {
-    new ui::TextLimit(r.value, static_cast<int>(kValueTextLimit));
-    new ui::TextLimit(r.level, static_cast<int>(kNullLevelLimit));
-  }
+  // The lists' items and widths, the fields' limits.
+  ui::ShapeControls(*ui_, fontMetrics());
 
   connect(ui_->IDC_QUANTITY, &QComboBox::activated, this, [this] { OnSelchangeQuantity(); });
   connect(ui_->IDC_MEASURE1, &QComboBox::activated, this, [this] { OnSelchangeUpperMeasure(); });
