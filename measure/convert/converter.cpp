@@ -50,6 +50,31 @@ void Converter::Reverse() {
   direction_ = direction_ == ConvertDirection::Down ? ConvertDirection::Up : ConvertDirection::Down;
 }
 
+void Converter::SetQuantity(const Catalogue& catalogue, QuantityEntry* quantity) {
+  quantity_ = quantity;
+  offered_.clear();
+  if (quantity_ == nullptr) return;
+  for (const UsableMeasure& m : catalogue.UsableMeasures(*quantity_))
+    offered_.push_back(Offer{std::string(m.name), m.prefixable});
+  catalogue.ClampSelections(*quantity_);
+}
+
+bool Converter::Prefixable(int item) const {
+  return item >= 0 && item < static_cast<int>(offered_.size()) &&
+         offered_[static_cast<std::size_t>(item)].prefixable;
+}
+
+void Converter::RememberChoice(int row, int item) {
+  if (quantity_ != nullptr && item >= 0) (row == 0 ? quantity_->sel1 : quantity_->sel2) = item;
+}
+
+bool Converter::TakesReferenceLevel(int i) const {
+  if (quantity_ == nullptr || quantity_->kind != ConversionKind::Level || row(i).measure.empty())
+    return false;
+  const MeasureEntry* m = Catalogue::FindMeasure(*quantity_, row(i).measure);
+  return m != nullptr && (m->factor == 0.0 || m->factor == 1.0);
+}
+
 bool Converter::MakeSource(int i) {
   const ConvertDirection wanted = i == 0 ? ConvertDirection::Down : ConvertDirection::Up;
   if (direction_ == wanted) return false;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "convert/convert.h"
@@ -49,6 +50,27 @@ class Converter {
     std::size_t inputLimit = kValueInputLimit;
   };
 
+  // One measure the window's lists offer: its name and whether it takes prefixes.
+  struct Offer {
+    std::string name;
+    bool prefixable = false;
+  };
+
+  // The quantity shown (null for none).
+  QuantityEntry* quantity() const { return quantity_; }
+  // Shows `quantity` (null for none): the lists offer its usable measures in
+  // their order, and its remembered choices are kept within them.
+  void SetQuantity(const Catalogue& catalogue, QuantityEntry* quantity);
+  const std::vector<Offer>& offered() const { return offered_; }
+  // Whether the offered item takes prefixes; false beyond the list.
+  bool Prefixable(int item) const;
+  // Remembers the item a row chose for the quantity, which selects it again
+  // when the quantity is shown next; nothing for no item.
+  void RememberChoice(int row, int item);
+  // Whether a row's reference-level field takes a value: the row shows a
+  // level quantity's measure of factor 0 or 1.
+  bool TakesReferenceLevel(int row) const;
+
   ConvertDirection direction() const { return direction_; }
   void SetDirection(ConvertDirection direction) { direction_ = direction; }
   void Reverse();
@@ -79,6 +101,8 @@ class Converter {
   std::string ClipboardText(std::string_view targetText, bool autoPrefix) const;
 
  private:
+  QuantityEntry* quantity_ = nullptr;
+  std::vector<Offer> offered_;
   ConvertDirection direction_ = ConvertDirection::Up;
   bool busy_ = false;
   std::array<Row, 2> rows_;

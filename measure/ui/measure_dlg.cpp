@@ -144,9 +144,9 @@ void CMeasureDlg::OnInitDialog() {
     if (settings_.quantityIndex < 0 || settings_.quantityIndex >= count) settings_.quantityIndex = 0;
     ui_->IDC_QUANTITY->setCurrentIndex(settings_.quantityIndex);
     OnSelchangeQuantity();
-    if (current_ != nullptr) {
-      ui_->IDC_MEASURE1->setCurrentIndex(current_->sel1);
-      ui_->IDC_MEASURE2->setCurrentIndex(current_->sel2);
+    if (converter_.quantity() != nullptr) {
+      ui_->IDC_MEASURE1->setCurrentIndex(converter_.quantity()->sel1);
+      ui_->IDC_MEASURE2->setCurrentIndex(converter_.quantity()->sel2);
       OnSelchangeUpperMeasure();
       OnSelchangeLowerMeasure();
     }
@@ -236,44 +236,44 @@ void CMeasureDlg::OnSelchangeQuantity() {
   settings_.quantityIndex = list->currentIndex();
   ui_->IDC_MEASURE1->clear();
   ui_->IDC_MEASURE2->clear();
-  prefixable_.clear();
   ui_->IDC_SI1->setEnabled(false);
   ui_->IDC_SI2->setEnabled(false);
   ui_->IDC_NULLLEVEL1->setEnabled(false);
   ui_->IDC_NULLLEVEL2->setEnabled(false);
   ui_->IDC_NULLLEVEL_LABEL->setEnabled(false);
 
-  current_ = list->currentIndex() < 0 ? nullptr : catalogue_.FindQuantity(list->currentText().toStdString());
-  if (current_ == nullptr) {
+  converter_.SetQuantity(catalogue_, list->currentIndex() < 0
+                                         ? nullptr
+                                         : catalogue_.FindQuantity(list->currentText().toStdString()));
+  QuantityEntry* quantity = converter_.quantity();
+  if (quantity == nullptr) {
     ui_->IDC_PREFIX1->setVisible(false);
     ui_->IDC_PREFIX2->setVisible(false);
     return;
   }
   UpdateSiButtons();
-  for (const UsableMeasure& m : catalogue_.UsableMeasures(*current_)) {
+  for (const Converter::Offer& m : converter_.offered()) {
     ui_->IDC_MEASURE1->addItem(Q(m.name));
     ui_->IDC_MEASURE2->addItem(Q(m.name));
-    prefixable_.push_back(m.prefixable);
   }
   // Long measure names are shown whole in the open list.
   for (QComboBox* measures : {ui_->IDC_MEASURE1, ui_->IDC_MEASURE2}) {
     measures->view()->setMinimumWidth(measures->view()->sizeHintForColumn(0) + 24);
   }
-  if (current_->kind == ConversionKind::Level) {
+  if (quantity->kind == ConversionKind::Level) {
     ui_->IDC_NULLLEVEL1->setEnabled(true);
     ui_->IDC_NULLLEVEL2->setEnabled(true);
     ui_->IDC_NULLLEVEL_LABEL->setEnabled(true);
   }
-  catalogue_.ClampSelections(*current_);
-  ui_->IDC_MEASURE1->setCurrentIndex(current_->sel1);
-  ui_->IDC_MEASURE2->setCurrentIndex(current_->sel2);
-  for (const Row& r : rows_) r.prefixes->setVisible(Prefixable(r.measures->currentIndex()));
+  ui_->IDC_MEASURE1->setCurrentIndex(quantity->sel1);
+  ui_->IDC_MEASURE2->setCurrentIndex(quantity->sel2);
+  for (const Row& r : rows_) r.prefixes->setVisible(converter_.Prefixable(r.measures->currentIndex()));
   OnSelchangeUpperMeasure();
   OnSelchangeLowerMeasure();
 }
 
 void CMeasureDlg::UpdateSiButtons() {
-  bool on = current_ != nullptr && current_->siIndex != -1;
+  bool on = converter_.quantity() != nullptr && converter_.quantity()->siIndex != -1;
   const SystemEntry* si = catalogue_.FindSystem('S');
   if (si != nullptr && !si->enabled) on = false;
   ui_->IDC_SI1->setEnabled(on);
@@ -283,26 +283,23 @@ void CMeasureDlg::UpdateSiButtons() {
 void CMeasureDlg::OnSelchangeUpperMeasure() { OnSelchangeMeasure(0); }
 void CMeasureDlg::OnSelchangeLowerMeasure() { OnSelchangeMeasure(1); }
 
-bool CMeasureDlg::Prefixable(int item) const {
-  return item >= 0 && item < static_cast<int>(prefixable_.size()) &&
-         prefixable_[static_cast<std::size_t>(item)];
-}
-
 void CMeasureDlg::SyncRow(int row) {
   const Row& r = rows_.at(static_cast<std::size_t>(row));
-  converter_.SetMeasure(row, current_, SelectedMeasure(row), Prefixable(r.measures->currentIndex()));
+  converter_.SetMeasure(row, converter_.quantity(), SelectedMeasure(row),
+                        converter_.Prefixable(r.measures->currentIndex()));
   converter_.row(row).prefix = r.prefixes->currentIndex() < 0 ? kNoPrefix : r.prefixes->currentIndex();
 }
 
 std::string CMeasureDlg::FormHint(int row) const {
   const MeasureEntry* m = SelectedMeasure(row);
-  return m == nullptr ? std::string() : std::string(CompoundFormHint(CompoundFormOf(*current_, *m)));
+  return m == nullptr ? std::string()
+                      : std::string(CompoundFormHint(CompoundFormOf(*converter_.quantity(), *m)));
 }
 
 const MeasureEntry* CMeasureDlg::SelectedMeasure(int row) const {
   QComboBox* list = rows_.at(static_cast<std::size_t>(row)).measures;
-  if (current_ == nullptr || list->currentIndex() < 0) return nullptr;
-  return Catalogue::FindMeasure(*current_, list->currentText().toStdString());
+  if (converter_.quantity() == nullptr || list->currentIndex() < 0) return nullptr;
+  return Catalogue::FindMeasure(*converter_.quantity(), list->currentText().toStdString());
 }
 
 void CMeasureDlg::OnSelchangeMeasure(int row) {
@@ -310,15 +307,11 @@ void CMeasureDlg::OnSelchangeMeasure(int row) {
   QLineEdit* level = r.level;
   Recalculate();
   const int i = r.measures->currentIndex();
-  r.prefixes->setVisible(Prefixable(i));
-  if (current_ != nullptr && i >= 0) (row == 0 ? current_->sel1 : current_->sel2) = i;
+  r.prefixes->setVisible(converter_.Prefixable(i));
+  converter_.RememberChoice(row, i);
   ApplyInputLimit(row);
   level->setEnabled(false);
-  const MeasureEntry* m = SelectedMeasure(row);
-  if (current_ != nullptr && current_->kind == ConversionKind::Level && m != nullptr &&
-      (m->factor == 0.0 || m->factor == 1.0)) {
-    level->setEnabled(true);
-  }
+  if (converter_.TakesReferenceLevel(row)) level->setEnabled(true);
 }
 
 void CMeasureDlg::ApplyInputLimit(int row) {
@@ -366,8 +359,8 @@ void CMeasureDlg::OnSiUpper() { OnSi(0); }
 void CMeasureDlg::OnSiLower() { OnSi(1); }
 
 void CMeasureDlg::OnSi(int row) {
-  if (current_ == nullptr || current_->siIndex < 0) return;
-  rows_.at(static_cast<std::size_t>(row)).measures->setCurrentIndex(current_->siIndex);
+  if (converter_.quantity() == nullptr || converter_.quantity()->siIndex < 0) return;
+  rows_.at(static_cast<std::size_t>(row)).measures->setCurrentIndex(converter_.quantity()->siIndex);
   OnSelchangeMeasure(row);
 }
 
@@ -384,7 +377,7 @@ void CMeasureDlg::SetFieldText(QLineEdit* field, const std::string& text) {
 void CMeasureDlg::Convert() {
   if (converter_.busy()) return;
   warning_->Clear();
-  if (current_ == nullptr) return;
+  if (converter_.quantity() == nullptr) return;
   SyncRow(0);
   SyncRow(1);
   const Row& source = rows_.at(static_cast<std::size_t>(converter_.SourceRow()));
@@ -392,7 +385,7 @@ void CMeasureDlg::Convert() {
   const std::string sourceText = source.value->text().toStdString();
   converter_.SetBusy(true);
   const ConversionOutcome outcome =
-      measure::Convert(converter_.Context(*current_, settings_.nullLevel1, settings_.nullLevel2,
+      measure::Convert(converter_.Context(*converter_.quantity(), settings_.nullLevel1, settings_.nullLevel2,
                                           settings_.signDigits, settings_.autoPrefix),
                        sourceText);
   if (outcome.produced) {

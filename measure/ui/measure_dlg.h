@@ -176,8 +176,6 @@ class CMeasureDlg : public QDialog {
     QLineEdit* level = nullptr;
     QPushButton* si = nullptr;
   };
-  // Whether the measure lists' item takes prefixes.
-  bool Prefixable(int item) const;
   // Hands a row's measure and prefix, as its lists show them, to the converter.
   void SyncRow(int row);
   void OnSi(int row);
@@ -200,10 +198,8 @@ class CMeasureDlg : public QDialog {
   Services services_;
   std::unique_ptr<Ui::CMeasureDlg> ui_;
   std::unique_ptr<WarningItem> warning_;
-  QuantityEntry* current_ = nullptr;
   std::array<Row, 2> rows_;
   Converter converter_;
-  std::vector<bool> prefixable_;  // per measure list item
   bool firstPaint_ = true;
   bool watchingClipboard_ = false;
   // Set while a clipboard change is handled: the window's own copy raises a

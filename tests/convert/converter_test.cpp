@@ -106,6 +106,72 @@ TEST_F(ConverterTest, RowsFollowTheDirectionIntoTheEngine) {
   EXPECT_EQ(c.Context(length, 1.0, 1.0, 6, true).direction, ConvertDirection::Up);
 }
 
+TEST_F(ConverterTest, AQuantityOffersItsUsableMeasuresAndRemembersTheChoicesWithinThem) {
+  QuantityEntry* length = catalogue.FindQuantity("Длина");
+  ASSERT_NE(length, nullptr);
+  const std::vector<UsableMeasure> usable = catalogue.UsableMeasures(*length);
+  ASSERT_GT(usable.size(), 2u);
+  length->sel1 = 100000;  // beyond the list: kept within it
+  length->sel2 = 1;
+  Converter c;
+  c.SetQuantity(catalogue, length);
+  EXPECT_EQ(c.quantity(), length);
+  ASSERT_EQ(c.offered().size(), usable.size());
+  for (std::size_t i = 0; i < usable.size(); ++i) {
+    EXPECT_EQ(c.offered()[i].name, usable[i].name);
+    EXPECT_EQ(c.Prefixable(static_cast<int>(i)), usable[i].prefixable) << usable[i].name;
+  }
+  EXPECT_FALSE(c.Prefixable(-1));
+  EXPECT_FALSE(c.Prefixable(static_cast<int>(usable.size())));
+  EXPECT_EQ(length->sel1, static_cast<int>(usable.size()) - 1);
+  EXPECT_EQ(length->sel2, 1);
+
+  c.RememberChoice(1, 2);
+  c.RememberChoice(0, -1);  // no item chosen: the choice stays
+  EXPECT_EQ(length->sel2, 2);
+  EXPECT_EQ(length->sel1, static_cast<int>(usable.size()) - 1);
+
+  c.SetQuantity(catalogue, nullptr);
+  EXPECT_EQ(c.quantity(), nullptr);
+  EXPECT_TRUE(c.offered().empty());
+  EXPECT_FALSE(c.Prefixable(0));
+  c.RememberChoice(0, 0);
+  EXPECT_EQ(length->sel1, static_cast<int>(usable.size()) - 1);
+}
+
+TEST_F(ConverterTest, OnlyALevelMeasureOfFactorZeroOrOneTakesAReferenceLevel) {
+  QuantityEntry* level = nullptr;
+  for (QuantityEntry& q : catalogue.quantities) {
+    if (q.kind == ConversionKind::Level) level = &q;
+  }
+  ASSERT_NE(level, nullptr);
+  const MeasureEntry* withLevel = nullptr;
+  const MeasureEntry* without = nullptr;
+  for (const MeasureEntry& m : level->measures) {
+    (m.factor == 0.0 || m.factor == 1.0 ? withLevel : without) = &m;
+  }
+  ASSERT_NE(withLevel, nullptr);
+  ASSERT_NE(without, nullptr);
+  Converter c;
+  c.SetQuantity(catalogue, level);
+  c.SetMeasure(0, level, withLevel, false);
+  c.SetMeasure(1, level, without, false);
+  EXPECT_TRUE(c.TakesReferenceLevel(0)) << withLevel->name;
+  EXPECT_FALSE(c.TakesReferenceLevel(1)) << without->name;
+  c.SetMeasure(0, level, nullptr, false);
+  EXPECT_FALSE(c.TakesReferenceLevel(0));
+
+  // A measure of factor 1 of another kind of quantity takes none.
+  QuantityEntry* length = catalogue.FindQuantity("Длина");
+  ASSERT_NE(length, nullptr);
+  const MeasureEntry* metre = Catalogue::FindMeasure(*length, "метр");
+  ASSERT_NE(metre, nullptr);
+  ASSERT_EQ(metre->factor, 1.0);
+  c.SetQuantity(catalogue, length);
+  c.SetMeasure(0, length, metre, true);
+  EXPECT_FALSE(c.TakesReferenceLevel(0));
+}
+
 TEST(Converter, TheRowThatGetsAKeyBecomesTheSourceOnce) {
   Converter c;
   ASSERT_EQ(c.SourceRow(), 1);
