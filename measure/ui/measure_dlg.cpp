@@ -45,7 +45,8 @@ CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services serv
       settings_(settings),
       services_(std::move(services)),
       ui_(std::make_unique<Ui::CMeasureDlg>()),
-      configurations_(std::make_unique<ConfigurationCommands>(*this)) {
+      configurations_(std::make_unique<ConfigurationCommands>(*this)),
+      catalogueCommands_(std::make_unique<CatalogueCommands>(*this)) {
   if (!services_.tray) services_.tray = ui::MakeQtTrayIcon();
   if (!services_.clipboard) services_.clipboard = ui::MakeQtClipboard();
   if (!services_.starter) services_.starter = ui::MakeQtProcessStarter();
@@ -120,7 +121,7 @@ void CMeasureDlg::SetupControls() {
                                      if (converter_.MakeSource(row)) ShowDirection();
                                    },
                                .reverse = [this] { OnDirection(); },
-                               .more = [this](int row) { OnMore(row); },
+                               .more = [this](int row) { catalogueCommands_->More(row); },
                                .minimize = [this] { MinimizeWindow(); },
                            });
   input_->Watch();

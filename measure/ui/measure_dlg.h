@@ -21,6 +21,7 @@
 #include "launch/launch.h"
 #include "query/request.h"
 #include "settings/settings.h"
+#include "ui/catalogue_commands.h"
 #include "ui/configuration_commands.h"
 #include "ui/menu_commands.h"
 #include "ui/platform.h"
@@ -99,28 +100,29 @@ class CMeasureDlg : public QDialog {
   // Sets the option check marks from the settings and adds or removes the tray icon.
   void UpdateOptionMarks();
 
-  // --- Filled by the catalogue dialogs (measure_dlg_dialogs.cpp) -----------
-  void OnSearch();
+  // --- The catalogue dialogs' steps (CatalogueCommands) and the saved
+  // configurations' (ConfigurationCommands) ---------------------------------
+  void OnSearch() { catalogueCommands_->Search(); }
   // The search with its filter already typed (a later start's --search).
-  void OnSearch(const std::string& filter);
-  // Shows a conversion asked for from outside (--convert, the desktop's
-  // search): its quantity and measures, the value typed in the upper row.
-  // False when the catalogue has no such conversion or the user declined to
-  // switch its measures on.
-  bool ShowConversion(const query::ConversionRequest& request);
-  void OnDatabase();
-  void OnMoreUpper();
-  void OnMoreLower();
-  void BuildConfigurationMenu();
-  void SaveConfiguration();
-  void DeleteConfigurations();
-  void RestoreConfiguration(int id);
+  void OnSearch(const std::string& filter) { catalogueCommands_->Search(filter); }
+  bool ShowConversion(const query::ConversionRequest& request) {
+    return catalogueCommands_->ShowConversion(request);
+  }
+  void OnDatabase() { catalogueCommands_->Database(); }
+  void OnMoreUpper() { catalogueCommands_->More(0); }
+  void OnMoreLower() { catalogueCommands_->More(1); }
+  void BuildConfigurationMenu() { configurations_->BuildMenu(); }
+  void SaveConfiguration() { configurations_->Save(); }
+  void DeleteConfigurations() { configurations_->Delete(); }
+  void RestoreConfiguration(int id) { configurations_->Restore(id); }
 
   // --- The window's own steps ----------------------------------------------
   ConvertDirection direction() const { return converter_.direction(); }
   void OnDirection();
   void OnSelchangeUpperPrefix();
   void OnSelchangeLowerPrefix();
+  // Converts with the current direction.
+  void Recalculate();
   WarningCode warningCode() const { return warning_->code(); }
   // Option commands by identifier (32772 ... 32791).
   void ToggleOption(int commandId) { menu_->ToggleOption(commandId); }
@@ -146,8 +148,6 @@ class CMeasureDlg : public QDialog {
   void accept() override {}
 
  private:
-  // Converts with the current direction.
-  void Recalculate();
   // Reads the source field, converts, writes the target field, shows the warning.
   void Convert();
   void OnSiUpper();
@@ -179,8 +179,6 @@ class CMeasureDlg : public QDialog {
   // Hands a row's measure and prefix, as its lists show them, to the converter.
   void SyncRow(int row);
   void OnSi(int row);
-  // The "»" button of a row: the search about its measure.
-  void OnMore(int row);
   void OnSelchangeMeasure(int row);
   void OnChangeLevel(int row);
   void OnPrecisionDraw(int position);
@@ -206,6 +204,7 @@ class CMeasureDlg : public QDialog {
   // change at once on some platforms, and that one must not convert again.
   bool inClipboardChange_ = false;
   std::unique_ptr<ConfigurationCommands> configurations_;
+  std::unique_ptr<CatalogueCommands> catalogueCommands_;
   std::unique_ptr<ProgramCommands> programs_;
   std::unique_ptr<MenuCommands> menu_;
   WindowInput* input_ = nullptr;  // a child of the window

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's steps that open the catalogue dialogs: search, database
+// selection and the "»" buttons.
+#include "ui/catalogue_commands.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "ui/dialogs/database_dlg.h"
+#include "ui/dialogs/search_dlg.h"
+#include "ui/measure_dlg.h"
+
+namespace measure {
+
+namespace {
+
+// The chosen measure is offered for switching on until it can be used or
+// the user declines.
+bool OfferToSwitchOn(CMeasureDlg& window, QuantityEntry& quantity, const MeasureEntry& measure) {
+  Catalogue& catalogue = window.catalogue();
+  while (!catalogue.IsUsable(measure) || !quantity.useable) {
+    catalogue.BeginPendingSystems();
+    CDatabaseMessageDlg message(catalogue, quantity, measure.systems, &window);
+    if (window.ExecDialog(message) != QDialog::Accepted) return false;
+    catalogue.CommitPendingSystems();
+  }
+  return true;
+}
+
+}  // namespace
+
+CatalogueCommands::CatalogueCommands(CMeasureDlg& window) : window_(window) {}
+
+void CatalogueCommands::Search(const std::string& filter) {
+  Catalogue& catalogue = window_.catalogue();
+  catalogue.BeginPendingSystems();
+  CSearchDlg search(catalogue, window_.settings(), SearchMode{}, window_.prompts(), &window_);
+  if (!filter.empty()) search.SetFilter(filter);
+  if (window_.ExecDialog(search) != QDialog::Accepted) return;
+  const SearchResult result = search.Result();
+  if (result.name.empty()) return;
+  QuantityEntry* quantity = catalogue.FindQuantity(result.quantityName);
+  if (quantity == nullptr) return;
+  const MeasureEntry* measure = Catalogue::FindMeasure(*quantity, result.name);
+  if (measure == nullptr) return;
+  if (!OfferToSwitchOn(window_, *quantity, *measure)) return;
+
+  window_.RebuildQuantityList();
+  window_.SelectQuantityByName(quantity->name);
+  window_.OnSelchangeQuantity();
+  window_.SelectMeasureByName(0, measure->name);
+  window_.OnSelchangeUpperMeasure();
+  window_.OnSelchangeLowerMeasure();
+}
+
+bool CatalogueCommands::ShowConversion(const query::ConversionRequest& request) {
+  QuantityEntry* quantity = window_.catalogue().FindQuantity(request.quantity);
+  if (quantity == nullptr) return false;
+  const MeasureEntry* from = Catalogue::FindMeasure(*quantity, request.from);
+  const MeasureEntry* to = Catalogue::FindMeasure(*quantity, request.to);
+  if (from == nullptr || to == nullptr) return false;
+  if (!OfferToSwitchOn(window_, *quantity, *from) || !OfferToSwitchOn(window_, *quantity, *to)) return false;
+
+  window_.RebuildQuantityList();
+  if (!window_.SelectQuantityByName(quantity->name)) return false;
+  window_.OnSelchangeQuantity();
+  window_.SelectMeasureByName(0, from->name);
+  window_.SelectMeasureByName(1, to->name);
+  window_.upperPrefixList()->setCurrentIndex(request.fromPrefix);
+  window_.lowerPrefixList()->setCurrentIndex(request.toPrefix);
+  window_.settings().prefix1 = request.fromPrefix;
+  window_.settings().prefix2 = request.toPrefix;
+  window_.OnSelchangeUpperMeasure();
+  window_.OnSelchangeLowerMeasure();
+  // The value goes into the upper row and is converted downwards.
+  if (window_.direction() != ConvertDirection::Down) window_.OnDirection();
+  window_.upperValue()->setText(QString::fromStdString(request.value));
+  window_.Recalculate();
+  return true;
+}
+
+void CatalogueCommands::Database() {
+  Catalogue& catalogue = window_.catalogue();
+  bool cancelAllowed = true;
+  for (;;) {
+    catalogue.BeginPendingEdit();
+    CDatabaseDlg database(catalogue, cancelAllowed, window_.prompts(), &window_);
+    if (window_.ExecDialog(database) != QDialog::Accepted) {
+      if (cancelAllowed) return;
+      // Nothing is offered any more: the window must not be left without
+      // quantities, so the dialog comes back however it was closed.
+      continue;
+    }
+    catalogue.CommitPendingSystems();
+    catalogue.CommitPendingQuantities();
+    window_.RebuildQuantityList();
+    if (window_.quantityList()->count() == 0) {
+      cancelAllowed = false;
+      continue;
+    }
+    window_.quantityList()->setCurrentIndex(0);
+    // The quantity selection restores the quantity's remembered measures and
+    // runs both measure selections.
+    window_.OnSelchangeQuantity();
+    return;
+  }
+}
+
+void CatalogueCommands::More(int row) {
+  QComboBox* measures = row == 0 ? window_.upperMeasureList() : window_.lowerMeasureList();
+  SearchMode mode{true, window_.quantityList()->currentText().toStdString(),
+                  measures->currentText().toStdString()};
+  CSearchDlg search(window_.catalogue(), window_.settings(), mode, window_.prompts(), &window_);
+  if (window_.ExecDialog(search) != QDialog::Accepted) return;
+  const SearchResult result = search.Result();
+  if (result.name.empty() || result.quantityName.empty()) return;
+  window_.SelectQuantityByName(result.quantityName);
+  window_.OnSelchangeQuantity();
+  window_.SelectMeasureByName(row, result.name);
+  window_.OnSelchangeUpperMeasure();
+  window_.OnSelchangeLowerMeasure();
+}
+
+}  // namespace measure
