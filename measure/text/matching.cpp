@@ -74,18 +74,22 @@ std::string FoldForMatching(std::string_view text) {
 std::size_t EditDistance(std::string_view a, std::string_view b) {
   const std::u32string x = Decode(a);
   const std::u32string y = Decode(b);
-  std::vector<std::size_t> row(y.size() + 1);
-  for (std::size_t j = 0; j <= y.size(); ++j) row[j] = j;
+  // Three rows of the table: two letters swapped ("мерт" for "метр") are one
+  // step, as a typist makes them.
+  std::vector<std::size_t> before(y.size() + 1), previous(y.size() + 1), row(y.size() + 1);
+  for (std::size_t j = 0; j <= y.size(); ++j) previous[j] = j;
   for (std::size_t i = 1; i <= x.size(); ++i) {
-    std::size_t diagonal = row[0];
     row[0] = i;
     for (std::size_t j = 1; j <= y.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
-      diagonal = above;
+      row[j] = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + (x[i - 1] == y[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && x[i - 1] == y[j - 2] && x[i - 2] == y[j - 1]) {
+        row[j] = std::min(row[j], before[j - 2] + 1);
+      }
     }
+    std::swap(before, previous);
+    std::swap(previous, row);
   }
-  return row[y.size()];
+  return previous[y.size()];
 }
 
 std::size_t CountCodePoints(std::string_view text) { return DecodeUtf8(text).size(); }

@@ -19,8 +19,9 @@ std::string NormalizeBlanks(std::string_view text);
 // UTF-8 included, are copied unchanged. Only for matching: never shown.
 std::string FoldForMatching(std::string_view text);
 
-// Levenshtein distance between two UTF-8 texts, counted in code points (an
-// invalid byte counts as one).
+// Edit distance between two UTF-8 texts, counted in code points (an invalid
+// byte counts as one): insertions, deletions, replacements, and two
+// neighbouring letters swapped, each one step.
 std::size_t EditDistance(std::string_view a, std::string_view b);
 
 // Number of code points of a UTF-8 text (an invalid byte counts as one).

@@ -182,8 +182,8 @@ TEST_F(NameLookupTest, UnknownNamesSuggestTheNearest) {
     const char* text;
     const char* first;  // nullptr: no suggestion at all
   };
-  const Case cases[] = {{"фунтт", "фунт"}, {"kilogramm", "kilogram"}, {"Метор", "метр"},
-                        {"ПУДД", "пуд"},   {"попугай", nullptr},      {"", nullptr}};
+  const Case cases[] = {{"фунтт", "фунт"}, {"kilogramm", "kilogram"}, {"Метор", "метр"}, {"ПУДД", "пуд"},
+                        {"мерт", "метр"},  {"попугай", nullptr},      {"", nullptr}};
   for (const Case& c : cases) {
     const NameResolution r = index_.Resolve(c.text);
     EXPECT_FALSE(r.Found()) << c.text;

@@ -33,6 +33,9 @@ TEST(TextFoldTest, EditDistanceCountsCharacters) {
   EXPECT_EQ(EditDistance("фунтт", "фунт"), 1u);
   EXPECT_EQ(EditDistance("kitten", "sitting"), 3u);
   EXPECT_EQ(EditDistance("", "ярд"), 3u);
+  EXPECT_EQ(EditDistance("мерт", "метр"), 1u);  // two neighbours swapped: one step
+  EXPECT_EQ(EditDistance("ab", "ba"), 1u);
+  EXPECT_EQ(EditDistance("ca", "abc"), 3u);  // each letter moves once at most
   EXPECT_EQ(CountCodePoints("ярд m"), 5u);
 }
 
