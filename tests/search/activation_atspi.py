@@ -12,12 +12,17 @@ running copy, which shows that one. Each time the window is read over AT-SPI,
 as a screen reader reads it: the quantity, both measures, the prefix
 and both values."""
 import ast
+import os
 import re
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+# The accessible tree is walked as the names test walks it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
+from atspi_names import walk  # noqa: E402
 
 BUS = "example.tarvel.measure.SearchProvider"
 PATH = "/example/tarvel/measure/SearchProvider"
@@ -27,18 +32,6 @@ def gdbus(tool, method, *args):
     out = subprocess.run([tool, "call", "--session", "--dest", BUS, "--object-path", PATH,
                           "--method", method, *args], check=True, capture_output=True, text=True, timeout=20)
     return out.stdout.strip()
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        yield from walk(child, depth + 1)
 
 
 def converter():

@@ -14,6 +14,15 @@
 
 namespace measure::testing {
 
+// Desktop services made of fakes, for an application run in a test.
+inline CMeasureDlg::Services FakeServices() {
+  CMeasureDlg::Services s;
+  s.tray = std::make_unique<FakeTray>();
+  s.clipboard = std::make_unique<FakeClipboard>();
+  s.starter = std::make_unique<FakeStarter>();
+  return s;
+}
+
 // A window with fakes; the raw pointers stay owned by the window.
 struct Window {
   Window(Catalogue& catalogue, Settings& settings, bool trayAvailable = false) {

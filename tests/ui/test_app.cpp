@@ -71,13 +71,7 @@ class AppTest : public ::testing::Test {
       shownText = Text(w.upperValue());
       inWindow(w);
     };
-    hooks.services = [] {
-      CMeasureDlg::Services s;
-      s.tray = std::make_unique<FakeTray>();
-      s.clipboard = std::make_unique<FakeClipboard>();
-      s.starter = std::make_unique<FakeStarter>();
-      return s;
-    };
+    hooks.services = FakeServices;
     CMeasureApp app(std::move(hooks));
     return app.Run(arguments);
   }

@@ -63,13 +63,7 @@ class RequestTest : public ::testing::Test {
       shown = Read(w);
       w.close();
     };
-    hooks.services = [] {
-      CMeasureDlg::Services s;
-      s.tray = std::make_unique<FakeTray>();
-      s.clipboard = std::make_unique<FakeClipboard>();
-      s.starter = std::make_unique<FakeStarter>();
-      return s;
-    };
+    hooks.services = FakeServices;
     CMeasureApp app(std::move(hooks));
     return app.Run(arguments);
   }
