@@ -64,7 +64,11 @@ session_begin() {
 session_display() {
   local var=${1:-DISPLAY} fifo=$SESSION_ROOT/display.$RANDOM number
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >>"$SESSION_ROOT/xvfb.log" 2>&1 &
+  # -noreset: by default the server resets each time its last client goes,
+  # and a program connecting in that moment is refused ("could not connect
+  # to display"): the test starting it a moment after its ready check has
+  # ended would fail now and then.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >>"$SESSION_ROOT/xvfb.log" 2>&1 &
   SESSION_PIDS+=($!)
   read -r -t 30 number <"$fifo" || session_fail "Xvfb did not start"
   rm -f "$fifo"
