@@ -38,11 +38,24 @@ constexpr std::string_view kSuffixDigits = "0123456789abcdefghijklmnopqrstuvwxyz
 
 std::string RandomSuffix() {
   static std::mt19937_64 engine{std::random_device{}()};
-  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  static_assert(kSuffixDigits.size() == sizeof(kDigits) - 1);
   std::string s;
-  for (std::size_t i = 0; i < kSuffixLength; ++i) s += kDigits[engine() % 36];
+  for (std::size_t i = 0; i < kSuffixLength; ++i) s += kSuffixDigits[engine() % kSuffixDigits.size()];
   return s;
+}
+
+// What a link points to: a replacement goes there, not over the link itself.
+std::filesystem::path Resolved(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(file, ec)) {
+    std::filesystem::path resolved = std::filesystem::canonical(file, ec);
+    if (!ec) return resolved;
+  }
+  return file;
+}
+
+// The folder a file is in; "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path();
 }
 
 }  // namespace
@@ -52,18 +65,12 @@ void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
 }  // namespace testing
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, unsigned newFileMode)
-    : target_(std::move(target)) {
-  std::error_code ec;
-  // Replace what a link points to, not the link itself.
-  if (std::filesystem::is_symlink(target_, ec)) {
-    std::filesystem::path resolved = std::filesystem::canonical(target_, ec);
-    if (!ec) target_ = std::move(resolved);
-  }
+    : target_(Resolved(target)) {
   if (Fault(testing::WriteStep::CreateTemp, 0)) {
     failed_ = true;
     return;
   }
-  const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
+  const std::filesystem::path folder = FolderOf(target_);
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
     temp_ = folder / (target_.filename().string() + std::string(kTempMark) + RandomSuffix());
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(newFileMode));
@@ -190,16 +197,6 @@ bool IsOurTemporaryName(std::string_view name, std::string_view target) {
   return suffix.find_first_not_of(kSuffixDigits) == std::string_view::npos;
 }
 
-// Replacements go to the folder of what a link points to.
-std::filesystem::path Resolved(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (std::filesystem::is_symlink(file, ec)) {
-    std::filesystem::path resolved = std::filesystem::canonical(file, ec);
-    if (!ec) return resolved;
-  }
-  return file;
-}
-
 std::string TimeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -216,7 +213,7 @@ constexpr std::string_view kAsideMark = ".bad";
 void RemoveStaleTemporaries(const std::filesystem::path& target) {
   namespace fs = std::filesystem;
   const fs::path file = Resolved(target);
-  const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  const fs::path folder = FolderOf(file);
   const std::string name = file.filename().string();
   const double start = ProcessStartSeconds();
   std::error_code ec;
@@ -256,9 +253,8 @@ std::vector<std::filesystem::path> KeptAsideCopies(const std::filesystem::path& 
   namespace fs = std::filesystem;
   std::vector<fs::path> copies;
   const std::string prefix = file.filename().string() + ".";
-  const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(FolderOf(file), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.size() > prefix.size() + kAsideMark.size() && name.compare(0, prefix.size(), prefix) == 0 &&
         name.compare(name.size() - kAsideMark.size(), kAsideMark.size(), kAsideMark) == 0)
