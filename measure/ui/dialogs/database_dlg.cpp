@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "catalogue/search_rows.h"
 #include "text/fold.h"
 #include "ui_database.h"
 #include "ui_database_message.h"
