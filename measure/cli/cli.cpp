@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -615,8 +616,7 @@ Status Session::All(const Options& o, std::string& out, std::string& message) {
   if (!SidePrefix(from.from, o.fromPrefix, fromName, fromPrefix, message)) return Status::Failed;
   double x = 0.0;
   if (!ReadValue(lang_, value, x, message)) return Status::Failed;
-  bool warned = false;
-  std::vector<WarningCode> warnings;
+  std::vector<WarningCode> warnings;  // each once, in the order raised
   std::vector<std::string> overflows;
   std::string line;
   for (const UsableMeasure& u : catalogue_.UsableMeasures(*from.quantity)) {
@@ -629,11 +629,9 @@ Status Session::All(const Options& o, std::string& out, std::string& message) {
       // The measure keeps its line, with no value.
       overflows.push_back(
           Say(lang_, Text::ResultOutOfRange, {Quote(lang_, value), Quote(lang_, target.name)}));
-    } else if (status == Status::Warning) {
-      warned = true;
-      bool seen = false;
-      for (WarningCode w : warnings) seen = seen || w == warning;
-      if (!seen) warnings.push_back(warning);
+    } else if (status == Status::Warning &&
+               std::find(warnings.begin(), warnings.end(), warning) == warnings.end()) {
+      warnings.push_back(warning);
     }
     if (!o.json) out += target.name + '\t';
     out += line;
@@ -647,7 +645,7 @@ Status Session::All(const Options& o, std::string& out, std::string& message) {
     if (!message.empty()) message += '\n';
     message += m;
   }
-  return !overflows.empty() ? Status::Failed : warned ? Status::Warning : Status::Ok;
+  return !overflows.empty() ? Status::Failed : !warnings.empty() ? Status::Warning : Status::Ok;
 }
 
 // Writes a message after the program's name, one line each.
