@@ -294,9 +294,8 @@ std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, st
   return std::nullopt;
 }
 
-Preferences ReadPreferences(const std::string& configHome) {
+Preferences ReadPreferences(const SettingsStore& store) {
   Preferences out;
-  const SettingsStore store{std::filesystem::path(configHome)};
   const std::optional<SettingsKey> key = store.OpenKey();
   if (!key) return out;
   Settings settings;

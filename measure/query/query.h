@@ -18,6 +18,10 @@
 #include "convert/warnings.h"
 #include "query/request.h"
 
+namespace measure {
+class SettingsStore;
+}
+
 namespace measure::query {
 
 // What the reader knows of the user: the lower measure last chosen in the
@@ -93,8 +97,8 @@ std::string MeasureTitle(const MeasureEntry& measure, int prefix);
 std::string ResultTitle(const Candidate& candidate);
 std::string ResultDescription(const Candidate& candidate);
 
-// The lower measure last chosen per quantity, from the settings file under
-// configHome ($XDG_CONFIG_HOME); nothing when there is no readable file.
-Preferences ReadPreferences(const std::string& configHome);
+// The lower measure last chosen per quantity, from the store's settings file;
+// nothing when there is no readable file.
+Preferences ReadPreferences(const SettingsStore& store);
 
 }  // namespace measure::query

@@ -3,8 +3,6 @@
 
 #include <QDBusMetaType>
 #include <QProcess>
-#include <QStandardPaths>
-#include <cstdlib>
 #include <system_error>
 
 #include "settings/settings_store.h"
@@ -22,14 +20,6 @@ std::optional<std::string> JoinTerms(const QStringList& terms) {
   std::string text = terms.join(QLatin1Char(' ')).toStdString();
   if (text.size() > query::kMaxQueryBytes) return std::nullopt;
   return text;
-}
-
-std::filesystem::path ConfigHome() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') return xdg;
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".config";
-  }
-  return {};
 }
 
 }  // namespace
@@ -85,12 +75,13 @@ void SearchService::Touch() { idle_.start(); }
 
 const query::Preferences& SearchService::CurrentPreferences() {
   // The window writes its settings at exit; read them again when they change.
-  const std::filesystem::path file = SettingsStore(ConfigHome()).ProductFile();
+  const SettingsStore store = SettingsStore::ForUser();
+  const std::filesystem::path file = store.ProductFile();
   std::error_code ec;
   const auto time = std::filesystem::last_write_time(file, ec);
   if (!preferencesRead_ || (!ec && time != preferencesTime_) ||
       (ec && !preferences_.lastLowerMeasure.empty())) {
-    preferences_ = ec ? query::Preferences{} : query::ReadPreferences(ConfigHome().string());
+    preferences_ = ec ? query::Preferences{} : query::ReadPreferences(store);
     preferencesTime_ = ec ? std::filesystem::file_time_type{} : time;
     preferencesRead_ = true;
   }

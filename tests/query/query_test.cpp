@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings_store.h"
 #include "temp_folder.h"
 
 namespace measure::query {
@@ -82,7 +83,7 @@ TEST_F(QueryTest, TheUsersLastLowerMeasureComesRightAfterTheSiMeasure) {
   const std::string chosen(cat.UsableMeasures(*length)[3].name);
   std::ofstream(home.path() / "Tarvel" / "Dorvat 5.1.json") << R"({"Version": "5.1.2", "Длина sel2": 3})";
 
-  const Preferences preferences = ReadPreferences(home.path().string());
+  const Preferences preferences = ReadPreferences(SettingsStore(home.path()));
   ASSERT_EQ(preferences.lastLowerMeasure.count("Длина"), 1u);
   EXPECT_EQ(preferences.lastLowerMeasure.at("Длина"), chosen);
   EXPECT_EQ(preferences.lastLowerMeasure.count("Вес"), 0u) << "a default is nobody's choice";
@@ -93,7 +94,7 @@ TEST_F(QueryTest, TheUsersLastLowerMeasureComesRightAfterTheSiMeasure) {
   EXPECT_EQ(got[1].conversion.to, chosen);
   EXPECT_EQ(got[2].conversion.to, "дюйм ");
 
-  EXPECT_TRUE(ReadPreferences((home.path() / "nowhere").string()).lastLowerMeasure.empty());
+  EXPECT_TRUE(ReadPreferences(SettingsStore(home.path() / "nowhere")).lastLowerMeasure.empty());
 }
 
 TEST(SearchWordsTest, TheMeasureWordsOfAQueryGoToTheCatalogueSearch) {
