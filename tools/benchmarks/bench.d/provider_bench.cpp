@@ -4,9 +4,6 @@
 // Shell asks; one Match, as KRunner asks), and the resident memory of the
 // provider idling after its queries.
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -19,11 +16,11 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <clocale>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "resident_memory.h"
 #include "search/search_service.h"
 
 namespace {
@@ -166,15 +163,6 @@ void BM_KRunnerMatchRoundTrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KRunnerMatchRoundTrip)->Unit(benchmark::kMillisecond);
-
-long ResidentKb(qint64 pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
 
 // The provider's resident memory once it has answered every query of the
 // table through both interfaces and then sat idle for a second.

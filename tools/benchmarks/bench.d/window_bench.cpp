@@ -13,13 +13,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "qt_bench_main.h"
+#include "resident_memory.h"
 #include "ui/measure_dlg.h"
 
 namespace {
@@ -143,15 +143,6 @@ void BM_KeystrokeToConvertedText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeystrokeToConvertedText)->Unit(benchmark::kMicrosecond);
-
-long ResidentKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
 
 // The measure program itself, started offscreen with private folders, its
 // resident memory read once its window has been idle for a while.
