@@ -221,7 +221,6 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
       if (finish(sameCase ? NameStage::PrefixSameCase : NameStage::PrefixAnyCase)) return out;
     }
   }
-  out.suggestions = Suggest(text, within);
   return out;
 }
 

@@ -52,8 +52,6 @@ struct NameResolution {
   // Empty: unknown; one: resolved; several: ambiguous. A measure appears once
   // per prefix however many of its names matched.
   std::vector<NameCandidate> candidates;
-  // Filled only when nothing was found: up to three nearest names.
-  std::vector<NameSuggestion> suggestions;
 
   bool Found() const { return !candidates.empty(); }
   bool Unique() const { return candidates.size() == 1; }
@@ -72,6 +70,8 @@ class MeasureNameIndex {
   explicit MeasureNameIndex(const Catalogue& catalogue);
 
   // Resolves a typed measure name in every quantity, or only in `within`.
+  // A miss carries no suggestions: Suggest gives them where they are shown
+  // (the desktop search tries many cuts of a query per key and shows none).
   NameResolution Resolve(std::string_view text, const QuantityEntry* within = nullptr) const;
 
   // Up to `count` names nearest to the text: the edit distance between the

@@ -297,7 +297,7 @@ class Session {
   const Resolved& ResolvePair(const Options& o, const std::string& from, const std::string& to);
   Resolved ResolveOne(const Options& o, const std::string& from);
   const QuantityEntry* Within(const Options& o, std::string& error) const;
-  std::string Unknown(const std::string& name, const NameResolution& r, const QuantityEntry* within) const;
+  std::string Unknown(const std::string& name, const QuantityEntry* within) const;
   std::string Candidate(const NameCandidate& c) const;
   std::string Ambiguous(const std::string& name, const std::vector<NameCandidate>& candidates) const;
   // The prefix a side converts with: glued to its name or given as an option.
@@ -326,13 +326,12 @@ const QuantityEntry* Session::Within(const Options& o, std::string& error) const
   return q;
 }
 
-std::string Session::Unknown(const std::string& name, const NameResolution& r,
-                             const QuantityEntry* within) const {
+std::string Session::Unknown(const std::string& name, const QuantityEntry* within) const {
   std::string message = Say(lang_, Text::UnknownMeasure, {Quote(lang_, name)});
   if (within != nullptr) message += Say(lang_, Text::InQuantity, {Quote(lang_, within->name)});
-  if (!r.suggestions.empty()) {
+  if (const std::vector<NameSuggestion> near = index_.Suggest(name, within); !near.empty()) {
     std::string list;
-    for (const NameSuggestion& s : r.suggestions) {
+    for (const NameSuggestion& s : near) {
       if (!list.empty()) list += ", ";
       list += Quote(lang_, s.text);
     }
@@ -403,9 +402,9 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
       if (inFrom && inTo) common.push_back(&q);
     }
     if (!rf.Found()) {
-      out.error = Unknown(from, rf, within);
+      out.error = Unknown(from, within);
     } else if (!rt.Found()) {
-      out.error = Unknown(to, rt, within);
+      out.error = Unknown(to, within);
     } else if (common.empty()) {
       out.error =
           Say(lang_, Text::DifferentQuantities,
@@ -452,7 +451,7 @@ Session::Resolved Session::ResolveOne(const Options& o, const std::string& from)
   NameResolution r = index_.Resolve(from, within);
   KeepOneOfAlike(r.candidates);
   if (!r.Found()) {
-    out.error = Unknown(from, r, within);
+    out.error = Unknown(from, within);
   } else if (!r.Unique()) {
     out.error = Ambiguous(from, r.candidates);
   } else {

@@ -63,7 +63,6 @@ TEST_F(NameLookupTest, ResolvesEveryNameForm) {
     EXPECT_EQ(r.candidates[0].measure->name, c.measure) << c.text;
     EXPECT_EQ(r.candidates[0].prefix, c.prefix) << c.text;
     EXPECT_EQ(r.stage, c.stage) << c.text;
-    EXPECT_TRUE(r.suggestions.empty()) << c.text;
   }
 }
 
@@ -150,10 +149,10 @@ TEST(NameLookupStoredTextsTest, StoredBlanksAndCapitalsAreMatchedAsTyped) {
   }
   // a blank abbreviation is no name; suggestions come with their blanks normalized
   EXPECT_FALSE(index.Resolve(" ").Found());
-  const NameResolution miss = index.Resolve("карат метрически");
-  ASSERT_FALSE(miss.Found());
-  ASSERT_FALSE(miss.suggestions.empty());
-  EXPECT_EQ(miss.suggestions[0].text, "карат метрический");
+  EXPECT_FALSE(index.Resolve("карат метрически").Found());
+  const std::vector<NameSuggestion> near = index.Suggest("карат метрически");
+  ASSERT_FALSE(near.empty());
+  EXPECT_EQ(near[0].text, "карат метрический");
   const NameResolution ruff = index.Resolve("руф фиш");
   EXPECT_FALSE(ruff.Found());
   EXPECT_EQ(index.Suggest("ruf fish").at(0).text, "ruff fish");
@@ -185,18 +184,18 @@ TEST_F(NameLookupTest, UnknownNamesSuggestTheNearest) {
   const Case cases[] = {{"фунтт", "фунт"}, {"kilogramm", "kilogram"}, {"Метор", "метр"}, {"ПУДД", "пуд"},
                         {"мерт", "метр"},  {"попугай", nullptr},      {"", nullptr}};
   for (const Case& c : cases) {
-    const NameResolution r = index_.Resolve(c.text);
-    EXPECT_FALSE(r.Found()) << c.text;
+    EXPECT_FALSE(index_.Resolve(c.text).Found()) << c.text;
+    const std::vector<NameSuggestion> near = index_.Suggest(c.text);
     if (c.first == nullptr) {
-      EXPECT_TRUE(r.suggestions.empty()) << c.text << ": " << r.suggestions.front().text;
+      EXPECT_TRUE(near.empty()) << c.text << ": " << near.front().text;
       continue;
     }
-    ASSERT_FALSE(r.suggestions.empty()) << c.text;
-    EXPECT_LE(r.suggestions.size(), 3u);
-    EXPECT_EQ(r.suggestions[0].text, c.first) << c.text;
-    for (std::size_t i = 1; i < r.suggestions.size(); ++i) {
-      EXPECT_LE(r.suggestions[i - 1].distance, r.suggestions[i].distance);
-      EXPECT_NE(r.suggestions[i - 1].measure, r.suggestions[i].measure);
+    ASSERT_FALSE(near.empty()) << c.text;
+    EXPECT_LE(near.size(), 3u);
+    EXPECT_EQ(near[0].text, c.first) << c.text;
+    for (std::size_t i = 1; i < near.size(); ++i) {
+      EXPECT_LE(near[i - 1].distance, near[i].distance);
+      EXPECT_NE(near[i - 1].measure, near[i].measure);
     }
   }
 }
