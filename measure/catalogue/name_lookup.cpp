@@ -97,20 +97,6 @@ const std::string& FormText(const MeasureEntry& m, int form) {
 
 bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
 
-// Whether FoldForMatching changes a text that has no blanks to normalize:
-// A-Z, А-Я, Ё or ё in it.
-bool FoldingChanges(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b >= 'A' && b <= 'Z') return true;
-    if ((b == 0xD0 || b == 0xD1) && i + 1 < text.size()) {
-      const auto n = static_cast<unsigned char>(text[i + 1]);
-      if ((b == 0xD0 && (n == 0x81 || (n >= 0x90 && n <= 0xAF))) || (b == 0xD1 && n == 0x91)) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue) : catalogue_(&catalogue) {}
@@ -147,7 +133,7 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
         }
         Entry entry{&q, &m, static_cast<Form>(form), normalized, normalized};
         const std::string_view text = Normalized(texts, entry);
-        if (FoldingChanges(text)) entry.folded = own(FoldForMatching(text));
+        if (FoldingChangesLetters(text)) entry.folded = own(FoldForMatching(text));
         texts.entries.push_back(entry);
       }
     }

@@ -2,6 +2,7 @@
 #include "text/matching.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "text/utf8.h"
@@ -11,6 +12,35 @@ namespace measure {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The letter at i that matching folds, A–Z (one byte) or А–Я, Ё, ё (two):
+// its folded bytes go to `folded`, and it returns their count, the same as
+// the letter's; 0 when no such letter starts at i. On the UTF-8 bytes: the
+// Cyrillic capitals are D0 90..D0 AF, Ё is D0 81 and ё D1 91; small а..п are
+// D0 B0..D0 BF and р..я D1 80..D1 8F. Inline: the name index asks it for
+// every byte of the catalogue's names.
+inline std::size_t FoldableLetterAt(std::string_view text, std::size_t i, char (&folded)[2]) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (b >= 'A' && b <= 'Z') {
+    folded[0] = static_cast<char>(b + 0x20);
+    return 1;
+  }
+  if ((b != 0xD0 && b != 0xD1) || i + 1 >= text.size()) return 0;
+  const auto n = static_cast<unsigned char>(text[i + 1]);
+  if (b == 0xD0 && n >= 0x90 && n <= 0x9F) {
+    folded[0] = static_cast<char>(0xD0);
+    folded[1] = static_cast<char>(n + 0x20);
+  } else if (b == 0xD0 && n >= 0xA0 && n <= 0xAF) {
+    folded[0] = static_cast<char>(0xD1);
+    folded[1] = static_cast<char>(n - 0x20);
+  } else if ((b == 0xD0 && n == 0x81) || (b == 0xD1 && n == 0x91)) {
+    folded[0] = static_cast<char>(0xD0);
+    folded[1] = static_cast<char>(0xB5);
+  } else {
+    return 0;
+  }
+  return 2;
+}
 
 // Reads one code point at i and advances i. A byte that starts no complete
 // sequence is a unit of its own, equal to no character.
@@ -47,28 +77,21 @@ std::string NormalizeBlanks(std::string_view text) {
 
 std::string FoldForMatching(std::string_view text) {
   std::string out = NormalizeBlanks(text);
-  // Works on the UTF-8 bytes: the Cyrillic capitals are D0 90..D0 AF, Ё is
-  // D0 81 and ё D1 91; small а..п are D0 B0..D0 BF and р..я D1 80..D1 8F.
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const auto b = static_cast<unsigned char>(out[i]);
-    if (b >= 'A' && b <= 'Z') {
-      out[i] = static_cast<char>(b + 0x20);
-    } else if ((b == 0xD0 || b == 0xD1) && i + 1 < out.size() &&
-               (static_cast<unsigned char>(out[i + 1]) & 0xC0) == 0x80) {
-      const auto n = static_cast<unsigned char>(out[i + 1]);
-      if (b == 0xD0 && n >= 0x90 && n <= 0x9F) {
-        out[i + 1] = static_cast<char>(n + 0x20);
-      } else if (b == 0xD0 && n >= 0xA0 && n <= 0xAF) {
-        out[i] = static_cast<char>(0xD1);
-        out[i + 1] = static_cast<char>(n - 0x20);
-      } else if ((b == 0xD0 && n == 0x81) || (b == 0xD1 && n == 0x91)) {
-        out[i] = static_cast<char>(0xD0);
-        out[i + 1] = static_cast<char>(0xB5);
-      }
-      ++i;
-    }
+  char folded[2] = {};
+  for (std::size_t i = 0; i < out.size();) {
+    const std::size_t n = FoldableLetterAt(out, i, folded);
+    std::copy(folded, folded + n, out.begin() + static_cast<std::ptrdiff_t>(i));
+    i += std::max<std::size_t>(n, 1);
   }
   return out;
+}
+
+bool FoldingChangesLetters(std::string_view text) {
+  char folded[2] = {};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (FoldableLetterAt(text, i, folded) != 0) return true;
+  }
+  return false;
 }
 
 std::size_t EditDistance(std::string_view a, std::string_view b) {

@@ -19,6 +19,10 @@ std::string NormalizeBlanks(std::string_view text);
 // UTF-8 included, are copied unchanged. Only for matching: never shown.
 std::string FoldForMatching(std::string_view text);
 
+// Whether FoldForMatching changes a letter of the text (A–Z, А–Я, Ё or ё in
+// it), its blanks aside.
+bool FoldingChangesLetters(std::string_view text);
+
 // Edit distance between two UTF-8 texts, counted in code points (an invalid
 // byte counts as one): insertions, deletions, replacements, and two
 // neighbouring letters swapped, each one step.

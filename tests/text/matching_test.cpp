@@ -23,8 +23,14 @@ TEST(TextFoldTest, FoldsCaseBlanksAndYo) {
       // an invalid byte is copied, the capitals around it still fold
       {"A\xD0Z\xFF", "a\xD0z\xFF"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FoldForMatching(c.text), c.folded) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(FoldForMatching(c.text), c.folded) << c.text;
+    // a letter is folded exactly when the fold does more than the blanks
+    EXPECT_EQ(FoldingChangesLetters(c.text), c.folded != NormalizeBlanks(c.text)) << c.text;
+  }
   EXPECT_EQ(NormalizeBlanks("  Метр   КВ. "), "Метр КВ.");
+  EXPECT_FALSE(FoldingChangesLetters("метр  кв."));
+  EXPECT_TRUE(FoldingChangesLetters("ведёрко"));
 }
 
 TEST(TextFoldTest, EditDistanceCountsCharacters) {
