@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "convert/converter.h"
+#include "text/utf8.h"
 
 namespace measure {
 
@@ -92,20 +93,6 @@ std::optional<Evaluation> Resolve(const ConversionContext& c) {
   e.nullTarget = down ? c.nullLevel2 : c.nullLevel1;
   e.digits = c.digits;
   return e;
-}
-
-// The first `count` characters of a UTF-8 text.
-std::string_view FirstCharacters(std::string_view text, size_t count) {
-  size_t i = 0;
-  size_t chars = 0;
-  while (i < text.size()) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (chars == count) break;
-      ++chars;
-    }
-    ++i;
-  }
-  return text.substr(0, i);
 }
 
 }  // namespace
@@ -197,7 +184,7 @@ std::optional<double> ConvertValue(const ConversionContext& context, double x, W
 }
 
 ConversionOutcome Convert(const ConversionContext& context, std::string_view sourceText) {
-  return ConvertNumber(context, ParseNumber(FirstCharacters(sourceText, kSourceReadLimit)));
+  return ConvertNumber(context, ParseNumber(TruncateCharacters(sourceText, kSourceReadLimit)));
 }
 
 ConversionOutcome ConvertNumber(const ConversionContext& context, double x) {

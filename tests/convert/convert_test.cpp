@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"comma ends the number", &EngineFixture::length, "метр", "метр", "1,5", "1."},
         Case{"exponent d", &EngineFixture::length, "метр", "метр", "2d3", "2000."},
         Case{"text reads as zero", &EngineFixture::length, "метр", "фут", "abc", "0."},
+        // a conversion reads the first 59 characters of the field: the 60th digit is not read
+        Case{"read limit", &EngineFixture::length, "метр", "метр",
+             "100000000000000000000000000000000000000000000000000000000000", "1.e+058"},
         Case{"precision 3", &EngineFixture::length, "метр", "метр", "1234.5", "1.23e+003", WarningCode::None,
              kNoPrefix, kNoPrefix, 3},
         Case{"volume prefix cubed", &EngineFixture::volume, "метр куб.", "метр куб.", "1", "1000000000",
