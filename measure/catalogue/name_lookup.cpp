@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -95,8 +96,6 @@ const std::string& FormText(const MeasureEntry& m, int form) {
   }
 }
 
-bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
 
 MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue) : catalogue_(&catalogue) {}
@@ -120,17 +119,10 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
     for (const MeasureEntry& m : q.measures) {
       for (int form = kName; form <= kIntlAbbreviation; ++form) {
         const std::string& source = FormText(m, form);
-        // The text without its leading and trailing blanks is its normalized
-        // form unless a tab or two blanks in a row remain inside.
-        std::size_t begin = 0;
-        std::size_t end = source.size();
-        while (begin < end && IsBlankByte(source[begin])) ++begin;
-        while (end > begin && IsBlankByte(source[end - 1])) --end;
-        const std::string_view inner = std::string_view(source).substr(begin, end - begin);
-        Span normalized{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(inner.size()), false};
-        if (inner.find('\t') != std::string_view::npos || inner.find("  ") != std::string_view::npos) {
-          normalized = own(NormalizeBlanks(source));
-        }
+        const std::optional<std::string_view> inner = NormalizedInPlace(source);
+        const Span normalized = inner ? Span{static_cast<std::uint32_t>(inner->data() - source.data()),
+                                             static_cast<std::uint32_t>(inner->size()), false}
+                                      : own(NormalizeBlanks(source));
         Entry entry{&q, &m, static_cast<Form>(form), normalized, normalized};
         const std::string_view text = Normalized(texts, entry);
         if (FoldingChangesLetters(text)) entry.folded = own(FoldForMatching(text));

@@ -75,6 +75,14 @@ std::string NormalizeBlanks(std::string_view text) {
   return out;
 }
 
+std::optional<std::string_view> NormalizedInPlace(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (text.find('\t') != std::string_view::npos || text.find("  ") != std::string_view::npos)
+    return std::nullopt;
+  return text;
+}
+
 std::string FoldForMatching(std::string_view text) {
   std::string out = NormalizeBlanks(text);
   char folded[2] = {};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ namespace measure {
 // Blanks (spaces and tabs) removed at both ends, every inner run of them made
 // one space. Case and every other character stay as they are.
 std::string NormalizeBlanks(std::string_view text);
+
+// NormalizeBlanks of a text when it is a piece of the text itself, the text
+// without its blanks at the ends (no tab or two blanks in a row inside);
+// nothing when normalizing changes more.
+std::optional<std::string_view> NormalizedInPlace(std::string_view text);
 
 // NormalizeBlanks, then A–Z → a–z, А–Я → а–я, Ё and ё → е. Other bytes, invalid
 // UTF-8 included, are copied unchanged. Only for matching: never shown.

@@ -29,6 +29,11 @@ TEST(TextFoldTest, FoldsCaseBlanksAndYo) {
     EXPECT_EQ(FoldingChangesLetters(c.text), c.folded != NormalizeBlanks(c.text)) << c.text;
   }
   EXPECT_EQ(NormalizeBlanks("  Метр   КВ. "), "Метр КВ.");
+  // a piece of the text itself when only its ends are blanks
+  EXPECT_EQ(NormalizedInPlace(" пядь \t"), std::optional<std::string_view>("пядь"));
+  EXPECT_EQ(NormalizedInPlace("   "), std::optional<std::string_view>(""));
+  EXPECT_EQ(NormalizedInPlace("карат  метрический"), std::nullopt);
+  EXPECT_EQ(NormalizedInPlace(" Metric\tCarat"), std::nullopt);
   EXPECT_FALSE(FoldingChangesLetters("метр  кв."));
   EXPECT_TRUE(FoldingChangesLetters("ведёрко"));
 }
