@@ -343,10 +343,8 @@ std::string Session::Unknown(const std::string& name, const QuantityEntry* withi
 
 std::string Session::Candidate(const NameCandidate& c) const {
   std::string text = Quote(lang_, c.measure->name);
-  if (c.prefix != kNoPrefix) {
-    text += lang_ == Language::Russian ? " с префиксом " : " with the prefix ";
-    text += Prefixes()[static_cast<std::size_t>(c.prefix)].label;
-  }
+  if (c.prefix != kNoPrefix)
+    text += Say(lang_, Text::WithPrefix, {Prefixes()[static_cast<std::size_t>(c.prefix)].label});
   return text + " (" + c.quantity->name + ")";
 }
 

@@ -47,6 +47,7 @@ constexpr std::array kTexts{
     Pair{"меры {1} и {2} есть в нескольких величинах, уточните --quantity: {3}",
          "the measures {1} and {2} are found in several quantities, give --quantity: {3}"},
     Pair{"имя {1} неоднозначно, подходят: {2}", "the name {1} is ambiguous: {2}"},
+    Pair{" с префиксом {1}", " with the prefix {1}"},
     Pair{"мера {1} не допускает префиксов", "the measure {1} takes no prefix"},
     Pair{"префикс меры {1} задан дважды", "the prefix of {1} is given twice"},
     Pair{"не закрыта одинарная кавычка", "unclosed single quote"},

@@ -35,6 +35,7 @@ enum class Text {
   DifferentQuantities,  // {1} from, {2} to, {3} from's quantity, {4} to's quantity
   SeveralQuantities,    // {1} from, {2} to, {3} the list
   Ambiguous,            // {1} name, {2} the list
+  WithPrefix,           // {1} prefix label: a candidate of Ambiguous
   NoPrefixes,           // {1} measure
   PrefixTwice,          // {1} name
   UnclosedSingleQuote,
