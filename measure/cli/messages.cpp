@@ -2,7 +2,6 @@
 #include "cli/messages.h"
 
 #include <array>
-#include <utility>
 
 namespace measure::cli {
 
