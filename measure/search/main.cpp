@@ -3,7 +3,6 @@
 // query; ends after a minute without one.
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <cstdio>
 
