@@ -139,12 +139,6 @@ std::string_view MeasureNameIndex::Text(const Texts& t, const Entry& e, const Sp
 }
 
 NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEntry* within) const {
-  NameResolution out = Find(text, within);
-  if (!out.Found()) out.suggestions = Suggest(text, within);
-  return out;
-}
-
-NameResolution MeasureNameIndex::Find(std::string_view text, const QuantityEntry* within) const {
   NameResolution out;
   // The exact name, straight from the catalogue.
   for (const QuantityEntry& q : catalogue_->quantities) {

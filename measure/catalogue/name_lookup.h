@@ -73,10 +73,6 @@ class MeasureNameIndex {
   // A miss carries no suggestions: Suggest gives them where they are shown
   // (the desktop search tries many cuts of a query per key and shows none).
   NameResolution Resolve(std::string_view text, const QuantityEntry* within = nullptr) const;
-  // The same without the suggestions of a miss, which cost more than the
-  // lookup: for a reader that tries many texts and explains none (the
-  // desktop search tries every cut of a query).
-  NameResolution Find(std::string_view text, const QuantityEntry* within = nullptr) const;
 
   // Up to `count` names nearest to the text: the edit distance between the
   // folded texts is at most max(1, length / 3) of the folded text; nearest

@@ -194,9 +194,9 @@ std::vector<Candidate> QueryReader::Read(std::string_view text, const Preference
     }
   }
   for (const Cut& cut : cuts) {
-    const NameResolution from = names_.Find(Join(words, 1, cut.fromEnd));
+    const NameResolution from = names_.Resolve(Join(words, 1, cut.fromEnd));
     if (!from.Found()) continue;
-    const NameResolution to = names_.Find(Join(words, cut.toBegin, words.size()));
+    const NameResolution to = names_.Resolve(Join(words, cut.toBegin, words.size()));
     if (!to.Found()) continue;
     for (const NameCandidate& f : FirstPerQuantity(from)) {
       for (const NameCandidate& t : FirstPerQuantity(to)) {
@@ -206,7 +206,7 @@ std::vector<Candidate> QueryReader::Read(std::string_view text, const Preference
   }
   if (!out.empty()) return out;
 
-  const NameResolution from = names_.Find(Join(words, 1, words.size()));
+  const NameResolution from = names_.Resolve(Join(words, 1, words.size()));
   for (const NameCandidate& f : FirstPerQuantity(from))
     AddTargets(f, number.value, valueText, preferences, out);
   return out;
@@ -273,8 +273,8 @@ std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, st
     error = "Неизвестный префикс " + Quoted(upper ? toPrefix : fromPrefix);
     return std::nullopt;
   }
-  const NameResolution f = names_.Find(from, within);
-  const NameResolution t = names_.Find(to, within);
+  const NameResolution f = names_.Resolve(from, within);
+  const NameResolution t = names_.Resolve(to, within);
   if (!f.Found() || !t.Found()) {
     error = "Мера " + Quoted(f.Found() ? to : from) + " не найдена";
     return std::nullopt;

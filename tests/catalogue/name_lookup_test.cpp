@@ -200,23 +200,6 @@ TEST_F(NameLookupTest, UnknownNamesSuggestTheNearest) {
   }
 }
 
-TEST_F(NameLookupTest, FindIsResolveWithoutTheSuggestions) {
-  for (const char* text : {"метр", "KM", "мин", "сотка", "фунтт", "верста в", "попугай", ""}) {
-    for (const QuantityEntry* within : {static_cast<const QuantityEntry*>(nullptr), &Quantity("Время")}) {
-      const NameResolution resolved = index_.Resolve(text, within);
-      const NameResolution found = index_.Find(text, within);
-      EXPECT_EQ(found.stage, resolved.stage) << text;
-      ASSERT_EQ(found.candidates.size(), resolved.candidates.size()) << text;
-      for (std::size_t i = 0; i < found.candidates.size(); ++i) {
-        EXPECT_EQ(found.candidates[i].measure, resolved.candidates[i].measure) << text;
-        EXPECT_EQ(found.candidates[i].prefix, resolved.candidates[i].prefix) << text;
-      }
-      EXPECT_TRUE(found.suggestions.empty()) << text;
-    }
-  }
-  EXPECT_FALSE(index_.Resolve("фунтт").suggestions.empty());
-}
-
 TEST_F(NameLookupTest, FindsQuantitiesLoosely) {
   EXPECT_EQ(index_.FindQuantity("Длина"), &Quantity("Длина"));
   EXPECT_EQ(index_.FindQuantity(" длина "), &Quantity("Длина"));
