@@ -15,6 +15,14 @@ char32_t Cp1251Order(char32_t c) {
   return b ? char32_t{*b} : 0x100 + c;
 }
 
+// Each character folded, then as Cp1251Order places it.
+std::u32string KeyOf(std::string_view text, char32_t (*fold)(char32_t)) {
+  std::u32string key;
+  key.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) key.push_back(Cp1251Order(fold(NextUtf8(text, i))));
+  return key;
+}
+
 }  // namespace
 
 char32_t FoldCyrillic(char32_t c) { return (c >= U'А' && c <= U'Я') ? c + 0x20 : c; }
@@ -36,13 +44,8 @@ std::u32string FoldForFilter(std::string_view text) {
   return cps;
 }
 
-std::u32string SortKey(std::string_view text) {
-  std::u32string key;
-  key.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) key.push_back(Cp1251Order(FoldCyrillic(NextUtf8(text, i))));
-  return key;
-}
+std::u32string SortKey(std::string_view text) { return KeyOf(text, FoldCyrillic); }
 
-std::u32string CaselessSortKey(std::string_view text) { return SortKey(EncodeUtf8(FoldForFilter(text))); }
+std::u32string CaselessSortKey(std::string_view text) { return KeyOf(text, FoldLetter); }
 
 }  // namespace measure
