@@ -32,12 +32,6 @@ char32_t FoldLetter(char32_t c) {
   return FoldCyrillic(c);
 }
 
-std::string FoldCyrillicCase(std::string_view text) {
-  std::u32string cps = DecodeUtf8(text);
-  for (char32_t& c : cps) c = FoldCyrillic(c);
-  return EncodeUtf8(cps);
-}
-
 std::u32string FoldForFilter(std::string_view text) {
   std::u32string cps = DecodeUtf8(text);
   for (char32_t& c : cps) c = FoldLetter(c);

@@ -13,17 +13,14 @@ char32_t FoldCyrillic(char32_t c);
 // Latin A–Z to a–z, then FoldCyrillic.
 char32_t FoldLetter(char32_t c);
 
-// Upper-case Cyrillic А–Я to а–я; Ё and everything else unchanged.
-std::string FoldCyrillicCase(std::string_view text);
-
-// The filter's folding: Latin A–Z to a–z, then FoldCyrillicCase. Returns the
-// folded text as one code point per character.
+// The filter's folding: FoldLetter on each character. Returns the folded
+// text as one code point per character.
 std::u32string FoldForFilter(std::string_view text);
 
-// The sort key of a text: FoldCyrillicCase, then each character as its byte in
-// code page 1251. Characters that code page lacks (and the unassigned 0x98)
-// sort after all others, by code point. Comparing keys with < orders the
-// texts as the search sorts them.
+// The sort key of a text: FoldCyrillic on each character, then each as its
+// byte in code page 1251. Characters that code page lacks (and the
+// unassigned 0x98) sort after all others, by code point. Comparing keys with
+// < orders the texts as the search sorts them.
 std::u32string SortKey(std::string_view text);
 
 // The same with Latin and Cyrillic letters folded, for the lists that sort

@@ -12,7 +12,9 @@ namespace measure {
 namespace {
 
 TEST(SearchFolding, CyrillicAndLatin) {
-  EXPECT_EQ(FoldCyrillicCase("АБВ Я Ё ABC ё"), "абв я Ё ABC ё");  // Latin and Ё keep their case
+  EXPECT_EQ(SortKey("АБВ Я Ё ABC ё"), SortKey("абв я Ё ABC ё"));
+  EXPECT_NE(SortKey("Ё"), SortKey("ё"));  // Latin and Ё keep their case
+  EXPECT_NE(SortKey("ABC"), SortKey("abc"));
   EXPECT_EQ(FoldForFilter("КГ Kg Ё"), DecodeUtf8("кг kg Ё"));
 }
 
