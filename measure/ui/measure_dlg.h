@@ -160,6 +160,8 @@ class CMeasureDlg : public QDialog {
   void OnClipboardButton();
   // Tray icon clicks and minimising.
   void OnTrayClick(ui::TrayButton button);
+  // Whether minimising hides the window into the tray.
+  bool HidesIntoTray() const;
   void MinimizeWindow();
   // A later start asked this copy to come back: shown and restored.
   void ShowAndRestore();

@@ -52,11 +52,16 @@ void CMeasureDlg::ShowProblemDetails() {
   warning_->ShowDetails(*this, prompts());
 }
 
+bool CMeasureDlg::HidesIntoTray() const {
+  // Only hide when there is a tray icon to bring the window back.
+  return settings_.toTray && services_.tray->Available();
+}
+
 void CMeasureDlg::MinimizeWindow() {
-  // Only hide when there is a tray icon to bring the window back. Hidden
-  // straight away, not iconified first: the window manager's answer to an
-  // iconify comes late and would hide the window again once it is restored.
-  if (settings_.toTray && services_.tray->Available())
+  // Hidden straight away, not iconified first: the window manager's answer
+  // to an iconify comes late and would hide the window again once it is
+  // restored.
+  if (HidesIntoTray())
     hide();
   else
     showMinimized();
@@ -64,10 +69,9 @@ void CMeasureDlg::MinimizeWindow() {
 
 void CMeasureDlg::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && settings_.toTray &&
-      services_.tray->Available()) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && HidesIntoTray()) {
     QTimer::singleShot(0, this, [this] {
-      if (isMinimized() && settings_.toTray && services_.tray->Available()) hide();
+      if (isMinimized() && HidesIntoTray()) hide();
     });
   }
 }
@@ -111,12 +115,7 @@ void CMeasureDlg::OnFirstPaint() {
   if (!firstPaint_) return;
   firstPaint_ = false;
   watchingClipboard_ = true;
-  if (settings_.minimizeOnStart) {
-    if (settings_.toTray && services_.tray->Available())
-      hide();
-    else
-      showMinimized();
-  }
+  if (settings_.minimizeOnStart) MinimizeWindow();
 }
 
 void CMeasureDlg::StoreCloseState() {
