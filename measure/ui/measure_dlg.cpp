@@ -17,14 +17,11 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <QWindow>
 #include <algorithm>
 
 #include "res/resource.h"
-#include "settings/settings_values.h"
 #include "text/fold.h"
-#include "ui/small_dialogs.h"
 #include "ui/text_limit.h"
 #include "ui/window_controls.h"
 #include "ui_measure.h"

@@ -3,18 +3,13 @@
 // WarningItem's), tray icon, minimising and closing; the keys and tooltips
 // are WindowInput's.
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSlider>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 
-#include "res/resource.h"
 #include "ui/measure_dlg.h"
 #include "ui_measure.h"
 

@@ -9,7 +9,6 @@
 #include <QStyle>
 
 #include "res/resource.h"
-#include "settings/settings_store.h"
 #include "settings/settings_values.h"
 #include "text/utf8.h"
 #include "ui_about.h"
