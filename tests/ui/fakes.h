@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
-#include <vector>
 
 #include "platform_fakes.h"
 #include "ui/measure_dlg.h"
@@ -15,9 +14,9 @@
 namespace measure::testing {
 
 // Desktop services made of fakes, for an application run in a test.
-inline CMeasureDlg::Services FakeServices() {
+inline CMeasureDlg::Services FakeServices(bool trayAvailable = false) {
   CMeasureDlg::Services s;
-  s.tray = std::make_unique<FakeTray>();
+  s.tray = std::make_unique<FakeTray>(trayAvailable);
   s.clipboard = std::make_unique<FakeClipboard>();
   s.starter = std::make_unique<FakeStarter>();
   return s;
@@ -26,20 +25,13 @@ inline CMeasureDlg::Services FakeServices() {
 // A window with fakes; the raw pointers stay owned by the window.
 struct Window {
   Window(Catalogue& catalogue, Settings& settings, bool trayAvailable = false) {
-    CMeasureDlg::Services s;
-    auto t = std::make_unique<FakeTray>(trayAvailable);
-    auto c = std::make_unique<FakeClipboard>();
-    auto p = std::make_unique<FakeStarter>();
-    tray = t.get();
-    clipboard = c.get();
-    starter = p.get();
-    s.tray = std::move(t);
-    s.clipboard = std::move(c);
-    s.starter = std::move(p);
+    CMeasureDlg::Services s = FakeServices(trayAvailable);
+    tray = static_cast<FakeTray*>(s.tray.get());
+    clipboard = static_cast<FakeClipboard*>(s.clipboard.get());
+    starter = static_cast<FakeStarter*>(s.starter.get());
     auto q = std::make_shared<FakePrompts>();
     prompts = q.get();
     q->onRun = [this](QDialog& d) {
-      dialogs.push_back(d.windowTitle().toStdString());
       if (onDialog) onDialog(d);
       return static_cast<int>(QDialog::Rejected);
     };
@@ -54,8 +46,7 @@ struct Window {
   FakeTray* tray = nullptr;
   FakeClipboard* clipboard = nullptr;
   FakeStarter* starter = nullptr;
-  FakePrompts* prompts = nullptr;
-  std::vector<std::string> dialogs;
+  FakePrompts* prompts = nullptr;  // it keeps the titles of the dialogs run
   std::function<void(QDialog&)> onDialog;
   int beeps = 0;
 };

@@ -71,7 +71,7 @@ class AppTest : public ::testing::Test {
       shownText = Text(w.upperValue());
       inWindow(w);
     };
-    hooks.services = FakeServices;
+    hooks.services = [] { return FakeServices(); };
     CMeasureApp app(std::move(hooks));
     return app.Run(arguments);
   }

@@ -63,7 +63,7 @@ class RequestTest : public ::testing::Test {
       shown = Read(w);
       w.close();
     };
-    hooks.services = FakeServices;
+    hooks.services = [] { return FakeServices(); };
     CMeasureApp app(std::move(hooks));
     return app.Run(arguments);
   }

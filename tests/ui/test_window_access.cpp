@@ -98,7 +98,7 @@ TEST_F(WindowAccessTest, ShortcutsBesideTheMnemonics) {
 
   // Ctrl+F opens the search, from a value field too.
   QTest::keyClick(w->upperValue(), Qt::Key_F, Qt::ControlModifier);
-  EXPECT_EQ(w.dialogs, std::vector<std::string>{"Поиск меры"});
+  EXPECT_EQ(w.prompts->dialogs, std::vector<std::string>{"Поиск меры"});
   EXPECT_EQ(Text(w->upperValue()), "2");
 
   // F1 opens the manual.
@@ -113,7 +113,7 @@ TEST_F(WindowAccessTest, ShortcutsBesideTheMnemonics) {
   QTest::keyClick(w->lowerValue(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("6.56167979"));
   EXPECT_EQ(Text(w->upperValue()), "2");
-  EXPECT_EQ(w.dialogs.size(), 1u);
+  EXPECT_EQ(w.prompts->dialogs.size(), 1u);
 
   // Ctrl+Q ends the program as closing does: the state is stored.
   QTest::keyClicks(w->lowerValue(), "3");
@@ -189,21 +189,9 @@ TEST_F(WindowAccessTest, EveryControlHasANameForScreenReaders) {
   EXPECT_EQ(w->findChild<QLabel*>("IDC_NULLLEVEL_LABEL")->buddy(), w->upperNullLevel());
 }
 
-}  // namespace
-}  // namespace measure::testing
-
-namespace measure::testing {
-namespace {
-
-class NoStarter : public launch::ProcessStarter {
- public:
-  bool Start(const std::string&, const std::vector<std::string>&) override { return true; }
-  bool OpenUrl(const std::string&) override { return true; }
-};
-
 // The small boxes of the converter, their focusable controls named.
 TEST_F(WindowAccessTest, EveryControlOfTheSmallBoxesIsNamed) {
-  NoStarter starter;
+  FakeStarter starter;
   FakePrompts prompts;
   settings.calcPath = "/usr/bin/calc";
   CAboutDlg about("5.1.2", 800, starter, prompts);
@@ -223,7 +211,7 @@ TEST_F(WindowAccessTest, EveryControlOfTheSmallBoxesIsNamed) {
 // palette's link colour, on a light and on a dark theme; with a font twice as
 // large nothing in it is cut.
 TEST_F(WindowAccessTest, AboutBoxCreditsLinksAndScale) {
-  NoStarter starter;
+  FakeStarter starter;
   FakePrompts prompts;
   const QPalette saved = QApplication::palette();
   const QFont savedFont = QApplication::font();
