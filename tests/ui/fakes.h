@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <string>
 
 #include "platform_fakes.h"
@@ -61,5 +64,12 @@ inline bool Choose(QComboBox* list, const std::string& text) {
 }
 
 inline std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
+
+// Runs the event loop until `done` or `ms` milliseconds have passed.
+inline void WaitFor(const std::function<bool()>& done, int ms = 3000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 }  // namespace measure::testing

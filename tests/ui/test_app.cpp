@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -248,9 +247,7 @@ TEST_F(AppTest, SecondCopyAsksTheFirstToComeBackAndEnds) {
   EXPECT_EQ(windows, 0);
   EXPECT_TRUE(Stored().is_object());  // created at start; the second copy writes nothing more
   EXPECT_FALSE(Stored().contains("String 1") && Stored()["String 1"] == "7");
-  QElapsedTimer timer;
-  timer.start();
-  while (asked == 0 && timer.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  WaitFor([&] { return asked != 0; });
   EXPECT_EQ(asked, 1);
 }
 
@@ -383,10 +380,7 @@ TEST_F(AppTest, SignalsAndTheSessionsQuitEndAsTheCloseBox) {
           box.exec();
           dialogEnded = true;
         }
-        QElapsedTimer timer;
-        timer.start();
-        while (!finished && timer.elapsed() < 3000)
-          QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        WaitFor([&] { return finished; });
       });
       EXPECT_EQ(status, 0) << end.name;
       EXPECT_TRUE(finished) << end.name << withDialog;
@@ -409,9 +403,7 @@ TEST_F(AppTest, AReadOnlyFileAtASessionsEndIsSaidWithoutABox) {
     bool finished = false;
     QObject::connect(&w, &QDialog::finished, [&] { finished = true; });
     ::raise(SIGTERM);
-    QElapsedTimer timer;
-    timer.start();
-    while (!finished && timer.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitFor([&] { return finished; });
   });
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(messages.empty()) << messages.front();

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -36,12 +35,6 @@ Shown Read(const CMeasureDlg& w) {
           w.lowerMeasureList()->currentText().toStdString(), Text(w.upperValue()), Text(w.lowerValue()),
           // A hidden prefix list (a measure without prefixes) shows nothing.
           w.lowerPrefixList()->isHidden() ? "" : w.lowerPrefixList()->currentText().toStdString()};
-}
-
-void WaitFor(const std::function<bool()>& done, int ms = 3000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 class RequestTest : public ::testing::Test {
