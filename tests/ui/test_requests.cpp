@@ -8,9 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLocalSocket>
-#include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 
 #include "fakes.h"

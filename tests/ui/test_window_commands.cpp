@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
