@@ -21,7 +21,7 @@ bool OfferToSwitchOn(CMeasureDlg& window, QuantityEntry& quantity, const Measure
   while (!catalogue.IsUsable(measure) || !quantity.useable) {
     catalogue.BeginPendingSystems();
     CDatabaseMessageDlg message(catalogue, quantity, measure.systems, &window);
-    if (window.ExecDialog(message) != QDialog::Accepted) return false;
+    if (window.prompts().Run(message) != QDialog::Accepted) return false;
     catalogue.CommitPendingSystems();
   }
   return true;
@@ -36,7 +36,7 @@ void CatalogueCommands::Search(const std::string& filter) {
   catalogue.BeginPendingSystems();
   CSearchDlg search(catalogue, window_.settings(), SearchMode{}, window_.prompts(), &window_);
   if (!filter.empty()) search.SetFilter(filter);
-  if (window_.ExecDialog(search) != QDialog::Accepted) return;
+  if (window_.prompts().Run(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();
   if (result.name.empty()) return;
   QuantityEntry* quantity = catalogue.FindQuantity(result.quantityName);
@@ -85,7 +85,7 @@ void CatalogueCommands::Database() {
   for (;;) {
     catalogue.BeginPendingEdit();
     CDatabaseDlg database(catalogue, cancelAllowed, window_.prompts(), &window_);
-    if (window_.ExecDialog(database) != QDialog::Accepted) {
+    if (window_.prompts().Run(database) != QDialog::Accepted) {
       if (cancelAllowed) return;
       // Nothing is offered any more: the window must not be left without
       // quantities, so the dialog comes back however it was closed.
@@ -111,7 +111,7 @@ void CatalogueCommands::More(int row) {
   SearchMode mode{true, window_.quantityList()->currentText().toStdString(),
                   measures->currentText().toStdString()};
   CSearchDlg search(window_.catalogue(), window_.settings(), mode, window_.prompts(), &window_);
-  if (window_.ExecDialog(search) != QDialog::Accepted) return;
+  if (window_.prompts().Run(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();
   if (result.name.empty() || result.quantityName.empty()) return;
   window_.SelectQuantityByName(result.quantityName);

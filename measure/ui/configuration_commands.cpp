@@ -174,7 +174,7 @@ void ConfigurationCommands::Save() {
   std::string& name = lastName_;
   auto askName = [&] {
     CConfigNameDlg prompt(name, &window_);
-    return window_.ExecDialog(prompt) == QDialog::Accepted;
+    return window_.prompts().Run(prompt) == QDialog::Accepted;
   };
   if (!askName()) return;
 
@@ -229,7 +229,7 @@ void ConfigurationCommands::Save() {
 void ConfigurationCommands::Delete() {
   DefaultSavPath(window_.settings());
   CConfigDeleteDlg dialog(window_.settings().savPath, window_.prompts(), &window_);
-  window_.ExecDialog(dialog);
+  window_.prompts().Run(dialog);
   BuildMenu();
 }
 

@@ -74,8 +74,6 @@ QSlider* CMeasureDlg::precisionSlider() const { return ui_->IDC_PRECISION; }
 QMenuBar* CMeasureDlg::menuBar() const { return ui_->menuBar; }
 QMenu* CMeasureDlg::configurationMenu() const { return ui_->menuConfiguration; }
 
-int CMeasureDlg::ExecDialog(QDialog& dialog) { return services_.prompts->Run(dialog); }
-
 void CMeasureDlg::SetupControls() {
   // A fixed frame with a minimise button and no maximise button.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

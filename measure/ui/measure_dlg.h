@@ -81,7 +81,6 @@ class CMeasureDlg : public QDialog {
   QMenu* configurationMenu() const;  // "Кон&фигурация"
   // Dialogs, messages and file choosers go through these (tests answer them).
   ui::Prompts& prompts() { return *services_.prompts; }
-  int ExecDialog(QDialog& dialog);
 
   // Quantity selection: measure lists refilled from the quantity the list
   // shows, remembered positions selected, both measure selections run.
