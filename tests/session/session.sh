@@ -4,6 +4,7 @@
 # parallel runs never meet. Source it, then call session_begin.
 #
 #   session_begin NAME     private folders and environment; skips (77) without Xvfb
+#   session_folders NAME   only the private folders and single-copy name
 #   session_display [VAR]  starts an Xvfb display, its name in VAR (DISPLAY)
 #   session_wm             openbox on $DISPLAY
 #   session_tray           trayer (a notification area) on $DISPLAY
@@ -33,7 +34,21 @@ session_end() {
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     kill -9 "$pid" 2>/dev/null
   done
-  [ -n "$SESSION_ROOT" ] && [ -z "${SESSION_KEEP:-}" ] && rm -rf "$SESSION_ROOT"
+  if [ -n "$SESSION_ROOT" ] && [ -z "${SESSION_KEEP:-}" ]; then rm -rf "$SESSION_ROOT"; fi
+}
+
+# session_folders NAME: a HOME, XDG folders (the runtime one private) and a
+# single-copy name of this run's own, removed when the script ends.
+session_folders() {
+  local name=$1
+  SESSION_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/measure-session-$name.XXXXXX")
+  trap session_end EXIT
+  export HOME=$SESSION_ROOT/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+  export XDG_RUNTIME_DIR=$SESSION_ROOT/runtime
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export MEASURE_INSTANCE_NAME="session-$name-$$"
 }
 
 session_begin() {
@@ -43,14 +58,7 @@ session_begin() {
     command -v "$tool" >/dev/null || session_fail "$tool is not installed"
   done
   [ -x "${MEASURE:-}" ] || session_fail "MEASURE names no program: ${MEASURE:-unset}"
-  SESSION_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/measure-session-$name.XXXXXX")
-  trap session_end EXIT
-  export HOME=$SESSION_ROOT/home
-  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-  export XDG_RUNTIME_DIR=$SESSION_ROOT/runtime
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  export MEASURE_INSTANCE_NAME="session-$name-$$"
+  session_folders "$name"
   export QT_QPA_PLATFORM=xcb
   # No session bus: the tray icon is the XEmbed one and nothing reaches the user's desktop.
   unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY XDG_CURRENT_DESKTOP DESKTOP_SESSION
