@@ -38,8 +38,7 @@ run_case() {
   case "$then" in
     hide)
       xdotool key Escape
-      for _ in $(seq 1 200); do [ "$(map_state "$main")" = IsUnMapped ] && break; sleep 0.05; done
-      [ "$(map_state "$main")" = IsUnMapped ] || session_fail "$name: Esc did not hide the window"
+      wait_map_state "$main" IsUnMapped || session_fail "$name: Esc did not hide the window"
       ;;
     search)
       xdotool key ctrl+f

@@ -10,6 +10,7 @@
 #   session_tray           trayer (a notification area) on $DISPLAY
 #   measure_start ARGS...  the program in the background; MEASURE_PID
 #   wait_window NAME       waits for a viewable top-level window titled NAME, prints its id
+#   wait_map_state ID STATE  waits for a window to be IsViewable or IsUnMapped
 set -uo pipefail
 
 SESSION_PIDS=()
@@ -183,6 +184,16 @@ wait_window() {
 
 map_state() {
   xwininfo -id "$1" 2>/dev/null | awk '/Map State/ {print $3}'
+}
+
+# wait_map_state ID STATE: waits up to 10 s for the window's map state to be
+# STATE (IsViewable, IsUnMapped).
+wait_map_state() {
+  for _ in $(seq 1 200); do
+    [ "$(map_state "$1")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 # The frame's left and top edge of a window as the X server has them.

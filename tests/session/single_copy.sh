@@ -36,13 +36,9 @@ kill -0 "$second" 2>/dev/null || session_fail "the copy on the second display en
 hide_first() {
   on "$A" xdotool windowactivate --sync "$main" 2>/dev/null
   on "$A" xdotool key Escape
-  for _ in $(seq 1 200); do [ "$(map_state "$main")" = IsUnMapped ] && return 0; sleep 0.05; done
-  session_fail "Esc did not hide the first window"
+  wait_map_state "$main" IsUnMapped || session_fail "Esc did not hide the first window"
 }
-back_first() {
-  for _ in $(seq 1 200); do [ "$(map_state "$main")" = IsViewable ] && return 0; sleep 0.05; done
-  return 1
-}
+back_first() { wait_map_state "$main" IsViewable; }
 hide_first
 timeout 10 "$MEASURE" >>"$SESSION_ROOT/measure.log" 2>&1
 status=$?

@@ -39,14 +39,7 @@ click_icon() {
   fi
 }
 
-# Waits up to 10 s for the main window to be unmapped.
-wait_hidden() {
-  for _ in $(seq 1 200); do
-    [ "$(map_state "$main")" = IsUnMapped ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
+wait_hidden() { wait_map_state "$main" IsUnMapped; }
 
 restored_now() { [ "$(map_state "$main")" = IsViewable ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]; }
 
