@@ -7,7 +7,6 @@
 # again: 20 мВт stays 13.01029996 дБ on the clipboard.
 source "$(dirname "$0")/session.sh"
 session_begin clipboard
-command -v xclip >/dev/null || session_fail "xclip is not installed"
 session_display
 session_wm
 
