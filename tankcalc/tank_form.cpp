@@ -17,6 +17,15 @@
 
 namespace tank {
 
+namespace {
+
+constexpr char kDiameter[] = "Диаметр цистерны, м";
+constexpr char kLength[] = "Длина цистерны, м";
+constexpr char kTankVolume[] = "Объем цистерны, м<sup>3</sup>";
+constexpr char kLevel[] = "Уровень жидкости в цистерне, м";
+constexpr char kLiquidVolume[] = "Объем жидкости в цистерне, м<sup>3</sup>";
+
+// Makes an error box at least as wide as its caption needs.
 void WidenToCaption(QMessageBox& box) {
   // A message box sizes itself to its text alone; a short text would cut
   // the caption. A spacer across its grid keeps the caption whole.
@@ -28,14 +37,6 @@ void WidenToCaption(QMessageBox& box) {
     grid->addItem(new QSpacerItem(caption, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
                   0, 1, grid->columnCount());
 }
-
-namespace {
-
-constexpr char kDiameter[] = "Диаметр цистерны, м";
-constexpr char kLength[] = "Длина цистерны, м";
-constexpr char kTankVolume[] = "Объем цистерны, м<sup>3</sup>";
-constexpr char kLevel[] = "Уровень жидкости в цистерне, м";
-constexpr char kLiquidVolume[] = "Объем жидкости в цистерне, м<sup>3</sup>";
 
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);

@@ -10,7 +10,6 @@
 #include "tank_math.h"
 
 class QLineEdit;
-class QMessageBox;
 class QPushButton;
 class QTabWidget;
 
@@ -21,9 +20,6 @@ class TForm2;
 // The application's title, trailing blank included; the error box wears it.
 inline constexpr char kApplicationTitle[] = "Расчет объема (уровня) жидкости ";
 inline constexpr char kFormCaption[] = "Расчет объема (уровня) жидкости";
-
-// Makes an error box at least as wide as its caption needs.
-void WidenToCaption(QMessageBox& box);
 
 class TForm1 : public QWidget {
   Q_OBJECT
