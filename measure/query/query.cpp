@@ -9,6 +9,7 @@
 #include "convert/strict_number.h"
 #include "settings/settings_store.h"
 #include "text/matching.h"
+#include "text/utf8.h"
 
 namespace measure::query {
 

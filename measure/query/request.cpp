@@ -53,14 +53,6 @@ std::optional<std::size_t> ReadLength(std::string_view text) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) {
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    if (!NextUtf8Strict(text, pos)) return false;
-  }
-  return true;
-}
-
 std::string EncodeConversion(const ConversionRequest& r) {
   std::string out;
   out.reserve(r.value.size() + r.quantity.size() + r.from.size() + r.to.size() + 12);

@@ -37,10 +37,6 @@ std::string EncodeConversion(const ConversionRequest& request);
 // value that reads as a whole number.
 std::optional<ConversionRequest> DecodeConversion(std::string_view text);
 
-// True when the text is valid UTF-8 (no overlong forms, no surrogates), read
-// as NextUtf8Strict reads it.
-bool IsValidUtf8(std::string_view text);
-
 // What a later start asks of the running copy.
 struct CopyMessage {
   enum class Kind { Show, Convert, Search };

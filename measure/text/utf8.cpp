@@ -31,6 +31,14 @@ std::optional<char32_t> NextUtf8Strict(std::string_view s, std::size_t& pos) {
   return c;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (!NextUtf8Strict(text, pos)) return false;
+  }
+  return true;
+}
+
 char32_t NextUtf8(std::string_view text, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(text[i]);
   auto cont = [&](std::size_t k) -> int {

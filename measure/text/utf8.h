@@ -15,6 +15,10 @@ namespace measure {
 // leaves pos where it was.
 std::optional<char32_t> NextUtf8Strict(std::string_view text, std::size_t& pos);
 
+// True when the whole text reads with NextUtf8Strict: valid UTF-8, no
+// overlong forms, no surrogates.
+bool IsValidUtf8(std::string_view text);
+
 // Reads one character at pos and advances pos, leniently, for texts shown or
 // searched: a byte that starts no complete sequence stands for itself.
 char32_t NextUtf8(std::string_view text, std::size_t& pos);

@@ -54,6 +54,14 @@ TEST(Utf8, StrictRefusesWhatLenientKeepsByteForByte) {
   }
 }
 
+TEST(Utf8, AWholeTextIsValidWhenEveryCharacterReadsStrictly) {
+  EXPECT_TRUE(IsValidUtf8(""));
+  EXPECT_TRUE(IsValidUtf8("1 верста в м 😀"));
+  for (const char* broken : {"1 \xff\xfe м", "м \xd0", "\xed\xa0\x80", "\xc0\xaf", "\xF4\x90\x80\x80"}) {
+    EXPECT_FALSE(IsValidUtf8(broken)) << broken;
+  }
+}
+
 TEST(Utf8, EncodingRoundTripsAtEveryLengthBoundary) {
   for (char32_t c : {U'\x01', U'\x7F', U'\x80', U'\x7FF', U'\x800', U'\xFFFF', U'\x10000', U'\x10FFFF'}) {
     std::string text;
