@@ -196,11 +196,6 @@ wait_map_state() {
   return 1
 }
 
-# The frame's left and top edge of a window as the X server has them.
-window_origin() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
-}
-
 # Prints a value of the settings file (jq-free: the file is flat JSON).
 setting() {
   python3 -c 'import json,sys; v=json.load(open(sys.argv[1])).get(sys.argv[2]); print("" if v is None else v)' \
