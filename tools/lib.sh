@@ -37,12 +37,17 @@ ea_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
 }
 
-# ea_build BUILD_DIR [cmake options...]: configure once, then build incrementally.
-ea_build() {
+# ea_configure BUILD_DIR [cmake options...]: configure once.
+ea_configure() {
   local dir=$1
   shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$EA_ROOT" -B "$dir" -G Ninja "$@" >&2
   fi
-  cmake --build "$dir" -j "$(nproc)" >&2
+}
+
+# ea_build BUILD_DIR [cmake options...]: configure once, then build incrementally.
+ea_build() {
+  ea_configure "$@"
+  cmake --build "$1" -j "$(nproc)" >&2
 }
