@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "text/fold.h"
-#include "text/utf8.h"
 
 namespace measure {
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "test_catalogue.h"
+#include "text/fold.h"
+#include "text/utf8.h"
 
 namespace measure {
 namespace {

@@ -13,6 +13,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/search_rows.h"
+#include "text/fold.h"
+#include "text/utf8.h"
 
 namespace {
 
