@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
