@@ -38,10 +38,11 @@ std::size_t InputLimit(CompoundForm form) {
 
 bool LooksLikeNumber(std::string_view text) {
   if (text.empty()) return false;
-  const std::u32string chars = DecodeUtf8(text);
+  // Only the first four characters are read, however long the copied text.
   const std::u32string_view allowed = U"0123456789+-.eE";
-  for (std::size_t i = 0; i < chars.size() && i < 4; ++i) {
-    if (allowed.find(chars[i]) == std::u32string_view::npos) return false;
+  std::size_t i = 0;
+  for (int n = 0; n < 4 && i < text.size(); ++n) {
+    if (allowed.find(NextUtf8(text, i)) == std::u32string_view::npos) return false;
   }
   return true;
 }
