@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 
 #include "ui/measure_dlg.h"
-#include "ui/text_limit.h"
 #include "ui_measure.h"
 
 namespace measure {
@@ -29,11 +28,11 @@ void CMeasureDlg::OnDrawClipboard() {
   const QString kept = source->text().left(19);
   SetFieldText(source, "");
 
-  // Paste as the user would: one line, within the field's limit.
+  // Paste as the user would: one line, of which the field's typing limit
+  // keeps the first characters that fit.
   QString pasted = QString::fromStdString(services_.clipboard->Text());
   const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
   if (lineEnd >= 0) pasted.truncate(lineEnd);
-  if (const ui::TextLimit* limit = ui::TextLimit::Of(source)) pasted = pasted.left(limit->limit());
   source->insert(pasted);
 
   if (!LooksLikeNumber(source->text().toStdString())) {
