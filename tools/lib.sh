@@ -37,16 +37,22 @@ ea_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
 }
 
-# ea_configure BUILD_DIR [cmake options...]: configure once.
+# ea_configure BUILD_DIR [cmake options...]: configures the folder the first
+# time, and again whenever it is asked for with other options than last time
+# (a folder configured without tests is not taken for one with them).
 ea_configure() {
   local dir=$1
   shift
-  if [ ! -f "$dir/build.ninja" ]; then
+  local wanted
+  wanted=$(printf '%s\n' "$@")
+  if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$dir/ea-configure-options" 2>/dev/null)" != "$wanted" ]; then
     cmake -S "$EA_ROOT" -B "$dir" -G Ninja "$@" >&2
+    printf '%s\n' "$wanted" >"$dir/ea-configure-options"
   fi
 }
 
-# ea_build BUILD_DIR [cmake options...]: configure once, then build incrementally.
+# ea_build BUILD_DIR [cmake options...]: configures as ea_configure does, then
+# builds incrementally.
 ea_build() {
   ea_configure "$@"
   cmake --build "$1" -j "$(nproc)" >&2
