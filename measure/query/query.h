@@ -68,8 +68,6 @@ class QueryReader {
                                            std::string_view quantity, std::string_view fromPrefix,
                                            std::string_view toPrefix, std::string& error) const;
 
-  const Catalogue& catalogue() const { return catalogue_; }
-
  private:
   void AddTargets(const NameCandidate& from, double value, const std::string& valueText,
                   const Preferences& preferences, std::vector<Candidate>& out) const;
