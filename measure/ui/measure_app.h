@@ -64,9 +64,6 @@ class CMeasureApp {
   // Runs the program with the arguments that follow its name; the exit code.
   int Run(const QStringList& arguments);
 
-  Catalogue& catalogue() { return catalogue_; }
-  Settings& settings() { return settings_; }
-
   // What "measure --help" and "measure --version" print; main prints them
   // before anything needs a display.
   static const char* UsageText();
