@@ -263,7 +263,7 @@ void CMeasureDlg::OnSelchangeQuantity() {
   }
   ui_->IDC_MEASURE1->setCurrentIndex(quantity->sel1);
   ui_->IDC_MEASURE2->setCurrentIndex(quantity->sel2);
-  for (const Row& r : rows_) r.prefixes->setVisible(converter_.Prefixable(r.measures->currentIndex()));
+  // Each row's measure selection also shows or hides its prefix list.
   OnSelchangeUpperMeasure();
   OnSelchangeLowerMeasure();
 }
