@@ -68,7 +68,7 @@ bool IsConnector(std::string_view word) {
 }
 
 std::string SearchWords(std::string_view text) {
-  std::vector<std::string_view> words = Words(text.substr(0, kMaxQueryBytes));
+  std::vector<std::string_view> words = Words(TruncateBytes(text, kMaxQueryBytes));
   std::size_t begin = !words.empty() && ReadStrictNumber(words[0]).Ok() ? 1 : 0;
   std::size_t end = begin;
   while (end < words.size() && !IsConnector(words[end])) ++end;

@@ -141,4 +141,11 @@ std::string TruncateCharacters(std::string_view text, std::size_t n) {
   return std::string(text.substr(0, i));
 }
 
+std::string_view TruncateBytes(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  std::size_t end = maxBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 }  // namespace measure

@@ -39,5 +39,8 @@ std::size_t CountCharacters(std::string_view utf8);
 
 // The first n characters of a text (read as NextUtf8 reads them).
 std::string TruncateCharacters(std::string_view text, std::size_t n);
+// The longest start of a text of at most maxBytes bytes that does not end
+// inside a character.
+std::string_view TruncateBytes(std::string_view text, std::size_t maxBytes);
 
 }  // namespace measure

@@ -11,6 +11,7 @@
 
 #include "settings/settings_store.h"
 #include "temp_folder.h"
+#include "text/utf8.h"
 
 namespace measure::query {
 namespace {
@@ -104,6 +105,15 @@ TEST(SearchWordsTest, TheMeasureWordsOfAQueryGoToTheCatalogueSearch) {
   EXPECT_EQ(SearchWords("hello"), "hello");
   EXPECT_EQ(SearchWords("5"), "");
   EXPECT_EQ(SearchWords(""), "");
+  // A long query is cut between characters, never inside one.
+  std::string longQuery;
+  for (int i = 0; i < 200; ++i) longQuery += "я";
+  for (const std::string& query : {longQuery, "x" + longQuery}) {
+    const std::string words = SearchWords(query);
+    EXPECT_TRUE(IsValidUtf8(words)) << query.size() << " bytes";
+    EXPECT_GE(words.size(), kMaxQueryBytes - 1);
+    EXPECT_LE(words.size(), kMaxQueryBytes);
+  }
 }
 
 TEST_F(QueryTest, EveryMostUsedMeasureIsInItsQuantity) {

@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "text/cp1251.h"
 #include "text/fold.h"
@@ -74,6 +76,11 @@ TEST(Utf8, EncodingRoundTripsAtEveryLengthBoundary) {
   }
   EXPECT_EQ(EncodeUtf8(DecodeUtf8("Длина ft 😀")), "Длина ft 😀");
   EXPECT_EQ(TruncateCharacters("a😀бв", 2), "a😀");
+  // "a😀б" is 1 + 4 + 2 bytes: a byte limit inside a character cuts before it.
+  for (const auto& [limit, kept] : std::vector<std::pair<std::size_t, std::string>>{
+           {0, ""}, {1, "a"}, {4, "a"}, {5, "a😀"}, {6, "a😀"}, {7, "a😀б"}, {50, "a😀б"}}) {
+    EXPECT_EQ(TruncateBytes("a😀б", limit), kept) << limit;
+  }
 }
 
 // One sort order for every list: the quantity list, the search and the
