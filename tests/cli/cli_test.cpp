@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 
@@ -39,6 +40,11 @@ struct Case {
   const char* line;
   int status = kOk;
 };
+// A case is named by its command line.
+void PrintArgs(const std::vector<std::string>& args, std::ostream* os) {
+  for (std::size_t i = 0; i < args.size(); ++i) *os << (i == 0 ? "" : " ") << args[i];
+}
+void PrintTo(const Case& c, std::ostream* os) { PrintArgs(c.args, os); }
 
 class CliConversionTest : public ::testing::TestWithParam<Case> {};
 
@@ -151,6 +157,7 @@ struct ErrorCase {
   const char* russian;
   const char* english;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { PrintArgs(c.args, os); }
 
 class CliErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -451,6 +458,7 @@ struct BatchCase {
   const char* err;
   int status;
 };
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
 
 class CliBatchTest : public ::testing::TestWithParam<BatchCase> {};
 

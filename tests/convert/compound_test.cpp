@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "convert/convert.h"
@@ -29,6 +30,10 @@ struct Case {
   WarningCode warning = WarningCode::None;
   int fromPrefix = kNoPrefix;
 };
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.from << ", " << c.typed << " to " << c.to;
+  if (c.fromPrefix != kNoPrefix) *os << ", prefix " << c.fromPrefix;
+}
 
 class CompoundFormsTest : public ::testing::TestWithParam<Case>, public EngineFixture {};
 

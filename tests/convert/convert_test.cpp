@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct Case {
   int toPrefix = kNoPrefix;
   int digits = 10;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 
 class ConvertKindsTest : public ::testing::TestWithParam<Case>, public EngineFixture {};
 
@@ -139,6 +141,7 @@ struct AutoCase {
   const char* shown;
   int prefix;
 };
+void PrintTo(const AutoCase& c, std::ostream* os) { *os << c.typed; }
 
 class AutoPrefixTest : public ::testing::TestWithParam<AutoCase>, public EngineFixture {};
 

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <iomanip>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "convert/convert.h"
@@ -22,6 +24,11 @@ struct FormatCase {
   int digits;
   const char* text;
 };
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  char shortest[32];
+  const auto end = std::to_chars(shortest, shortest + sizeof shortest, c.value).ptr;
+  *os << std::string_view(shortest, static_cast<std::size_t>(end - shortest)) << " at " << c.digits;
+}
 
 class FormatSignificantTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -189,6 +196,7 @@ struct ParseCase {
   const char* text;
   double value;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <variant>
 
 #include "settings/settings_store.h"
@@ -30,6 +31,7 @@ struct Extremes {
   const char* text;   // for String 1 and 2, at most 17 characters
   const char* level;  // for the reference levels
 };
+void PrintTo(const Extremes& e, std::ostream* os) { *os << e.name; }
 
 class StoredValuesTest : public ::testing::TestWithParam<Extremes> {};
 
