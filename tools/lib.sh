@@ -55,5 +55,5 @@ ea_configure() {
 # builds incrementally.
 ea_build() {
   ea_configure "$@"
-  cmake --build "$1" -j "$(nproc)" >&2
+  cmake --build "$1" -j "${EA_JOBS:-$(nproc)}" >&2
 }
