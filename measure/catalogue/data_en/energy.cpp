@@ -60,8 +60,8 @@ const EnglishRow kEnergyEnglish[] = {
     {"фут-фунтал", "foot-poundal",
      "The work done by a force of 1 poundal over a distance of 1 foot = 0.04214 J."},
     {"электрон-вольт", "electronvolt",
-     "The energy an electron gains in passing through a potential difference of 1 V, about "
-     "1.60219e-19 J."},
+     "The energy an electron gains in passing through a potential difference of 1 V: the elementary "
+     "charge 1.602176634e-19 C (exact, SI 2019) times 1 V = 1.602176634e-19 J."},
     {"эрг", "erg",
      "Unit of energy of the CGS system: the work done by a force of 1 dyne over a distance of 1 cm = "
      "10^-7 J."},

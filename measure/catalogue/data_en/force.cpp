@@ -33,8 +33,8 @@ const EnglishRow kForceEnglish[] = {
      "Poundal: unit of force of the British foot-pound-second system; gives a mass of 1 pound an "
      "acceleration of 1 ft/s^2. 1 poundal = 0.138255 N; 1 pound-force = 32.174 poundals."},
     {"фунт-сила", "pound-force",
-     "Pound-force: the weight of a mass of 1 pound (0.45359237 kg) under standard gravity. 1 "
-     "pound-force = 16 ounces-force = 4.44822 N."},
+     "Pound-force: the weight of a mass of 1 pound (0.45359237 kg) under standard gravity (9.80665 "
+     "m/s^2). 1 pound-force = 16 ounces-force = 4.4482216152605 N."},
     ENGLISH_END_ROW,
 };
 

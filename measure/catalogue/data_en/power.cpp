@@ -25,7 +25,8 @@ const EnglishRow kPowerEnglish[] = {
      "horsepower."},
     {"килограмм-сила-метр в час", "kilogram-force metre per hour", "1 kgf*m/h = 9.80665/3600 W."},
     {"лошадиная сила англ.", "horsepower",
-     "British (mechanical) horsepower, introduced by James Watt: 550 foot-pounds per second = 745.7 W."},
+     "British (mechanical) horsepower, introduced by James Watt: 550 foot-pounds per second (foot "
+     "0.3048 m, pound-force 0.45359237 kg at 9.80665 m/s^2) = 745.69987158 W."},
     {"лошадиная сила международная", "metric horsepower",
      "Metric horsepower: 75 kgf*m/s = 735.49875 W. In Russia the main unit of engine power until the "
      "1960s, still used in the motor industry."},

@@ -45,12 +45,13 @@ const EnglishRow kPressureEnglish[] = {
     {"тонна-сила на кв. см.", "tonne-force per square centimetre",
      "1 tf/cm^2 = 1000 kgf/cm^2 = 98.0665 MPa."},
     {"тор", "torr",
-     "Torr: 1/760 standard atmosphere = 133.322 Pa, practically equal to 1 mmHg. Named after "
-     "Evangelista Torricelli."},
+     "Torr: 1/760 standard atmosphere (101325 Pa) = 133.3223684 Pa, practically equal to 1 mmHg. "
+     "Named after Evangelista Torricelli."},
     {"фут вод. ст.", "foot of water",
      "Pressure of a column of water 1 foot high (density 1000 kg/m^3) = 2989.07 Pa."},
     {"фунт-сила на кв. дюйм", "pound-force per square inch",
-     "Pound-force per square inch = 6894.757 Pa = 0.0703 kgf/cm^2."},
+     "Pound-force (0.45359237 kg at 9.80665 m/s^2) per square inch (0.0254 m)^2 = 6894.757293 Pa = "
+     "0.0703 kgf/cm^2."},
     {"фунт-сила на кв. фут", "pound-force per square foot",
      "Pound-force per square foot = 1/144 psi = 47.88 Pa."},
     {"фунтал на кв. фут", "poundal per square foot", "Poundal per square foot = 1.48816 Pa."},
