@@ -74,8 +74,51 @@ void SortSearchRows(std::vector<SearchRow>& rows, int column) {
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = keyed[i].second;
 }
 
-std::string FormatFactor4(double factor) {
+namespace {
+
+// factor rounded to 4 significant digits by the converter's rule: on its
+// shortest decimal text, a tie away from zero. The C library would round the
+// binary value, and 0.27575 (a hair below in binary) would come out 0.2757
+// here and 0.2758 in the converter's field.
+double RoundTo4(double factor) {
   char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, factor, std::chars_format::scientific);
+  std::string s(buf, r.ptr);
+  const std::size_t epos = s.find('e');
+  if (epos == std::string::npos) return factor;  // inf or nan
+  const std::size_t start = s[0] == '-' ? 1 : 0;
+  std::string digits;
+  for (std::size_t i = start; i < epos; ++i) {
+    if (s[i] != '.') digits += s[i];
+  }
+  if (digits.size() <= 4) return factor;
+  int exponent = std::atoi(s.c_str() + epos + 1);
+  const bool up = digits[4] >= '5';
+  digits.resize(4);
+  if (up) {
+    int i = 4;
+    while (i > 0 && digits[static_cast<std::size_t>(i - 1)] == '9')
+      digits[static_cast<std::size_t>(--i)] = '0';
+    if (i == 0) {
+      digits[0] = '1';
+      ++exponent;
+    } else {
+      ++digits[static_cast<std::size_t>(i - 1)];
+    }
+  }
+  const std::string rounded =
+      s.substr(0, start) + digits[0] + "." + digits.substr(1) + "e" + std::to_string(exponent);
+  double value = factor;
+  std::from_chars(rounded.data(), rounded.data() + rounded.size(), value, std::chars_format::scientific);
+  return value;
+}
+
+}  // namespace
+
+std::string FormatFactor4(double factor) {
+  factor = RoundTo4(factor);
+  char buf[64];
+  // The value now has 4 digits: the library's rounding keeps them.
   auto sci = std::to_chars(buf, buf + sizeof buf, factor, std::chars_format::scientific, 3);
   std::string s(buf, sci.ptr);
   const std::size_t epos = s.find('e');

@@ -52,7 +52,8 @@ std::vector<SearchRow> BuildSearchRows(const Catalogue& catalogue, const SearchS
 // Ascending by the sort key of one column; equal texts keep their order.
 void SortSearchRows(std::vector<SearchRow>& rows, int column);
 
-// A factor with four significant digits: "1.", "12.5", "0.5", "5.e-002", "1.e+005".
+// A factor with four significant digits: "1.", "12.5", "0.5", "5.e-002", "1.e+005";
+// rounded as the converter rounds (a tie away from zero on the shortest text).
 std::string FormatFactor4(double factor);
 
 // The summary line: name, " [abbreviation]", " = factor siUnit", then "\n".

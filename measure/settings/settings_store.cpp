@@ -359,11 +359,11 @@ DeleteSettingsResult DeleteAllSettings(const SettingsStore& store) {
 std::string_view DeleteSettingsMessage(DeleteSettingsResult r) {
   switch (r) {
     case DeleteSettingsResult::Deleted:
-      return "Все настройки программы удалены из реестра.";
+      return "Все настройки программы удалены: файл настроек удален.";
     case DeleteSettingsResult::NotFound:
       break;
   }
-  return "Ключ настроек не найден в реестре!";
+  return "Файл настроек не найден!";
 }
 
 }  // namespace measure

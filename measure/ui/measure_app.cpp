@@ -266,9 +266,9 @@ int CMeasureApp::Run(const QStringList& arguments) {
                                 "Обнаружена более поздняя версия программы\nЕё и пользуйте...");
         return 0;
       case SettingsResult::NoVersionMark:
-        hooks_.prompts->Message(
-            nullptr, "Дорват",
-            "В реестре нет отметки о номере версии \n Возможно программа неправильно завершила работу...");
+        hooks_.prompts->Message(nullptr, "Дорват",
+                                "В файле настроек нет отметки о номере версии \n Возможно программа "
+                                "неправильно завершила работу...");
         break;
       case SettingsResult::Damaged:
         hooks_.prompts->Message(nullptr, "Дорват", DamagedSettingsMessage(keptAside));

@@ -101,12 +101,17 @@ TEST(SearchSummary, FactorWithFourDigits) {
     double factor;
     const char* text;
   };
+  // The last ones are ties: away from zero on the shortest text, as in the
+  // converter's field (0.27575 and the next three are a hair below in binary,
+  // 1234.5 is exact).
   const Case cases[] = {
       {1.0, "1."},         {12.5, "12.5"},         {0.5, "0.5"},
       {0.05, "5.e-002"},   {100000.0, "1.e+005"},  {1000.0, "1000"},
       {1609.344, "1609"},  {0.45359237, "0.4536"}, {12346.0, "1.235e+004"},
       {9999.7, "1.e+004"}, {0.0002, "2.e-004"},    {-0.3048, "-0.3048"},
-      {1e-30, "1.e-030"},
+      {1e-30, "1.e-030"},  {0.27575, "0.2758"},    {11.485, "11.49"},
+      {37.285, "37.29"},   {0.54575, "0.5458"},    {-0.27575, "-0.2758"},
+      {1234.5, "1235"},    {9999.5, "1.e+004"},    {0.27574999, "0.2757"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatFactor4(c.factor), c.text) << c.factor;
 }

@@ -370,6 +370,14 @@ TEST(WarningsTest, EveryCodeHasItsPresentation) {
     EXPECT_FALSE(info.text.empty());
   }
   EXPECT_NE(DescribeWarning(WarningCode::LightSpeed).text.find("299792458 м/с"), std::string_view::npos);
+  // The units of absolute zero in Latin letters with the degree sign (a
+  // Cyrillic "С" once stood there), and the example in the accusative.
+  const std::string_view zero = DescribeWarning(WarningCode::AbsoluteZero).text;
+  EXPECT_NE(zero.find("температуры"), std::string_view::npos) << zero;
+  EXPECT_NE(zero.find("−273.15 °C"), std::string_view::npos) << zero;
+  EXPECT_NE(zero.find("−459.67 °F"), std::string_view::npos) << zero;
+  EXPECT_EQ(zero.find("С"), std::string_view::npos) << zero;
+  EXPECT_TRUE(DescribeWarning(WarningCode::Ounces).text.ends_with("1 фунт и 1 унцию"));
   EXPECT_EQ(DescribeWarning(WarningCode::None).icon, 0);
 }
 

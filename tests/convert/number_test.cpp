@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iomanip>
 #include <limits>
 #include <ostream>
@@ -14,6 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "catalogue/catalogue.h"
+#include "catalogue/search_rows.h"
 #include "convert/convert.h"
 
 namespace measure {
@@ -180,6 +183,24 @@ TEST(FormatSignificantTest, ADecimalTieAsTypedGoesAwayFromZero) {
     if (ParseNumber(shown) != expected && ++wrong <= 10) ADD_FAILURE() << typed << " shows " << shown;
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// The search dialog's summary shows each factor at 4 digits: the same
+// number as the converter's field would, for every measure of the catalogue.
+TEST(FormatSignificantTest, TheSearchSummaryRoundsAsTheField) {
+  const Catalogue catalogue = Catalogue::BuiltIn();
+  int checked = 0;
+  for (const QuantityEntry& q : catalogue.quantities) {
+    for (const MeasureEntry& m : q.measures) {
+      if (m.factor == 0.0) continue;
+      const std::string summary = FormatFactor4(m.factor);
+      const std::string field = FormatSignificant(m.factor, 4);
+      EXPECT_EQ(std::strtod(summary.c_str(), nullptr), std::strtod(field.c_str(), nullptr))
+          << q.name << " / " << m.name << ": " << summary << " against " << field;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 700);
 }
 
 TEST(NumberTextTest, TheLocaleChangesNothing) {

@@ -503,14 +503,14 @@ TEST_F(SettingsStoreTest, DeleteAllSettings) {
   // No key yet: the maker folder is created and stays.
   EXPECT_EQ(DeleteAllSettings(Store()), DeleteSettingsResult::NotFound);
   EXPECT_TRUE(fs::is_directory(Store().MakerFolder()));
-  EXPECT_EQ(DeleteSettingsMessage(DeleteSettingsResult::NotFound), "Ключ настроек не найден в реестре!");
+  EXPECT_EQ(DeleteSettingsMessage(DeleteSettingsResult::NotFound), "Файл настроек не найден!");
 
   Settings s;
   Catalogue c = Catalogue::BuiltIn();
   ASSERT_EQ(Start(s, c), SettingsResult::Created);
   EXPECT_EQ(DeleteAllSettings(Store()), DeleteSettingsResult::Deleted);
   EXPECT_EQ(DeleteSettingsMessage(DeleteSettingsResult::Deleted),
-            "Все настройки программы удалены из реестра.");
+            "Все настройки программы удалены: файл настроек удален.");
   EXPECT_FALSE(fs::exists(File()));
   EXPECT_TRUE(fs::is_directory(Store().MakerFolder()));
   EXPECT_EQ(DeleteAllSettings(Store()), DeleteSettingsResult::NotFound);

@@ -119,13 +119,13 @@ TEST_F(AppTest, RcDeletesTheSettingsAndOpensNoWindow) {
   EXPECT_EQ(Run({"/rc", "/noreg"}), 0);
   EXPECT_EQ(windows, 0);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "Дорват|Ключ настроек не найден в реестре!");
+  EXPECT_EQ(messages[0], "Дорват|Файл настроек не найден!");
 
   ASSERT_EQ(Run({}), 0);
   messages.clear();
   EXPECT_EQ(Run({"x", "/rc"}), 0);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "Дорват|Все настройки программы удалены из реестра.");
+  EXPECT_EQ(messages[0], "Дорват|Все настройки программы удалены: файл настроек удален.");
   EXPECT_TRUE(Stored().is_null());
 }
 
@@ -165,7 +165,7 @@ TEST_F(AppTest, MissingVersionMarkIsReportedAndDefaultsRun) {
   std::ofstream(File()) << stored.dump();
   EXPECT_EQ(Run({}), 0);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("В реестре нет отметки о номере версии"), std::string::npos);
+  EXPECT_NE(messages[0].find("В файле настроек нет отметки о номере версии"), std::string::npos);
   EXPECT_EQ(shownText, "");
   EXPECT_EQ(Stored()["version"], "5.1.2");  // a complete set again
 }

@@ -21,7 +21,7 @@ TEST(ConfigNameDlg, OkTakesTheTextCancelKeepsTheOld) {
     CConfigNameDlg dlg(last);
     auto* edit = dlg.findChild<QLineEdit*>("IDC_CONFIG_NAME");
     EXPECT_EQ(edit->text(), "Вода");
-    EXPECT_EQ(dlg.windowTitle(), "Введите имя  конфигурации");
+    EXPECT_EQ(dlg.windowTitle(), "Введите имя конфигурации");
     edit->setText("Масло");
     QTest::mouseClick(dlg.findChild<QPushButton*>("IDCANCEL"), Qt::LeftButton);
   }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/config_dlgs.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
+#include <algorithm>
 
 #include "settings/configurations.h"
 #include "ui_config_delete.h"
@@ -15,6 +17,13 @@ CConfigNameDlg::CConfigNameDlg(std::string& lastConfigName, QWidget* parent)
   ui_->setupUi(this);
   // The prompt has no close box: it ends with OK or Cancel.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Wide enough for the whole title: a window manager cuts it to the
+  // window's width, and its title font is often bold.
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  const int titleWidth =
+      QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 6 * fontMetrics().height();
+  setMinimumWidth(std::max(minimumSizeHint().width(), titleWidth));
   ui_->IDC_CONFIG_NAME->setText(QString::fromStdString(lastConfigName_));
   ui_->IDC_CONFIG_NAME->setFocus();
   connect(ui_->IDOK, &QPushButton::clicked, this, &QDialog::accept);

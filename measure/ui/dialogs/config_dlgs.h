@@ -17,7 +17,7 @@ class ConfigDeleteDlg;
 
 namespace measure {
 
-// "Введите имя  конфигурации". OK copies the typed name into the given text;
+// "Введите имя конфигурации". OK copies the typed name into the given text;
 // Cancel leaves it as it was.
 class CConfigNameDlg : public QDialog {
   Q_OBJECT
