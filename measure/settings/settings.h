@@ -7,10 +7,9 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "settings/version.h"
 
 namespace measure {
-
-inline constexpr const char* kProgramVersion = "5.1.2";
 
 struct Settings {
   bool convertClipboard = false;                                // "ConvertCB"
@@ -41,7 +40,6 @@ struct Settings {
 
 enum class SettingsResult {
   Created = 0,
-  Reset = 1,
   Loaded = 2,
   NewerVersion = 3,
   Saved = 4,

@@ -70,12 +70,6 @@ Loaded LoadFile(const fs::path& file) {
   return result;
 }
 
-// Versions compare as unsigned bytes up to the first zero byte, so "5.1.10"
-// counts as older than "5.1.2"; kept so for the stored settings' sake.
-int CompareVersions(std::string_view stored, std::string_view ours) {
-  return stored.compare(ours);  // char_traits<char> compares as unsigned char
-}
-
 void ReadFlag(const SettingsKey& key, std::string_view name, bool& field) {
   if (const auto v = key.ReadNumber(name)) field = *v != 0;
 }
@@ -204,6 +198,32 @@ bool SettingsKey::Close() {
   return writer.Commit();
 }
 
+// --- Versions ------------------------------------------------------------
+
+int CompareVersions(std::string_view a, std::string_view b) {
+  // One part at a time: its leading digits as a number (none is 0), then
+  // what follows them as text, so that "5.1.2a" is a little later than "5.1.2".
+  const auto next = [](std::string_view& v) {
+    const std::size_t dot = v.find('.');
+    std::string_view part = v.substr(0, dot);
+    v = dot == std::string_view::npos ? std::string_view() : v.substr(dot + 1);
+    std::size_t digits = 0;
+    while (digits < part.size() && part[digits] >= '0' && part[digits] <= '9') ++digits;
+    std::string_view number = part.substr(0, digits);
+    while (!number.empty() && number.front() == '0') number.remove_prefix(1);
+    return std::pair(number, part.substr(digits));
+  };
+  while (!a.empty() || !b.empty()) {
+    const auto [numberA, restA] = next(a);
+    const auto [numberB, restB] = next(b);
+    // Numbers of any length, "0" and "" alike: the longer is the larger.
+    if (numberA.size() != numberB.size()) return numberA.size() < numberB.size() ? -1 : 1;
+    if (const int c = numberA.compare(numberB); c != 0) return c < 0 ? -1 : 1;
+    if (const int c = restA.compare(restB); c != 0) return c < 0 ? -1 : 1;
+  }
+  return 0;
+}
+
 // --- SettingsStore -------------------------------------------------------
 
 SettingsStore::SettingsStore(std::filesystem::path configHome) : configHome_(std::move(configHome)) {}
@@ -326,16 +346,11 @@ SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catal
 
   const std::optional<std::string> version = key->ReadText("version", kVersionLimit);
   if (!version) return SettingsResult::NoVersionMark;
-  const int order = CompareVersions(*version, kProgramVersion);
-  if (order == 0) {
-    ReadSettings(*key, settings, catalogue);
-    return SettingsResult::Loaded;
-  }
-  if (order > 0) return SettingsResult::NewerVersion;
-  settings.calcPath = launch::LocateStandardCalculator(kLongPathLimit);
-  WriteSettings(*key, settings, catalogue);
-  key->Close();
-  return SettingsResult::Reset;
+  // A later version's values may mean what this one does not know: they are
+  // left alone. An earlier version's are this one's too, names and forms.
+  if (CompareVersions(*version, kProgramVersion) > 0) return SettingsResult::NewerVersion;
+  ReadSettings(*key, settings, catalogue);
+  return SettingsResult::Loaded;
 }
 
 std::string DamagedSettingsMessage(const std::filesystem::path& keptAside) {

@@ -100,8 +100,12 @@ void WriteSettings(SettingsKey& key, const Settings& settings, const Catalogue& 
 // "save" off only the per-quantity and per-system values and "save" are read.
 void ReadSettings(const SettingsKey& key, Settings& settings, Catalogue& catalogue);
 
-// Start-up (atStartup true): create with defaults, reset, read, or refuse a
-// later version's settings; a file that does not parse is kept aside
+// Versions compared part by part ("5.1.10" is later than "5.1.9"): below,
+// equal to or above zero.
+int CompareVersions(std::string_view a, std::string_view b);
+
+// Start-up (atStartup true): create with defaults, read (those of this or an
+// earlier version), or refuse a later version's settings; a file that does not parse is kept aside
 // (Damaged, its new name in keptAside) and a new one created. Exit (false):
 // write everything back, unless the file is read-only (ReadOnly).
 SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,

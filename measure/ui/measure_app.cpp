@@ -172,7 +172,7 @@ const char* CMeasureApp::UsageText() {
          "Руководство: меню \"Справка\", man measure.\n";
 }
 
-std::string CMeasureApp::VersionText() { return std::string("measure ") + MEASURE_VERSION + "\n"; }
+std::string CMeasureApp::VersionText() { return std::string("measure ") + kProgramVersion + "\n"; }
 
 std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStringList& arguments,
                                                                     const Catalogue& catalogue,

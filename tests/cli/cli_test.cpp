@@ -387,7 +387,7 @@ TEST(CliTest, HelpAndVersionInEitherLanguage) {
       EXPECT_NE(en.out.find(named), std::string::npos) << named;
     }
   }
-  EXPECT_EQ(RunArgs({"--version"}).out, "measure-cli 5.1.2\n");
+  EXPECT_EQ(RunArgs({"--version"}).out, std::string("measure-cli ") + EA_PROJECT_VERSION + "\n");
 }
 
 TEST(CliTest, LanguageFollowsTheMessagesLocale) {

@@ -174,7 +174,7 @@ set(search_path "/example/tarvel/measure/SearchProvider")
 set(search_files
   "gnome-shell/search-providers/${APP_ID_PREFIX}.measure.search-provider.ini|BusName=${search_bus}|ObjectPath=${search_path}"
   "dbus-1/services/${search_bus}.service|Name=${search_bus}|Exec=${LIBEXECDIR}/measure-search"
-  "krunner/dbusplugins/${APP_ID_PREFIX}.measure.krunner.desktop|X-Plasma-DBusRunner-Service=${search_bus}|X-Plasma-DBusRunner-Path=${search_path}")
+  "krunner/dbusplugins/${APP_ID_PREFIX}.measure.krunner.desktop|X-Plasma-DBusRunner-Service=${search_bus}|X-Plasma-DBusRunner-Path=${search_path}|X-KDE-PluginInfo-Version=${VERSION}")
 foreach(entry IN LISTS search_files)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 file)

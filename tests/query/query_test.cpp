@@ -82,7 +82,8 @@ TEST_F(QueryTest, TheUsersLastLowerMeasureComesRightAfterTheSiMeasure) {
   const QuantityEntry* length = cat.FindQuantity("Длина");
   ASSERT_NE(length, nullptr);
   const std::string chosen(cat.UsableMeasures(*length)[3].name);
-  std::ofstream(home.path() / "Tarvel" / "Dorvat 5.1.json") << R"({"Version": "5.1.2", "Длина sel2": 3})";
+  std::ofstream(home.path() / "Tarvel" / "Dorvat 5.1.json")
+      << R"({"Version": ")" << kProgramVersion << R"(", "Длина sel2": 3})";
 
   const Preferences preferences = ReadPreferences(SettingsStore(home.path()));
   ASSERT_EQ(preferences.lastLowerMeasure.count("Длина"), 1u);

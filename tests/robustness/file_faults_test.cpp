@@ -215,7 +215,7 @@ TEST_F(SettingsFaultTest, ExitWriteFailingAtEachStepLeavesThePreviousSettings) {
   }
 }
 
-TEST_F(SettingsFaultTest, FailedRewriteOfAnOlderVersionKeepsItForTheNextStart) {
+TEST_F(SettingsFaultTest, AnOlderVersionsFileKeepsItsValuesThroughAFailedExitWrite) {
   StoreKnownState();
   nlohmann::ordered_json older = nlohmann::ordered_json::parse(ReadBytes(File()));
   older["version"] = "5.0";
@@ -224,9 +224,12 @@ TEST_F(SettingsFaultTest, FailedRewriteOfAnOlderVersionKeepsItForTheNextStart) {
   for (const Fault& f : EveryStep(before.size())) {
     Settings s;
     Catalogue c = Catalogue::BuiltIn();
+    ASSERT_EQ(Start(s, c), SettingsResult::Loaded) << Describe(f);
+    EXPECT_EQ(s.signDigits, 4) << Describe(f);
+    EXPECT_TRUE(ReadBytes(File()) == before) << "reading writes nothing: " << Describe(f);
     {
       FaultInjection injection(f);
-      EXPECT_EQ(Start(s, c), SettingsResult::Reset) << Describe(f);
+      Exit(s, c);
       ASSERT_TRUE(injection.fired()) << Describe(f);
     }
     EXPECT_TRUE(ReadBytes(File()) == before) << Describe(f);
@@ -234,13 +237,15 @@ TEST_F(SettingsFaultTest, FailedRewriteOfAnOlderVersionKeepsItForTheNextStart) {
   }
   Settings s;
   Catalogue c = Catalogue::BuiltIn();
-  EXPECT_EQ(Start(s, c), SettingsResult::Reset);  // and then it goes through
-  EXPECT_EQ(nlohmann::json::parse(ReadBytes(File()))["version"], "5.1.2");
+  EXPECT_EQ(Start(s, c), SettingsResult::Loaded);
+  EXPECT_EQ(Exit(s, c), SettingsResult::Saved);  // and then it goes through
+  EXPECT_EQ(nlohmann::json::parse(ReadBytes(File()))["version"], kProgramVersion);
+  ExpectKnownStateReadBack("after the upgrade");
 }
 
 TEST_F(SettingsFaultTest, UnreadableFileStaysWhenItsReplacementFails) {
   // Damaged while the program ran: the exit write keeps a copy aside first.
-  const std::string broken = "{\"version\": \"5.1.2\", \"signDigits\": ";
+  const std::string broken = std::string("{\"version\": \"") + kProgramVersion + "\", \"signDigits\": ";
   fs::create_directories(Folder());
   for (const Fault& f : EveryStep(1000)) {
     for (const fs::path& p : Store().SetAsideFiles()) fs::remove(p);

@@ -423,7 +423,7 @@ TEST_F(ProviderTest, TheUsersLastLowerMeasureIsOfferedSecond) {
   while (usable[static_cast<std::size_t>(yard)].name != "ярд") ++yard;
   QDir(config.path()).mkpath(QStringLiteral("Tarvel"));
   std::ofstream(config.path().toStdString() + "/Tarvel/Dorvat 5.1.json")
-      << "{\"version\": \"5.1.2\", \"Длина sel2\": " << yard << "}";
+      << "{\"version\": \"" << kProgramVersion << "\", \"Длина sel2\": " << yard << "}";
   Start();
   const QStringList ids = Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms("12 ft")}));
   ASSERT_GE(ids.size(), 3);

@@ -207,8 +207,8 @@ setting() {
 write_settings() {
   mkdir -p "$(dirname "$SETTINGS_FILE")"
   python3 - "$SETTINGS_FILE" "$@" <<'EOF'
-import json, sys
-values = {"version": "5.1.2"}
+import json, os, sys
+values = {"version": os.environ["MEASURE_VERSION"]}
 for pair in sys.argv[2:]:
     name, value = pair.split("=", 1)
     values[name] = int(value) if value.lstrip("-").isdigit() else value

@@ -67,7 +67,7 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheKeyWithDefaultsInOrder) {
   EXPECT_EQ(s.calcPath, Calculator());
 
   const Json j = Stored();
-  EXPECT_EQ(j["version"], "5.1.2");
+  EXPECT_EQ(j["version"], kProgramVersion);
   EXPECT_EQ(j["Null Level 1"], "1.");
   EXPECT_EQ(j["Null Level 2"], "1.");
   EXPECT_EQ(j["prefix1"], 8);
@@ -204,54 +204,73 @@ TEST_F(SettingsStoreTest, WithSaveOffOnlyTheSwitchesAndSaveAreRead) {
   EXPECT_EQ(Stored()["calcpath"], "");
 }
 
-struct VersionCase {
-  const char* stored;
-  SettingsResult result;
-};
-
-TEST_F(SettingsStoreTest, StoredVersionDecidesBytewise) {
-  const VersionCase cases[] = {
-      {"5.1.2", SettingsResult::Loaded},
-      {"5.1.1", SettingsResult::Reset},
-      {"5.1.10", SettingsResult::Reset},
-      {"4.9", SettingsResult::Reset},
-      {"", SettingsResult::Reset},
-      {"5.1.3", SettingsResult::NewerVersion},
-      {"6", SettingsResult::NewerVersion},
-      {"5.1.2a", SettingsResult::NewerVersion},
-      {"5.1.2abcde", SettingsResult::NewerVersion},  // 10 characters: still a mark
+TEST(VersionOrder, PartsCompareAsNumbers) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int order;
   };
-  for (const VersionCase& vc : cases) {
-    SCOPED_TRACE(vc.stored);
-    const Json before = {
-        {"version", vc.stored}, {"String 1", "42"}, {"Foreign value", "kept"}, {"Index1", 5}};
+  const Case cases[] = {
+      {"5.1.2", "5.1.2", 0},
+      {"5.1.10", "5.1.9", 1},
+      {"5.1.2", "5.1.3", -1},
+      {"5.2", "5.1.99", 1},
+      {"10.0", "9.9", 1},
+      {"5.1", "5.1.0", 0},
+      {"05.01.02", "5.1.2", 0},
+      {"5.1.2a", "5.1.2", 1},
+      {"5.1.2a", "5.1.3", -1},
+      {"", "0.1", -1},
+      {"6", "5.1.2", 1},
+      {"abc", "0", 1},
+      {"99999999999999999999", "5", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+    EXPECT_EQ(CompareVersions(c.a, c.b) <=> 0, c.order <=> 0);
+    EXPECT_EQ(CompareVersions(c.b, c.a) <=> 0, 0 <=> c.order);
+  }
+}
+
+TEST_F(SettingsStoreTest, AnEarlierVersionsSettingsAreReadALaterOnesLeftAlone) {
+  const std::string ours = kProgramVersion;
+  const std::string earlier[] = {ours, "5.1.1", "5.1", "4.9", "0.9.10", ""};
+  const std::string later[] = {"99", ours + ".1", ours + "a", "6" + ours.substr(ours.find('.'))};
+  for (const std::string& version : earlier) {
+    SCOPED_TRACE(version);
+    // Options far from their defaults, and a value of someone else's.
+    const Json before = {{"version", version}, {"String 1", "42"},       {"Index1", 5},
+                         {"totray", 0},        {"AutoPrefix", 0},        {"Number of sign digits", 4},
+                         {"Длина sel2", 3},    {"Foreign value", "kept"}};
     Store(before);
     const std::string bytes = ReadBytes(File());
     Settings s;
     Catalogue c = Catalogue::BuiltIn();
-    ASSERT_EQ(Start(s, c), vc.result);
+    ASSERT_EQ(Start(s, c), SettingsResult::Loaded);
+    EXPECT_EQ(s.value1Text, "42");
+    EXPECT_EQ(s.quantityIndex, 5);
+    EXPECT_FALSE(s.toTray);
+    EXPECT_FALSE(s.autoPrefix);
+    EXPECT_EQ(s.signDigits, 4);
+    EXPECT_EQ(c.FindQuantity("Длина")->sel2, 3);
+    EXPECT_EQ(ReadBytes(File()), bytes) << "reading writes nothing";
+    ASSERT_EQ(Exit(s, c), SettingsResult::Saved);
     const Json after = Stored();
-    switch (vc.result) {
-      case SettingsResult::Loaded:
-        EXPECT_EQ(s.value1Text, "42");
-        EXPECT_EQ(s.quantityIndex, 5);
-        EXPECT_EQ(ReadBytes(File()), bytes) << "reading writes nothing";
-        break;
-      case SettingsResult::Reset:
-        EXPECT_EQ(s.value1Text, "");
-        EXPECT_EQ(s.calcPath, Calculator());
-        EXPECT_EQ(after["version"], "5.1.2");
-        EXPECT_EQ(after["String 1"], "");
-        EXPECT_EQ(after["Index1"], 0);
-        EXPECT_EQ(after["calcpath"], Calculator());
-        EXPECT_EQ(after["Foreign value"], "kept");
-        break;
-      default:
-        EXPECT_EQ(s.value1Text, "");
-        EXPECT_EQ(s.calcPath, "");
-        EXPECT_EQ(ReadBytes(File()), bytes) << "a later version's settings stay untouched";
-        break;
-    }
+    EXPECT_EQ(after["version"], ours) << "the mark is this version's after the exit";
+    EXPECT_EQ(after["Number of sign digits"], 4);
+    EXPECT_EQ(after["totray"], 0);
+    EXPECT_EQ(after["Foreign value"], "kept");
+  }
+  for (const std::string& version : later) {
+    SCOPED_TRACE(version);
+    Store(Json{{"version", version}, {"String 1", "42"}});
+    const std::string bytes = ReadBytes(File());
+    Settings s;
+    Catalogue c = Catalogue::BuiltIn();
+    ASSERT_EQ(Start(s, c), SettingsResult::NewerVersion);
+    EXPECT_EQ(s.value1Text, "");
+    EXPECT_EQ(s.calcPath, "");
+    EXPECT_EQ(ReadBytes(File()), bytes) << "a later version's settings stay untouched";
   }
 }
 
@@ -270,7 +289,7 @@ TEST_F(SettingsStoreTest, MissingOrUnusableVersionMark) {
     EXPECT_EQ(Stored(), stored) << "nothing is written at start";
     // The exit write restores a complete set.
     ASSERT_EQ(Exit(s, c), SettingsResult::Saved);
-    EXPECT_EQ(Stored()["version"], "5.1.2");
+    EXPECT_EQ(Stored()["version"], kProgramVersion);
   }
 }
 
@@ -303,7 +322,7 @@ TEST_F(SettingsStoreTest, ReadLimitsAndForms) {
   };
   for (const LimitCase& lc : cases) {
     SCOPED_TRACE(std::string(lc.name) + " = " + lc.value.dump());
-    Store(Json{{"version", "5.1.2"}, {lc.name, lc.value}});
+    Store(Json{{"version", kProgramVersion}, {lc.name, lc.value}});
     Settings s;
     Settings defaults;
     Catalogue c = Catalogue::BuiltIn();
@@ -332,7 +351,7 @@ TEST_F(SettingsStoreTest, ReadLimitsAndForms) {
 }
 
 TEST_F(SettingsStoreTest, LevelsAreNumbersReadFromText) {
-  Store(Json{{"version", "5.1.2"}, {"Null Level 1", "abc"}, {"Null Level 2", " -2.5e2xyz"}});
+  Store(Json{{"version", kProgramVersion}, {"Null Level 1", "abc"}, {"Null Level 2", " -2.5e2xyz"}});
   Settings s;
   Catalogue c = Catalogue::BuiltIn();
   ASSERT_EQ(Start(s, c), SettingsResult::Loaded);
@@ -341,7 +360,7 @@ TEST_F(SettingsStoreTest, LevelsAreNumbersReadFromText) {
 }
 
 TEST_F(SettingsStoreTest, UnknownNamesSurviveTheExitWrite) {
-  Store(Json{{"version", "5.1.2"}, {"Someone else's", "text"}, {"Old flag", 3}, {"nested", {1, 2}}});
+  Store(Json{{"version", kProgramVersion}, {"Someone else's", "text"}, {"Old flag", 3}, {"nested", {1, 2}}});
   Settings s;
   Catalogue c = Catalogue::BuiltIn();
   ASSERT_EQ(Start(s, c), SettingsResult::Loaded);
@@ -355,8 +374,9 @@ TEST_F(SettingsStoreTest, UnknownNamesSurviveTheExitWrite) {
 
 TEST_F(SettingsStoreTest, UnparsableFileIsKeptAsideUnderANameOfItsOwn) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  const std::string damaged[] = {std::string("{\"version\": \"5.1.2\", oops"), std::string("[1, 2, 3]"),
-                                 std::string("\xFF\xFE"), std::string("{\"version\": \"\xC3\"}"), deep};
+  const std::string damaged[] = {std::string("{\"version\": \"") + kProgramVersion + "\", oops",
+                                 std::string("[1, 2, 3]"), std::string("\xFF\xFE"),
+                                 std::string("{\"version\": \"\xC3\"}"), deep};
   std::vector<fs::path> kept;
   for (const std::string& bad : damaged) {
     fs::create_directories(File().parent_path());
@@ -368,7 +388,7 @@ TEST_F(SettingsStoreTest, UnparsableFileIsKeptAsideUnderANameOfItsOwn) {
     EXPECT_EQ(aside.parent_path(), File().parent_path());
     EXPECT_EQ(ReadBytes(aside), bad);
     // The start goes on as the first one: defaults, with the calculator found.
-    EXPECT_EQ(Stored()["version"], "5.1.2");
+    EXPECT_EQ(Stored()["version"], kProgramVersion);
     EXPECT_EQ(s.calcPath, Calculator());
     EXPECT_NE(DamagedSettingsMessage(aside).find(aside.string()), std::string::npos);
     kept.push_back(aside);
@@ -420,7 +440,7 @@ TEST_F(SettingsStoreTest, ReadOnlyFileIsReadButNeverWritten) {
     Settings other;
     Catalogue oc = Catalogue::BuiltIn();
     const SettingsResult r = Start(other, oc);
-    EXPECT_TRUE(r == SettingsResult::Reset || r == SettingsResult::NoVersionMark) << static_cast<int>(r);
+    EXPECT_TRUE(r == SettingsResult::Loaded || r == SettingsResult::NoVersionMark) << static_cast<int>(r);
     EXPECT_EQ(ReadBytes(File()), bytes);
     EXPECT_EQ(Exit(other, oc), SettingsResult::ReadOnly);
     EXPECT_EQ(ReadBytes(File()), bytes);
@@ -460,7 +480,7 @@ TEST_F(SettingsStoreTest, StaleTemporariesOfOurOwnNamingAreRemoved) {
   fs::last_write_time(folder / "Dorvat 5.1.json.tmp-zzzzzzzz", old);
   RemoveStaleSettingsTemporaries(Store());
   EXPECT_TRUE(fs::is_directory(folder / "Dorvat 5.1.json.tmp-zzzzzzzz"));
-  EXPECT_EQ(Stored()["version"], "5.1.2");
+  EXPECT_EQ(Stored()["version"], kProgramVersion);
 
   // Beside a configurations file reached through a link: where the writes go.
   const fs::path real = home_.root() / "real" / "Measure.csf";

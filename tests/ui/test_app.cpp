@@ -88,7 +88,7 @@ TEST_F(AppTest, PlainRunWritesEverySettingAtExitAndReadsItBack) {
   EXPECT_TRUE(messages.empty());
   const nlohmann::json stored = Stored();
   ASSERT_TRUE(stored.is_object());
-  EXPECT_EQ(stored["version"], "5.1.2");
+  EXPECT_EQ(stored["version"], kProgramVersion);
   EXPECT_EQ(stored["String 1"], "7");
   EXPECT_EQ(stored["Null Level 1"], "1.");
   EXPECT_EQ(stored["prefix1"], 8);
@@ -167,13 +167,13 @@ TEST_F(AppTest, MissingVersionMarkIsReportedAndDefaultsRun) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("В файле настроек нет отметки о номере версии"), std::string::npos);
   EXPECT_EQ(shownText, "");
-  EXPECT_EQ(Stored()["version"], "5.1.2");  // a complete set again
+  EXPECT_EQ(Stored()["version"], kProgramVersion);  // a complete set again
 }
 
 TEST_F(AppTest, DamagedFileIsReportedWithTheNameItIsKeptUnder) {
   ASSERT_EQ(Run({}, "7"), 0);
   for (int start = 1; start <= 2; ++start) {
-    std::ofstream(File()) << "{\"version\": \"5.1.2\", \"String 1\": \"" << start;
+    std::ofstream(File()) << "{\"version\": \"" << kProgramVersion << "\", \"String 1\": \"" << start;
     messages.clear();
     EXPECT_EQ(Run({}), 0);
     EXPECT_EQ(windows, 1 + start);
@@ -186,7 +186,7 @@ TEST_F(AppTest, DamagedFileIsReportedWithTheNameItIsKeptUnder) {
     for (const std::filesystem::path& p : kept) named += messages[0].find(p.string()) != std::string::npos;
     EXPECT_EQ(named, 1) << messages[0];
     EXPECT_EQ(messages[0].rfind("Дорват|Файл настроек был повреждён", 0), 0u) << messages[0];
-    EXPECT_EQ(Stored()["version"], "5.1.2");
+    EXPECT_EQ(Stored()["version"], kProgramVersion);
   }
 }
 
@@ -424,7 +424,7 @@ TEST_F(AppTest, AnEndAskedDuringAStartMessageOpensNoWindowAndWrites) {
       });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(windows, 0);
-  EXPECT_EQ(Stored()["version"], "5.1.2");
+  EXPECT_EQ(Stored()["version"], kProgramVersion);
 }
 
 }  // namespace

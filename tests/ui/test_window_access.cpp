@@ -18,6 +18,7 @@
 #include "accessible_names.h"
 #include "fakes.h"
 #include "res/resource.h"
+#include "settings/settings.h"
 #include "ui/small_dialogs.h"
 
 namespace measure::testing {
@@ -194,7 +195,7 @@ TEST_F(WindowAccessTest, EveryControlOfTheSmallBoxesIsNamed) {
   FakeStarter starter;
   FakePrompts prompts;
   settings.calcPath = "/usr/bin/calc";
-  CAboutDlg about("5.1.2", 800, starter, prompts);
+  CAboutDlg about(kProgramVersion, 800, starter, prompts);
   CCalculatorDlg calculator(settings, prompts);
   CMessageDlg message;
   message.Set("Ошибка", res::IDI_APP, "Текст");
@@ -221,7 +222,7 @@ TEST_F(WindowAccessTest, AboutBoxCreditsLinksAndScale) {
   dark.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xff));
   for (const QPalette& palette : {saved, dark}) {
     QApplication::setPalette(palette);
-    CAboutDlg about("5.1.2", 800, starter, prompts);
+    CAboutDlg about(kProgramVersion, 800, starter, prompts);
     const QString credits = about.findChild<QLabel*>("aboutCredits")->text();
     EXPECT_TRUE(credits.contains(QStringLiteral("Тарвел")));
     EXPECT_TRUE(credits.contains(QRegularExpression(QStringLiteral("\\b(19|20)\\d\\d\\b"))))
@@ -236,7 +237,7 @@ TEST_F(WindowAccessTest, AboutBoxCreditsLinksAndScale) {
   large.setPointSizeF(savedFont.pointSizeF() * 2);
   QApplication::setFont(large);
   {
-    CAboutDlg about("5.1.2", 800, starter, prompts);
+    CAboutDlg about(kProgramVersion, 800, starter, prompts);
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     for (QLabel* label : about.findChildren<QLabel*>()) {

@@ -410,7 +410,7 @@ TEST_F(CommandsTest, AboutBoxShowsVersionAndCountAndItsLinksOpenPrograms) {
   Window w(catalogue, settings);
   w.starter->openSucceeds = false;
   w.onDialog = [&](QDialog& d) {
-    EXPECT_EQ(d.findChild<QLabel*>("IDC_ABOUT_VERSION")->text(), QStringLiteral("5.1.2"));
+    EXPECT_EQ(d.findChild<QLabel*>("IDC_ABOUT_VERSION")->text(), QString::fromLatin1(kProgramVersion));
     EXPECT_EQ(d.findChild<QLabel*>("IDC_ABOUT_COUNT")->text().toStdString(),
               "[" + std::to_string(catalogue.TotalMeasures()) + " мер]");
     auto* mail = d.findChild<QLabel*>("IDC_ABOUT_MAIL");
