@@ -2,19 +2,24 @@
 #include "settings/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace measure {
@@ -64,10 +69,70 @@ namespace testing {
 void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
 }  // namespace testing
 
+namespace {
+
+// The lock files this process holds, so that taking one again holds nothing
+// more; with the process that took each, since a child of fork holds none.
+std::mutex& HeldLocksMutex() {
+  static std::mutex m;
+  return m;
+}
+std::map<std::string, pid_t>& HeldLocks() {
+  static std::map<std::string, pid_t> held;
+  return held;
+}
+
+}  // namespace
+
+FileLock::FileLock(const std::filesystem::path& file, int waitMilliseconds)
+    : lock_(Resolved(file).string() + ".lock") {
+  {
+    const std::lock_guard<std::mutex> guard(HeldLocksMutex());
+    const auto it = HeldLocks().find(lock_.string());
+    if (it != HeldLocks().end() && it->second == ::getpid()) {
+      nested_ = true;
+      return;
+    }
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+  for (;;) {
+    const int fd = ::open(lock_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // The holder before us removes the file as it lets go: a lock on a
+      // file no longer at that name would hold nothing.
+      struct stat ours {
+      }, named{};
+      if (::fstat(fd, &ours) == 0 && ::stat(lock_.c_str(), &named) == 0 && ours.st_dev == named.st_dev &&
+          ours.st_ino == named.st_ino) {
+        fd_ = fd;
+        const std::lock_guard<std::mutex> guard(HeldLocksMutex());
+        HeldLocks()[lock_.string()] = ::getpid();
+        return;
+      }
+    }
+    ::close(fd);
+    if (std::chrono::steady_clock::now() >= deadline) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ < 0) return;
+  {
+    const std::lock_guard<std::mutex> guard(HeldLocksMutex());
+    HeldLocks().erase(lock_.string());
+  }
+  // Removed while still held, so nobody takes a lock on it as it goes.
+  ::unlink(lock_.c_str());
+  ::close(fd_);
+}
+
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, unsigned newFileMode)
     : target_(Resolved(target)) {
   if (Fault(testing::WriteStep::CreateTemp, 0)) {
     failed_ = true;
+    error_ = EIO;
     return;
   }
   const std::filesystem::path folder = FolderOf(target_);
@@ -78,6 +143,7 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, unsigned newFil
   }
   if (fd_ < 0) {
     failed_ = true;
+    error_ = errno;
     temp_.clear();
     return;
   }
@@ -105,12 +171,14 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     if (Fault(testing::WriteStep::Write, written_)) {
       failed_ = true;
+      error_ = ENOSPC;
       return false;
     }
     const ssize_t n = ::write(fd_, bytes.data(), std::min(bytes.size(), chunk));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed_ = true;
+      error_ = n < 0 ? errno : ENOSPC;
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -138,11 +206,17 @@ bool AtomicFileWriter::Commit(bool replace) {
     Discard();
     return false;
   }
-  const bool synced = !Fault(testing::WriteStep::Sync, written_) && ::fsync(fd_) == 0;
-  const bool closed = ::close(fd_) == 0;
+  const auto failed = [this](int error) {
+    if (error_ == 0) error_ = error;
+    return false;
+  };
+  const bool synced =
+      Fault(testing::WriteStep::Sync, written_) ? failed(EIO) : ::fsync(fd_) == 0 || failed(errno);
+  const bool closed = ::close(fd_) == 0 || failed(errno);
   fd_ = -1;
-  if (!synced || !closed || Fault(testing::WriteStep::Rename, written_) ||
-      !(replace ? ::rename(temp_.c_str(), target_.c_str()) == 0 : RenameNoReplace(temp_, target_))) {
+  if (!synced || !closed || (Fault(testing::WriteStep::Rename, written_) && !failed(EIO)) ||
+      !((replace ? ::rename(temp_.c_str(), target_.c_str()) == 0 : RenameNoReplace(temp_, target_)) ||
+        failed(errno))) {
     failed_ = true;
     Discard();
     return false;

@@ -22,6 +22,8 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   bool ok() const { return fd_ >= 0 && !failed_; }
+  // The system's error number of the step that failed, 0 when none did.
+  int error() const { return error_; }
   bool Write(std::string_view bytes);
   // Flushes, closes and renames over the target. False leaves the target as
   // it was and removes the temporary file. With replace false an existing
@@ -37,7 +39,30 @@ class AtomicFileWriter {
   std::filesystem::path temp_;
   int fd_ = -1;
   bool failed_ = false;
+  int error_ = 0;
   std::uint64_t written_ = 0;
+};
+
+// An exclusive lock that every copy of the program takes before it reads a
+// file in order to replace it, so that two changes never undo each other:
+// flock on "<name>.lock" beside the file (a link's target), which exists only
+// while a copy holds it. Taken again by the same process while held, it
+// holds nothing more, so a caller may hold it across several operations.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& file, int waitMilliseconds = 10000);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // False when the lock file could not be made (no folder, no permission)
+  // or another copy held the lock for the whole wait.
+  bool held() const { return fd_ >= 0 || nested_; }
+
+ private:
+  std::filesystem::path lock_;
+  int fd_ = -1;
+  bool nested_ = false;
 };
 
 // The temporary files of replacements of target that a process killed in the

@@ -420,9 +420,13 @@ ConfigStatus AppendRecord(const fs::path& file, const ConfigurationRecord& recor
     }
     return s;
   }
+  // Read, changed and put back while no other copy does the same. Without
+  // the lock nothing is written; what the file lacks is said first.
+  const FileLock lock(file);
   std::string bytes;
   Layout layout;
   if (ConfigStatus s = ReadForChange(file, bytes, layout); !s) return s;
+  if (!lock.held()) return Fail(ConfigFault::CannotWrite, file);
   if (layout.header.recordCount == INT32_MAX) return Fail(ConfigFault::Damaged, file);
   std::string header;
   AppendInt32(header, layout.header.recordCount + 1);
@@ -431,9 +435,11 @@ ConfigStatus AppendRecord(const fs::path& file, const ConfigurationRecord& recor
 }
 
 ConfigStatus RemoveRecord(const fs::path& file, int k) {
+  const FileLock lock(file);
   std::string bytes;
   Layout layout;
   if (ConfigStatus s = ReadForChange(file, bytes, layout); !s) return s;
+  if (!lock.held()) return Fail(ConfigFault::CannotWrite, file);
   if (layout.header.formatVersion != kConfigurationsFormatVersion) {
     return Fail(ConfigFault::WrongFormatVersion, file);
   }

@@ -10,7 +10,9 @@
 // program they are UTF-8. Every operation opens the file, works front to back
 // and closes it. A change (AppendRecord, RemoveRecord) writes the complete new
 // file beside the old one and renames it over, so a failure at any step leaves
-// the old file byte for byte as it was.
+// the old file byte for byte as it was. A change reads and replaces the file
+// under its FileLock (atomic_file.h), so that changes of two copies at once
+// both arrive; a caller may hold that lock across several operations.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -444,6 +447,70 @@ TEST_F(ConfigurationsTest, ChangesKeepTheFilesPermissions) {
   ASSERT_TRUE(AppendRecord(File(), SmallRecord("A")));
   EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ConfigurationsTest, TwoProcessesAppendingAtOnceLoseNoRecord) {
+  constexpr int kProcesses = 2;
+  constexpr int kAppends = 200;
+  Put(Header(0));
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // Both begin together, when the pipe closes.
+      ::close(start[1]);
+      char c;
+      while (::read(start[0], &c, 1) > 0) {
+      }
+      int failed = 0;
+      for (int i = 0; i < kAppends; ++i)
+        if (!AppendRecord(File(), SmallRecord(std::to_string(p) + "-" + std::to_string(i)))) ++failed;
+      ::_exit(failed == 0 ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an append said it failed";
+  }
+  const std::vector<std::string> names = Names();
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kProcesses * kAppends));
+  const std::set<std::string> distinct(names.begin(), names.end());
+  EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kProcesses * kAppends));
+  // Each process's records in the order it appended them.
+  for (int p = 0; p < kProcesses; ++p) {
+    int next = 0;
+    for (const std::string& n : names)
+      if (n.rfind(std::to_string(p) + "-", 0) == 0) {
+        EXPECT_EQ(n, std::to_string(p) + "-" + std::to_string(next++));
+      }
+  }
+  EXPECT_EQ(CountEntries(Folder()), 1) << "no lock or temporary file is left beside the file";
+}
+
+TEST(FileLockTest, SecondHolderWaitsAndTheSameProcessMayTakeItAgain) {
+  PrivateHome home;
+  const fs::path file = home.root() / "f";
+  {
+    const FileLock first(file);
+    ASSERT_TRUE(first.held());
+    const FileLock again(file, 0);
+    EXPECT_TRUE(again.held()) << "held by this process already";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) ::_exit(FileLock(file, 200).held() ? 1 : 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process got a held lock";
+  }
+  EXPECT_FALSE(fs::exists(home.root() / "f.lock")) << "the lock file goes with the lock";
+  EXPECT_FALSE(FileLock(home.root() / "no folder" / "f", 0).held());
 }
 
 TEST(ConfigurationsPath, DefaultFollowsXdgDataHome) {
