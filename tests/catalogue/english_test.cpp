@@ -22,7 +22,7 @@ namespace measure {
 namespace {
 
 // Quantities whose measures are still to be translated.
-const std::set<std::string> kPending = {"Длина", "Вес"};
+const std::set<std::string> kPending = {"Вес"};
 
 class EnglishTest : public ::testing::Test {
  protected:
