@@ -21,9 +21,6 @@
 namespace measure {
 namespace {
 
-// Quantities whose measures are still to be translated.
-const std::set<std::string> kPending = {"Вес"};
-
 class EnglishTest : public ::testing::Test {
  protected:
   Catalogue catalogue = Catalogue::BuiltIn();
@@ -69,7 +66,6 @@ TEST_F(EnglishTest, EveryQuantityAndSystemHasANameAndADescription) {
 TEST_F(EnglishTest, EveryMeasureHasANameAndADescription) {
   int translated = 0;
   for (const QuantityEntry& q : catalogue.quantities) {
-    if (kPending.count(q.name) != 0) continue;
     for (const MeasureEntry& m : q.measures) {
       SCOPED_TRACE(q.name + " / " + m.name);
       EXPECT_FALSE(EnglishMeasureName(q.name, m.name).empty());
@@ -77,7 +73,7 @@ TEST_F(EnglishTest, EveryMeasureHasANameAndADescription) {
       ++translated;
     }
   }
-  EXPECT_GT(translated, 0);
+  EXPECT_EQ(translated, 800);
 }
 
 TEST_F(EnglishTest, EveryEnglishRowTranslatesOneRealRow) {
@@ -183,6 +179,10 @@ TEST(EnglishPrefixes, TheSiTextEndsWithTheListOfEveryPrefix) {
 }
 
 TEST(EnglishLookups, AnUnknownKeyHasNoEnglishText) {
+  EXPECT_EQ(EnglishMeasureName("Длина", "дюйм "), "inch");
+  EXPECT_EQ(EnglishMeasureName("Длина", "дюйм русск."), "Russian inch");
+  EXPECT_EQ(EnglishMeasureName("Длина", "дюйм"), "");                  // the key keeps its blank
+  EXPECT_EQ(EnglishMeasureName("Длина", "арпaнт (длина)"), "arpent");  // a Latin "a" in the key
   EXPECT_EQ(EnglishMeasureName("Сила", "Ньютон"), "newton");
   EXPECT_EQ(EnglishMeasureName("Скорость", "миль уставных/час "), "mile per hour");
   EXPECT_EQ(EnglishMeasureName("Скорость", "миль уставных/час"), "");  // the key keeps its blank
