@@ -34,14 +34,22 @@ bool HasCyrillic(std::string_view text) {
 }
 
 // The numbers of a text as written, with a decimal comma read as a point:
-// "1,933" and "1.933" are one number, "10^-5" the numbers 10 and 5.
-std::multiset<std::string> Numbers(const std::string& text, bool commaIsDecimal) {
+// "1,933" and "1.933" are one number, "10^-5" the numbers 10 and 5. An English
+// text may say more than its Russian one only in exponents ("m^2" for "кв. м")
+// and ordinals ("19th" for "XIX"): the one-digit exponents are left out of
+// both, the ordinals out of the English numbers.
+std::multiset<std::string> Numbers(const std::string& text, bool english) {
   static const std::regex kNumber("[0-9]+(?:[.,][0-9]+)*");
   std::multiset<std::string> out;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kNumber); it != std::sregex_iterator();
        ++it) {
     std::string n = it->str();
-    if (commaIsDecimal) {
+    const auto at = static_cast<std::size_t>(it->position());
+    if (at > 0 && text[at - 1] == '^' && n.size() == 1) continue;
+    if (english) {
+      const std::string after = text.substr(at + n.size(), 2);
+      if (after == "th" || after == "st" || after == "nd" || after == "rd") continue;
+    } else {
       for (char& c : n) c = c == ',' ? '.' : c;
     }
     out.insert(n);
@@ -150,9 +158,14 @@ TEST_F(EnglishTest, TextsAreEnglishAndKeepEveryNumber) {
     const std::string english(t.english);
     EXPECT_FALSE(std::regex_search(english, kDecimalComma)) << english;
     if (t.english.empty()) continue;
-    const std::multiset<std::string> have = Numbers(english, false);
-    for (const std::string& n : Numbers(t.russian, true)) {
+    const std::multiset<std::string> russian = Numbers(t.russian, false);
+    const std::multiset<std::string> have = Numbers(english, true);
+    for (const std::string& n : russian) {
       EXPECT_NE(have.count(n), 0u) << "the number " << n << " is lost:\n" << t.russian << "\n" << english;
+    }
+    if (t.russian.empty()) continue;  // a text of its own
+    for (const std::string& n : have) {
+      EXPECT_NE(russian.count(n), 0u) << "the number " << n << " is new:\n" << t.russian << "\n" << english;
     }
   }
 }
