@@ -58,10 +58,14 @@ class FileLock {
   // False when the lock file could not be made (no folder, no permission)
   // or another copy held the lock for the whole wait.
   bool held() const { return fd_ >= 0 || nested_; }
+  // Why it is not held: the system's error number (EWOULDBLOCK for a wait
+  // that ran out).
+  int error() const { return error_; }
 
  private:
   std::filesystem::path lock_;
   int fd_ = -1;
+  int error_ = 0;
   bool nested_ = false;
 };
 

@@ -48,7 +48,10 @@ enum class SettingsResult {
   // and a new one created with the defaults.
   Damaged = 6,
   // Exit: the file is read-only (the user's choice) and was not written.
-  ReadOnly = 7
+  ReadOnly = 7,
+  // Exit: the file could not be written (a full disk, its folder gone); the
+  // old one stays as it was.
+  WriteFailed = 8
 };
 
 }  // namespace measure

@@ -4,7 +4,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -169,10 +171,18 @@ void SettingsKey::WriteText(std::string_view name, std::string_view text) {
   dirty_ = true;
 }
 
+SettingsKey SettingsKey::Detached() { return SettingsKey({}, Json::object(), false); }
+
+void SettingsKey::Put(const std::string& name, const nlohmann::ordered_json& value) {
+  values_[name] = value;
+  dirty_ = true;
+}
+
 bool SettingsKey::Close() {
   closed_ = true;
-  if (!dirty_) return true;
+  if (!dirty_ || file_.empty()) return true;
   dirty_ = false;
+  error_ = 0;
   // The user made the file read-only: it is theirs to keep as it is.
   if (IsReadOnlyFile(file_)) {
     readOnly_ = true;
@@ -182,7 +192,10 @@ bool SettingsKey::Close() {
   if (unparsable_) {
     // Keep a copy of what could not be read for the user to look at; never
     // replace the file unless the copy was made.
-    if (KeepAside(file_, /*move=*/false).empty() && fs::exists(file_, ec)) return false;
+    if (KeepAside(file_, /*move=*/false).empty() && fs::exists(file_, ec)) {
+      error_ = EIO;
+      return false;
+    }
     unparsable_ = false;
   }
   // The replacement renders invalid UTF-8 as U+FFFD rather than failing.
@@ -190,12 +203,15 @@ bool SettingsKey::Close() {
   try {
     text = values_.dump(2, ' ', false, Json::error_handler_t::replace);
   } catch (...) {
+    error_ = EINVAL;
     return false;
   }
   text += '\n';
   AtomicFileWriter writer(file_, 0600);
   writer.Write(text);
-  return writer.Commit();
+  if (writer.Commit()) return true;
+  error_ = writer.error();
+  return false;
 }
 
 // --- Versions ------------------------------------------------------------
@@ -313,16 +329,46 @@ void ReadSettings(const SettingsKey& key, Settings& s, Catalogue& catalogue) {
   }
 }
 
-SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,
-                            const SettingsStore& store, std::filesystem::path* keptAside) {
-  store.EnsureMakerFolder();
-  if (!atStartup) {
-    if (std::optional<SettingsKey> key = store.CreateKey()) {
-      WriteSettings(*key, settings, catalogue);
-      if (!key->Close() && key->readOnly()) return SettingsResult::ReadOnly;
+namespace {
+
+SettingsResult SaveSettings(const Settings& settings, const Catalogue& catalogue, const SettingsStore& store,
+                            const StartingValues* start, int* writeError) {
+  const auto failed = [writeError](int error) {
+    if (writeError != nullptr) *writeError = error;
+    return SettingsResult::WriteFailed;
+  };
+  // The user made the file read-only: it is theirs to keep as it is.
+  if (IsReadOnlyFile(store.ProductFile())) return SettingsResult::ReadOnly;
+  // Read, merged and replaced while no other copy does the same.
+  const FileLock lock(store.ProductFile());
+  if (!lock.held()) return failed(lock.error());
+  std::optional<SettingsKey> key = store.CreateKey();
+  if (!key) return failed(fs::is_directory(store.MakerFolder()) ? EACCES : ENOENT);
+  SettingsKey wanted = SettingsKey::Detached();
+  WriteSettings(wanted, settings, catalogue);
+  // Into a file another copy may have written since, only what this run
+  // changed; a file that is gone or was damaged gets the whole set. The
+  // version mark is always the writer's.
+  const bool merge = start != nullptr && start->known && !key->unparsable() && !key->values().empty();
+  for (const auto& value : wanted.values().items()) {
+    if (merge && value.key() != "version") {
+      const auto it = start->values.find(value.key());
+      if (it != start->values.end() && *it == value.value()) continue;
     }
-    return SettingsResult::Saved;
+    key->Put(value.key(), value.value());
   }
+  if (key->Close()) return SettingsResult::Saved;
+  if (key->readOnly()) return SettingsResult::ReadOnly;
+  return failed(key->error());
+}
+
+}  // namespace
+
+SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,
+                            const SettingsStore& store, std::filesystem::path* keptAside,
+                            StartingValues* start, int* writeError) {
+  store.EnsureMakerFolder();
+  if (!atStartup) return SaveSettings(settings, catalogue, store, start, writeError);
 
   std::optional<SettingsKey> key = store.OpenKey();
   // A file that does not parse is moved aside, where no later one can
@@ -338,12 +384,14 @@ SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catal
     if (std::optional<SettingsKey> created = store.CreateKey()) {
       WriteSettings(*created, settings, catalogue);
       created->Close();
+      if (start != nullptr) *start = StartingValues{true, created->values()};
     }
     if (aside.empty()) return SettingsResult::Created;
     if (keptAside != nullptr) *keptAside = aside;
     return SettingsResult::Damaged;
   }
 
+  if (start != nullptr) *start = StartingValues{true, key->values()};
   const std::optional<std::string> version = key->ReadText("version", kVersionLimit);
   if (!version) return SettingsResult::NoVersionMark;
   // A later version's values may mean what this one does not know: they are
@@ -360,6 +408,12 @@ std::string DamagedSettingsMessage(const std::filesystem::path& keptAside) {
 
 std::string ReadOnlySettingsMessage(const std::filesystem::path& file) {
   return "Файл настроек\n" + file.string() + "\nзащищён от записи: настройки не сохранены.";
+}
+
+std::string WriteFailedSettingsMessage(const std::filesystem::path& file, int error) {
+  std::string text = "Не удалось записать файл настроек\n" + file.string();
+  if (error != 0) text += "\n(" + std::string(std::strerror(error)) + ")";
+  return text + "\nНастройки не сохранены; файл остался прежним.";
 }
 
 void RemoveStaleSettingsTemporaries(const SettingsStore& store) {

@@ -46,6 +46,13 @@ class SettingsKey {
   void WriteFlag(std::string_view name, bool on) { WriteNumber(name, on ? 1 : 0); }
   void WriteText(std::string_view name, std::string_view text);
 
+  // A key on no file: it collects what is written and stores nothing.
+  static SettingsKey Detached();
+  // Every value, as loaded and written since.
+  const nlohmann::ordered_json& values() const { return values_; }
+  // Puts one value as it is (a number or a text of values()).
+  void Put(const std::string& name, const nlohmann::ordered_json& value);
+
   // Stores the values written since opening; values under other names stay.
   // True when nothing needed storing or the file was replaced. A read-only
   // file is never replaced.
@@ -54,6 +61,8 @@ class SettingsKey {
   bool unparsable() const { return unparsable_; }
   // The last Close found the file read-only.
   bool readOnly() const { return readOnly_; }
+  // Why the last Close failed: the system's error number, 0 when it did not.
+  int error() const { return error_; }
 
  private:
   friend class SettingsStore;
@@ -65,6 +74,7 @@ class SettingsKey {
   bool dirty_ = false;
   bool closed_ = false;
   bool readOnly_ = false;
+  int error_ = 0;
 };
 
 class SettingsStore {
@@ -104,17 +114,32 @@ void ReadSettings(const SettingsKey& key, Settings& settings, Catalogue& catalog
 // equal to or above zero.
 int CompareVersions(std::string_view a, std::string_view b);
 
+// The stored values as this run found them at start (or as its start wrote
+// them). The exit writes only the values that differ from these, into the
+// file as it is then: what another copy stored meanwhile, and this one did
+// not change, stays.
+struct StartingValues {
+  bool known = false;
+  nlohmann::ordered_json values = nlohmann::ordered_json::object();
+};
+
 // Start-up (atStartup true): create with defaults, read (those of this or an
 // earlier version), or refuse a later version's settings; a file that does not parse is kept aside
-// (Damaged, its new name in keptAside) and a new one created. Exit (false):
-// write everything back, unless the file is read-only (ReadOnly).
+// (Damaged, its new name in keptAside) and a new one created; start, when
+// given, gets the values found. Exit (false): write back, under the file's
+// FileLock, every value (no start given) or those that changed since start;
+// not at all when the file is read-only (ReadOnly). A write that fails is
+// WriteFailed, the old file left as it was and writeError set.
 SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,
-                            const SettingsStore& store, std::filesystem::path* keptAside = nullptr);
+                            const SettingsStore& store, std::filesystem::path* keptAside = nullptr,
+                            StartingValues* start = nullptr, int* writeError = nullptr);
 
 // What the window tells the user about a damaged file kept aside, and about
 // a read-only file not written at exit; caption "Дорват".
 std::string DamagedSettingsMessage(const std::filesystem::path& keptAside);
 std::string ReadOnlySettingsMessage(const std::filesystem::path& file);
+// A write at exit that failed; error is the system's error number (0 unknown).
+std::string WriteFailedSettingsMessage(const std::filesystem::path& file, int error);
 
 // Removes what writes of the settings file killed midway left beside it.
 void RemoveStaleSettingsTemporaries(const SettingsStore& store);

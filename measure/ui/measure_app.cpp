@@ -243,8 +243,10 @@ int CMeasureApp::Run(const QStringList& arguments) {
   quitRequests.onQuit = [this] { RequestQuit(); };
   // Switches count only as whole arguments: a file name such as
   // /home/u/rcfiles/notes.txt is no "/rc".
+  // A run with "/noreg" anywhere neither reads nor writes the settings: it
+  // never knew the stored values, so writing its own over them would lose them.
   const bool noLoad = arguments.contains(QStringLiteral("/noreg"));
-  const bool noSave = arguments == QStringList{QStringLiteral("/noreg")};
+  const bool noSave = noLoad;
 
   settings_.windowX.fill(0);
   settings_.windowY.fill(0);
@@ -260,7 +262,7 @@ int CMeasureApp::Run(const QStringList& arguments) {
   }
   if (!noLoad) {
     std::filesystem::path keptAside;
-    switch (SyncSettings(true, settings_, catalogue_, store, &keptAside)) {
+    switch (SyncSettings(true, settings_, catalogue_, store, &keptAside, &startingValues_)) {
       case SettingsResult::NewerVersion:
         hooks_.prompts->Message(nullptr, "Дорват",
                                 "Обнаружена более поздняя версия программы\nЕё и пользуйте...");
@@ -319,16 +321,22 @@ int CMeasureApp::Run(const QStringList& arguments) {
     window_ = nullptr;
   }
 
+  if (noSave) return 0;
   // Said once, at the end: the run itself goes on as usual. A session that is
   // ending waits for no box: there it goes to the error output.
-  if (!noSave && SyncSettings(false, settings_, catalogue_, store) == SettingsResult::ReadOnly) {
-    const std::string text = ReadOnlySettingsMessage(store.ProductFile());
-    if (quitRequested_)
-      std::fprintf(stderr, "measure: %s\n", text.c_str());
-    else
-      hooks_.prompts->Message(nullptr, "Дорват", text);
-  }
-  return 0;
+  int writeError = 0;
+  const SettingsResult saved =
+      SyncSettings(false, settings_, catalogue_, store, nullptr, &startingValues_, &writeError);
+  if (saved != SettingsResult::ReadOnly && saved != SettingsResult::WriteFailed) return 0;
+  const std::string text = saved == SettingsResult::ReadOnly
+                               ? ReadOnlySettingsMessage(store.ProductFile())
+                               : WriteFailedSettingsMessage(store.ProductFile(), writeError);
+  if (quitRequested_)
+    std::fprintf(stderr, "measure: %s\n", text.c_str());
+  else
+    hooks_.prompts->Message(nullptr, "Дорват", text);
+  // A read-only file is the user's choice; a failed write is a failure.
+  return saved == SettingsResult::WriteFailed ? 1 : 0;
 }
 
 }  // namespace measure

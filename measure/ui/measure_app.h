@@ -15,6 +15,7 @@
 #include "catalogue/catalogue.h"
 #include "query/request.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
 #include "ui/measure_dlg.h"
 
 namespace measure {
@@ -84,6 +85,7 @@ class CMeasureApp {
   Hooks hooks_;
   Catalogue catalogue_;
   Settings settings_;
+  StartingValues startingValues_;  // what the start found: the exit writes what changed since
   SingleCopy single_;
   CMeasureDlg* window_ = nullptr;
   bool quitRequested_ = false;

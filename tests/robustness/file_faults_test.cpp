@@ -206,7 +206,7 @@ TEST_F(SettingsFaultTest, ExitWriteFailingAtEachStepLeavesThePreviousSettings) {
     s.value1Text = "99.5";
     {
       FaultInjection injection(f);
-      EXPECT_EQ(Exit(s, c), SettingsResult::Saved) << Describe(f);  // the program exits all the same
+      EXPECT_EQ(Exit(s, c), SettingsResult::WriteFailed) << Describe(f);  // and the user is told
       ASSERT_TRUE(injection.fired()) << Describe(f);
     }
     EXPECT_TRUE(ReadBytes(File()) == before) << Describe(f);
@@ -229,7 +229,7 @@ TEST_F(SettingsFaultTest, AnOlderVersionsFileKeepsItsValuesThroughAFailedExitWri
     EXPECT_TRUE(ReadBytes(File()) == before) << "reading writes nothing: " << Describe(f);
     {
       FaultInjection injection(f);
-      Exit(s, c);
+      EXPECT_EQ(Exit(s, c), SettingsResult::WriteFailed) << Describe(f);
       ASSERT_TRUE(injection.fired()) << Describe(f);
     }
     EXPECT_TRUE(ReadBytes(File()) == before) << Describe(f);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstring>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -494,6 +496,50 @@ TEST_F(SettingsStoreTest, StaleTemporariesOfOurOwnNamingAreRemoved) {
   EXPECT_TRUE(fs::exists(real));
 }
 
+TEST_F(SettingsStoreTest, TwoRunsAtOnceKeepEachOthersChanges) {
+  Settings first, second;
+  Catalogue firstCatalogue = Catalogue::BuiltIn(), secondCatalogue = Catalogue::BuiltIn();
+  StartingValues firstStart, secondStart;
+  {
+    Settings earlier;
+    Catalogue earlierCatalogue = Catalogue::BuiltIn();
+    ASSERT_EQ(Start(earlier, earlierCatalogue), SettingsResult::Created);
+  }
+  ASSERT_EQ(SyncSettings(true, first, firstCatalogue, Store(), nullptr, &firstStart), SettingsResult::Loaded);
+  ASSERT_EQ(SyncSettings(true, second, secondCatalogue, Store(), nullptr, &secondStart),
+            SettingsResult::Loaded);
+  firstCatalogue.FindQuantity("Длина")->sel1 = 7;
+  first.signDigits = 3;
+  first.value1Text = "1";
+  secondCatalogue.FindQuantity("Вес")->sel1 = 5;
+  second.autoPrefix = false;
+  second.value1Text = "2";
+  ASSERT_EQ(SyncSettings(false, first, firstCatalogue, Store(), nullptr, &firstStart), SettingsResult::Saved);
+  {
+    // A value a later version added meanwhile stays too.
+    Json stored = Stored();
+    stored["Added meanwhile"] = 1;
+    Store(stored);
+  }
+  ASSERT_EQ(SyncSettings(false, second, secondCatalogue, Store(), nullptr, &secondStart),
+            SettingsResult::Saved);
+  const Json j = Stored();
+  EXPECT_EQ(j["Длина sel1"], 7);
+  EXPECT_EQ(j["Number of sign digits"], 3);
+  EXPECT_EQ(j["Вес sel1"], 5);
+  EXPECT_EQ(j["AutoPrefix"], 0);
+  EXPECT_EQ(j["String 1"], "2") << "both changed it: the last to end decides";
+  EXPECT_EQ(j["Added meanwhile"], 1);
+  EXPECT_EQ(j["version"], kProgramVersion);
+
+  // A file gone meanwhile gets the whole set again.
+  fs::remove(File());
+  ASSERT_EQ(SyncSettings(false, second, secondCatalogue, Store(), nullptr, &secondStart),
+            SettingsResult::Saved);
+  EXPECT_EQ(Stored()["Null Level 1"], "1.");
+  EXPECT_EQ(Stored()["Вес sel1"], 5);
+}
+
 TEST_F(SettingsStoreTest, FailedExitWriteLeavesTheOldFile) {
   Settings s;
   Catalogue c = Catalogue::BuiltIn();
@@ -503,19 +549,24 @@ TEST_F(SettingsStoreTest, FailedExitWriteLeavesTheOldFile) {
   testing::SetWriteFaultHook([](testing::WriteStep step, std::uint64_t written) {
     return step == testing::WriteStep::Write && written > 100;
   });
-  EXPECT_EQ(Exit(s, c), SettingsResult::Saved);  // writes are silent
+  int error = 0;
+  EXPECT_EQ(SyncSettings(false, s, c, Store(), nullptr, nullptr, &error), SettingsResult::WriteFailed);
   testing::SetWriteFaultHook({});
+  EXPECT_EQ(error, ENOSPC);
   EXPECT_EQ(ReadBytes(File()), before);
-  EXPECT_EQ(testing_support::CountEntries(File().parent_path()), 1);
+  EXPECT_EQ(testing_support::CountEntries(File().parent_path()), 1) << "no temporary or lock file is left";
+  const std::string message = WriteFailedSettingsMessage(File(), error);
+  EXPECT_NE(message.find(File().string()), std::string::npos);
+  EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos);
 }
 
-TEST_F(SettingsStoreTest, NoUsableConfigFolderEndsAsCreatedWithNothingStored) {
+TEST_F(SettingsStoreTest, NoUsableConfigFolderEndsAsCreatedAndTheExitSaysItStoredNothing) {
   const ScopedEnv config("XDG_CONFIG_HOME", (home_.root() / "a-file").string());
   WriteBytes(home_.root() / "a-file", "x");
   Settings s;
   Catalogue c = Catalogue::BuiltIn();
   EXPECT_EQ(Start(s, c), SettingsResult::Created);
-  EXPECT_EQ(Exit(s, c), SettingsResult::Saved);
+  EXPECT_EQ(Exit(s, c), SettingsResult::WriteFailed);
   EXPECT_EQ(ReadBytes(home_.root() / "a-file"), "x");
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <optional>
 
 #include "fakes.h"
+#include "settings/atomic_file.h"
 #include "settings/settings_store.h"
 #include "ui/measure_app.h"
 
@@ -99,11 +101,15 @@ TEST_F(AppTest, PlainRunWritesEverySettingAtExitAndReadsItBack) {
   EXPECT_EQ(shownText, "7");  // shown again, unconverted
 }
 
-TEST_F(AppTest, NoregWithMoreTextSkipsLoadingButSaves) {
+TEST_F(AppTest, NoregAnywhereNeitherLoadsNorSaves) {
   ASSERT_EQ(Run({}, "7"), 0);
-  EXPECT_EQ(Run({"/noreg", "x"}, "8"), 0);
-  EXPECT_EQ(shownText, "");  // not loaded
-  EXPECT_EQ(Stored()["String 1"], "8");
+  for (const QStringList& arguments : {QStringList{"/noreg", "x"}, QStringList{"x", "/noreg"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    shownText = "?";
+    EXPECT_EQ(Run(arguments, "8"), 0);
+    EXPECT_EQ(shownText, "");  // not loaded
+    EXPECT_EQ(Stored()["String 1"], "7") << "the user's settings stay";
+  }
 }
 
 TEST_F(AppTest, NoregAloneNeitherLoadsNorSaves) {
@@ -408,6 +414,60 @@ TEST_F(AppTest, AReadOnlyFileAtASessionsEndIsSaidWithoutABox) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(messages.empty()) << messages.front();
   EXPECT_EQ(Stored()["String 1"], "7");
+}
+
+TEST_F(AppTest, AFailedWriteAtExitIsSaidAndTheExitStatusSaysSo) {
+  ASSERT_EQ(Run({}, "7"), 0);
+  const std::string before = [&] {
+    std::ifstream in(File());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  struct Case {
+    const char* how;
+    std::function<void(CMeasureDlg&)> end;
+    bool box;
+  };
+  const Case cases[] = {
+      {"the close box", [](CMeasureDlg& w) { w.close(); }, true},
+      {"a session's end",
+       [](CMeasureDlg& w) {
+         bool finished = false;
+         QObject::connect(&w, &QDialog::finished, [&] { finished = true; });
+         ::raise(SIGTERM);
+         WaitFor([&] { return finished; });
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    messages.clear();
+    // The disk fills up as the new file is written.
+    SetWriteFaultHook(
+        [](WriteStep step, std::uint64_t written) { return step == WriteStep::Write && written > 10; });
+    ::testing::internal::CaptureStderr();
+    const int status = RunWith({}, [&c](CMeasureDlg& w) {
+      w.upperValue()->setText(QStringLiteral("8"));
+      c.end(w);
+    });
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    SetWriteFaultHook({});
+    EXPECT_EQ(status, 1);
+    const std::string text = WriteFailedSettingsMessage(File(), ENOSPC);
+    if (c.box) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0], "Дорват|" + text);
+      EXPECT_EQ(errors, "");
+    } else {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(errors, "measure: " + text + "\n");
+    }
+    std::ifstream in(File());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before) << "the old file stays";
+    EXPECT_EQ(
+        QDir(config.path() + QStringLiteral("/Tarvel")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList{QStringLiteral("Dorvat 5.1.json")})
+        << "no temporary file is left";
+  }
 }
 
 TEST_F(AppTest, AnEndAskedDuringAStartMessageOpensNoWindowAndWrites) {
