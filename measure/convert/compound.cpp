@@ -61,7 +61,7 @@ double SecondsOfDecimal(int q) {
 
 }  // namespace
 
-double ToDegreesMinutes(double x, double c, double k, int digits) {
+double ToDegreesMinutes(double x, double k, double c, int digits) {
   const double t = std::fabs(x) * c * k;  // degrees or hours; the form has no sign
   // Beyond the range of seconds there are only whole degrees (or hours).
   if (!std::isfinite(t * 3600.0)) return t;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "convert/converter.h"
+#include "convert/limits.h"
 #include "text/utf8.h"
 
 namespace measure {
@@ -31,7 +31,7 @@ struct Evaluation {
 
 double ScaledCompound(double x, double kS, double kT, double c, int digits, WarningState& warning) {
   if (kS != 0.0 && kT != 0.0) return kS * x / kT;
-  if (kS != 0.0) return ToDegreesMinutes(x, c, kS, digits);
+  if (kS != 0.0) return ToDegreesMinutes(x, kS, c, digits);
   if (kT != 0.0) return FromDegreesMinutes(x, kT, c, warning);
   return x;
 }

@@ -50,7 +50,7 @@ CompoundForm SmallUnitsFormOf(const MeasureEntry& measure);
 double FloorTolerant(double v);
 // The D.MMSSs form rounds in minutes and seconds to what `digits` significant
 // digits show, so that its text never reads 60 minutes or seconds.
-double ToDegreesMinutes(double x, double c, double k, int digits);
+double ToDegreesMinutes(double x, double k, double c, int digits);
 double FromDegreesMinutes(double x, double k, double c, WarningState& warning);
 double ToCompound(double x, double k, CompoundForm form, double p);
 double FromCompound(double x, double k, CompoundForm form, double p, WarningState& warning);

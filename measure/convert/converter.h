@@ -14,16 +14,9 @@
 
 #include "catalogue/catalogue.h"
 #include "convert/convert.h"
+#include "convert/limits.h"
 
 namespace measure {
-
-// How much of the source field a conversion reads, in characters.
-inline constexpr std::size_t kSourceReadLimit = 59;
-// The typing limit of a value field, in characters; the settings keep as
-// much of each field's text.
-inline constexpr std::size_t kValueInputLimit = 17;
-// The typing limit in the packed degrees and hours forms.
-inline constexpr std::size_t kCompoundInputLimit = 11;
 
 // The form a value of `measure` is typed and shown in: the degrees and hours
 // forms are the factorless measures of "Угол" and "Время", feet and inches

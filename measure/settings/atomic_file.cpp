@@ -27,13 +27,13 @@ namespace {
 
 constexpr std::size_t kChunk = 4096;
 
-testing::WriteFaultHook& FaultHook() {
-  static testing::WriteFaultHook hook;
+test::WriteFaultHook& FaultHook() {
+  static test::WriteFaultHook hook;
   return hook;
 }
 
-bool Fault(testing::WriteStep step, std::uint64_t written) {
-  const testing::WriteFaultHook& hook = FaultHook();
+bool Fault(test::WriteStep step, std::uint64_t written) {
+  const test::WriteFaultHook& hook = FaultHook();
   return hook && hook(step, written);
 }
 
@@ -65,9 +65,9 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-namespace testing {
+namespace test {
 void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
-}  // namespace testing
+}  // namespace test
 
 namespace {
 
@@ -136,7 +136,7 @@ FileLock::~FileLock() {
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, unsigned newFileMode)
     : target_(Resolved(target)) {
-  if (Fault(testing::WriteStep::CreateTemp, 0)) {
+  if (Fault(test::WriteStep::CreateTemp, 0)) {
     failed_ = true;
     error_ = EIO;
     return;
@@ -175,7 +175,7 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
   // Under a test's fault hook, byte by byte, so that it can stop at any byte.
   const std::size_t chunk = FaultHook() ? 1 : kChunk;
   while (!bytes.empty()) {
-    if (Fault(testing::WriteStep::Write, written_)) {
+    if (Fault(test::WriteStep::Write, written_)) {
       failed_ = true;
       error_ = ENOSPC;
       return false;
@@ -217,10 +217,10 @@ bool AtomicFileWriter::Commit(bool replace) {
     return false;
   };
   const bool synced =
-      Fault(testing::WriteStep::Sync, written_) ? failed(EIO) : ::fsync(fd_) == 0 || failed(errno);
+      Fault(test::WriteStep::Sync, written_) ? failed(EIO) : ::fsync(fd_) == 0 || failed(errno);
   const bool closed = ::close(fd_) == 0 || failed(errno);
   fd_ = -1;
-  if (!synced || !closed || (Fault(testing::WriteStep::Rename, written_) && !failed(EIO)) ||
+  if (!synced || !closed || (Fault(test::WriteStep::Rename, written_) && !failed(EIO)) ||
       !((replace ? ::rename(temp_.c_str(), target_.c_str()) == 0 : RenameNoReplace(temp_, target_)) ||
         failed(errno))) {
     failed_ = true;
@@ -310,7 +310,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
 
 std::filesystem::path KeepAside(const std::filesystem::path& file, bool move) {
   namespace fs = std::filesystem;
-  if (Fault(testing::WriteStep::KeepAside, 0)) return {};
+  if (Fault(test::WriteStep::KeepAside, 0)) return {};
   const std::string base = file.filename().string() + "." + TimeStamp();
   for (int n = 1; n < 100; ++n) {
     fs::path aside = file;

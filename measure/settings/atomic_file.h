@@ -88,7 +88,7 @@ std::vector<std::filesystem::path> KeptAsideCopies(const std::filesystem::path& 
 // all (what the user set with chmod a-w), or none for us.
 bool IsReadOnlyFile(const std::filesystem::path& file);
 
-namespace testing {
+namespace test {
 
 // The steps of a replacement, for tests that make one of them fail; KeepAside
 // is the copy of a damaged file.
@@ -99,5 +99,5 @@ enum class WriteStep { CreateTemp, Write, Sync, Rename, KeepAside };
 using WriteFaultHook = std::function<bool(WriteStep step, std::uint64_t writtenSoFar)>;
 void SetWriteFaultHook(WriteFaultHook hook);
 
-}  // namespace testing
+}  // namespace test
 }  // namespace measure

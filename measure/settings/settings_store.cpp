@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "convert/convert.h"
-#include "launch/launch.h"
 #include "settings/atomic_file.h"
 #include "settings/settings_values.h"
 #include "text/utf8.h"
@@ -366,7 +365,7 @@ SettingsResult SaveSettings(const Settings& settings, const Catalogue& catalogue
 
 SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,
                             const SettingsStore& store, std::filesystem::path* keptAside,
-                            StartingValues* start, int* writeError) {
+                            StartingValues* start, int* writeError, const CalculatorFinder& findCalculator) {
   store.EnsureMakerFolder();
   if (!atStartup) return SaveSettings(settings, catalogue, store, start, writeError);
 
@@ -380,7 +379,7 @@ SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catal
     if (!aside.empty()) key.reset();
   }
   if (!key) {
-    settings.calcPath = launch::LocateStandardCalculator(kLongPathLimit);
+    if (findCalculator) settings.calcPath = findCalculator();
     if (std::optional<SettingsKey> created = store.CreateKey()) {
       WriteSettings(*created, settings, catalogue);
       created->Close();

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -129,10 +130,14 @@ struct StartingValues {
 // given, gets the values found. Exit (false): write back, under the file's
 // FileLock, every value (no start given) or those that changed since start;
 // not at all when the file is read-only (ReadOnly). A write that fails is
-// WriteFailed, the old file left as it was and writeError set.
+// WriteFailed, the old file left as it was and writeError set. New settings
+// take the calculator findCalculator finds: the caller searches, so that the
+// store knows nothing of PATH.
+using CalculatorFinder = std::function<std::string()>;
 SettingsResult SyncSettings(bool atStartup, Settings& settings, Catalogue& catalogue,
                             const SettingsStore& store, std::filesystem::path* keptAside = nullptr,
-                            StartingValues* start = nullptr, int* writeError = nullptr);
+                            StartingValues* start = nullptr, int* writeError = nullptr,
+                            const CalculatorFinder& findCalculator = {});
 
 // What the window tells the user about a damaged file kept aside, and about
 // a read-only file not written at exit; caption "Дорват".

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "convert/converter.h"
+#include "convert/limits.h"
 #include "settings/settings.h"
 
 namespace measure {

@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "launch/launch.h"
 #include "query/query.h"
 #include "settings/atomic_file.h"
 #include "settings/configurations.h"
 #include "settings/settings_store.h"
+#include "settings/settings_values.h"
 #include "ui/quit_requests.h"
 
 namespace measure {
@@ -262,7 +264,9 @@ int CMeasureApp::Run(const QStringList& arguments) {
   }
   if (!noLoad) {
     std::filesystem::path keptAside;
-    switch (SyncSettings(true, settings_, catalogue_, store, &keptAside, &startingValues_)) {
+    const auto findCalculator = [] { return launch::LocateStandardCalculator(kLongPathLimit); };
+    switch (SyncSettings(true, settings_, catalogue_, store, &keptAside, &startingValues_, nullptr,
+                         findCalculator)) {
       case SettingsResult::NewerVersion:
         hooks_.prompts->Message(nullptr, "Дорват",
                                 "Обнаружена более поздняя версия программы\nЕё и пользуйте...");

@@ -392,8 +392,8 @@ TEST_F(BearingFormTest, EveryControlHasANameForScreenReaders) {
   for (int mode : {1, 0}) {
     if (mode == 0) switchToAzimuth();
     SCOPED_TRACE(mode);
-    EXPECT_GE(testing_support::FocusableControls(&form_), mode == 1 ? 7 : 9);
-    EXPECT_EQ(testing_support::UnnamedControls(&form_), QStringList());
+    EXPECT_GE(measure::test::FocusableControls(&form_), mode == 1 ? 7 : 9);
+    EXPECT_EQ(measure::test::UnnamedControls(&form_), QStringList());
   }
   // The names follow the labels beside the fields in each mode.
   EXPECT_EQ(edit(1)->accessibleName(), "Координаты: север или юг");

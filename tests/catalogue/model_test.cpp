@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue.h"
+#include "test_catalogue.h"
 
 namespace measure {
 namespace {
 
 MeasureEntry Row(const char* name, const char* systems) {
-  MeasureEntry m;
-  m.name = name;
-  m.systems = systems;
-  m.factor = 1;
-  return m;
+  return test::Measure(name, " ", " ", " ", systems, 1);
 }
 
 // Two quantities over three systems; small enough to reason about by hand.
@@ -20,13 +17,9 @@ Catalogue Small() {
   Catalogue c;
   c.systems = {SystemEntry{"США", 'A', true, true, ""}, SystemEntry{"Общепринятые", 'O', true, true, ""},
                SystemEntry{"СИ", 'S', true, true, ""}};
-  QuantityEntry length;
-  length.name = "Длина";
-  length.measures = {Row("фут", "A"), Row("ярд", "AO"), Row("метр", "S"), Row("мили", "O")};
-  QuantityEntry volume;
-  volume.name = "Объем";
-  volume.measures = {Row("литр", "O"), Row("галлон", "A")};
-  c.quantities = {length, volume};
+  c.quantities = {
+      test::Quantity("Длина", {Row("фут", "A"), Row("ярд", "AO"), Row("метр", "S"), Row("мили", "O")}),
+      test::Quantity("Объем", {Row("литр", "O"), Row("галлон", "A")})};
   c.RecomputeSiIndexes();
   return c;
 }

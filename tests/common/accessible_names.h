@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace testing_support {
+namespace measure::test {
 
 // The focusable, shown controls of a window whose accessible name is empty
 // or carries markup, as "objectName (class): name".
@@ -37,4 +37,4 @@ inline int FocusableControls(QWidget* window) {
   return n;
 }
 
-}  // namespace testing_support
+}  // namespace measure::test

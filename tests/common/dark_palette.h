@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QPalette>
 
-namespace testing_support {
+namespace measure::test {
 
 inline QPalette DarkPalette() {
   QPalette p;
@@ -35,4 +35,4 @@ inline QPalette DarkPalette() {
   return p;
 }
 
-}  // namespace testing_support
+}  // namespace measure::test

@@ -12,7 +12,7 @@
 
 #include "ui/platform.h"
 
-namespace measure::testing {
+namespace measure::test {
 
 class FakeTray : public ui::TrayIcon {
  public:
@@ -173,4 +173,4 @@ class FakePrompts : public ui::Prompts {
   }
 };
 
-}  // namespace measure::testing
+}  // namespace measure::test

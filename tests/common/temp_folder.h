@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-namespace measure::testing_support {
+namespace measure::test {
 
 class TempFolder {
  public:
@@ -92,4 +92,4 @@ inline int CountEntries(const std::filesystem::path& folder) {
   return n;
 }
 
-}  // namespace measure::testing_support
+}  // namespace measure::test

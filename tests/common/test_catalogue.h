@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small catalogue for the dialog tests: its texts do not depend on the
-// built-in data, which is still being filled.
+// The tests' catalogue builder: measure and quantity records, and a small
+// catalogue whose texts do not depend on the built-in data.
 #pragma once
+
+#include <vector>
 
 #include "catalogue/catalogue.h"
 
@@ -20,11 +22,24 @@ inline MeasureEntry Measure(const char* name, const char* abbr, const char* intl
   return m;
 }
 
-inline QuantityEntry Quantity(const char* name, const char* siUnit, std::vector<MeasureEntry> measures) {
+// A measure of system O, as the engine's tests need it: its factor, offset
+// and prefix flag.
+inline MeasureEntry Row(const char* name, double factor, double offset = 0.0, int prefixable = 0) {
+  MeasureEntry m;
+  m.name = name;
+  m.systems = "O";
+  m.factor = factor;
+  m.offset = offset;
+  m.prefixable = prefixable;
+  return m;
+}
+
+inline QuantityEntry Quantity(const char* name, std::vector<MeasureEntry> measures,
+                              const char* kind = "simple", const char* siUnit = " ") {
   QuantityEntry q;
   q.name = name;
-  q.kindText = "simple";
-  q.kind = ConversionKind::Simple;
+  q.kindText = kind;
+  q.kind = KindFromText(kind);
   q.siUnit = siUnit;
   q.measures = std::move(measures);
   return q;
@@ -40,25 +55,28 @@ inline Catalogue SmallCatalogue() {
       SystemEntry{"Великобритания", 'U', true, true, ""},
   };
   c.quantities.push_back(
-      Quantity("Вес", "кг",
+      Quantity("Вес",
                {
                    Measure("фунт", "lb", "pound", "lb", "UA", 0.45359237),
                    Measure("килограмм", "кг", "kilogram", "kg", "S", 1.0, "Масса эталона."),
                    Measure("грамм", "г", "gram", "g", "SO", 0.001),
                    Measure("карат", " ", "Carat", "ct", "O", 0.0002),
-               }));
-  c.quantities.push_back(Quantity("Длина", "м",
+               },
+               "simple", "кг"));
+  c.quantities.push_back(Quantity("Длина",
                                   {
                                       Measure("фут", "фут", "foot", "ft", "UA", 0.3048),
                                       Measure("метр", "м", "metre", "m", "S", 1.0),
                                       Measure("ёрд", " ", "Yard", "Yd", "U", 0.9144),
                                       Measure("аршин", " ", " ", " ", "O", 0.7112),
-                                  }));
-  c.quantities.push_back(Quantity("Давление", "Па",
+                                  },
+                                  "simple", "м"));
+  c.quantities.push_back(Quantity("Давление",
                                   {
                                       Measure("паскаль", "Па", "pascal", "Pa", "S", 1.0),
                                       Measure("атмосфера", "атм", "atmosphere", "atm", "O", 101325.0),
-                                  }));
+                                  },
+                                  "simple", "Па"));
   c.RecomputeSiIndexes();
   return c;
 }

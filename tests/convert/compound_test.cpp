@@ -12,7 +12,7 @@
 namespace measure {
 namespace {
 
-using testing::EngineFixture;
+using test::EngineFixture;
 
 TEST(FloorTolerantTest, AbsorbsRepresentationErrors) {
   EXPECT_EQ(FloorTolerant(2.9999999999999996), 3);

@@ -14,7 +14,7 @@
 namespace measure {
 namespace {
 
-using testing::EngineFixture;
+using test::EngineFixture;
 
 // One conversion as the window runs it, prefixes chosen by the caller.
 struct Case {

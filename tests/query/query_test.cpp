@@ -75,7 +75,7 @@ TEST_F(QueryTest, TextsThatAreNoConversionOfferNothing) {
 }
 
 TEST_F(QueryTest, TheUsersLastLowerMeasureComesRightAfterTheSiMeasure) {
-  testing_support::TempFolder home;
+  measure::test::TempFolder home;
   std::filesystem::create_directories(home.path() / "Tarvel");
   // "Длина sel2" is a position in the usable list; 3 is the fourth measure of Длина.
   const Catalogue& cat = *catalogue_;

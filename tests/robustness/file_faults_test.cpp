@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "launch/launch.h"
 #include "settings/atomic_file.h"
 #include "settings/configurations.h"
 #include "settings/settings_store.h"
@@ -21,12 +22,12 @@ namespace measure {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::WriteStep;
-using testing_support::CountEntries;
-using testing_support::PrivateHome;
-using testing_support::ReadBytes;
-using testing_support::ScopedEnv;
-using testing_support::WriteBytes;
+using measure::test::CountEntries;
+using measure::test::PrivateHome;
+using measure::test::ReadBytes;
+using measure::test::ScopedEnv;
+using measure::test::WriteBytes;
+using test::WriteStep;
 
 // One fault: a step of the replacement, and for writes the byte it stops at.
 struct Fault {
@@ -46,13 +47,13 @@ std::string Describe(const Fault& f) {
 class FaultInjection {
  public:
   explicit FaultInjection(const Fault& f) {
-    testing::SetWriteFaultHook([this, f](WriteStep step, std::uint64_t written) {
+    test::SetWriteFaultHook([this, f](WriteStep step, std::uint64_t written) {
       if (fired_ || step != f.step || (step == WriteStep::Write && written != f.atByte)) return false;
       fired_ = true;
       return true;
     });
   }
-  ~FaultInjection() { testing::SetWriteFaultHook({}); }
+  ~FaultInjection() { test::SetWriteFaultHook({}); }
   FaultInjection(const FaultInjection&) = delete;
   FaultInjection& operator=(const FaultInjection&) = delete;
   bool fired() const { return fired_; }
@@ -80,7 +81,7 @@ class ConfigurationsFaultTest : public ::testing::Test {
       ASSERT_TRUE(AppendRecord(File(), Record(name)).ok());
     before_ = ReadBytes(File());
   }
-  void TearDown() override { testing::SetWriteFaultHook({}); }
+  void TearDown() override { test::SetWriteFaultHook({}); }
 
   static ConfigurationRecord Record(const std::string& name) {
     ConfigurationRecord r;
@@ -161,12 +162,16 @@ TEST_F(ConfigurationsFaultTest, CreatingFailingAtAnyStepLeavesNothing) {
 class SettingsFaultTest : public ::testing::Test {
  protected:
   SettingsFaultTest() : path_("PATH", "") { std::setlocale(LC_ALL, "C"); }
-  void TearDown() override { testing::SetWriteFaultHook({}); }
+  void TearDown() override { test::SetWriteFaultHook({}); }
 
   SettingsStore Store() const { return SettingsStore::ForUser(); }
   fs::path File() const { return Store().ProductFile(); }
   fs::path Folder() const { return Store().MakerFolder(); }
-  SettingsResult Start(Settings& s, Catalogue& c) { return SyncSettings(true, s, c, Store()); }
+  // The calculator search the application hands the store.
+  static std::string FindCalculator() { return launch::LocateStandardCalculator(kLongPathLimit); }
+  SettingsResult Start(Settings& s, Catalogue& c) {
+    return SyncSettings(true, s, c, Store(), nullptr, nullptr, nullptr, FindCalculator);
+  }
   SettingsResult Exit(Settings& s, Catalogue& c) { return SyncSettings(false, s, c, Store()); }
 
   // A stored state that differs from the defaults.

@@ -50,7 +50,7 @@ class WindowFaultsTest : public ::testing::Test {
     window->OnSelchangeLowerMeasure();
   }
   void TearDown() override {
-    testing::SetWriteFaultHook({});
+    test::SetWriteFaultHook({});
     window.reset();
     EXPECT_TRUE(names.empty()) << names.size() << " name prompts expected but not shown";
   }
@@ -98,15 +98,15 @@ TEST_F(WindowFaultsTest, FailedSaveIsReportedAndTheFileAndWindowCarryOn) {
   ASSERT_TRUE(messages.empty());
   const std::string before = ReadBytes(settings.savPath);
 
-  const testing::WriteStep steps[] = {testing::WriteStep::CreateTemp, testing::WriteStep::Write,
-                                      testing::WriteStep::Sync, testing::WriteStep::Rename};
-  for (const testing::WriteStep failing : steps) {
+  const test::WriteStep steps[] = {test::WriteStep::CreateTemp, test::WriteStep::Write, test::WriteStep::Sync,
+                                   test::WriteStep::Rename};
+  for (const test::WriteStep failing : steps) {
     messages.clear();
-    testing::SetWriteFaultHook([failing](testing::WriteStep step, std::uint64_t written) {
-      return step == failing && (step != testing::WriteStep::Write || written == 20);
+    test::SetWriteFaultHook([failing](test::WriteStep step, std::uint64_t written) {
+      return step == failing && (step != test::WriteStep::Write || written == 20);
     });
     Save("Вторая");
-    testing::SetWriteFaultHook({});
+    test::SetWriteFaultHook({});
     ASSERT_EQ(messages.size(), 1u) << static_cast<int>(failing);
     EXPECT_EQ(messages[0], "Ошибка: Не удаётся записать файл конфигураций\n" + settings.savPath +
                                "\nФайл оставлен без изменений.");

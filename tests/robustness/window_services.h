@@ -15,16 +15,16 @@
 
 namespace measure::robustness {
 
-using testing::QueuedClipboard;
+using test::QueuedClipboard;
 
 inline CMeasureDlg::Services FakeServices(
     std::unique_ptr<ui::Clipboard> clipboard, std::function<int(QDialog&)> runDialog,
     std::function<void(const std::string& caption, const std::string& text)> onMessage = {}) {
   CMeasureDlg::Services s;
-  s.tray = std::make_unique<testing::FakeTray>();
+  s.tray = std::make_unique<test::FakeTray>();
   s.clipboard = std::move(clipboard);
-  s.starter = std::make_unique<testing::FakeStarter>();
-  auto prompts = std::make_shared<testing::FakePrompts>();
+  s.starter = std::make_unique<test::FakeStarter>();
+  auto prompts = std::make_shared<test::FakePrompts>();
   prompts->onRun = std::move(runDialog);
   prompts->onMessage = std::move(onMessage);
   s.prompts = std::move(prompts);

@@ -435,7 +435,7 @@ TEST_F(ProviderTest, TheUsersLastLowerMeasureIsOfferedSecond) {
 TEST_F(ProviderTest, ActivatingAResultShowsItInTheRunningConverter) {
   Catalogue catalogue = Catalogue::BuiltIn();
   Settings settings;
-  measure::testing::Window w(catalogue, settings);
+  measure::test::Window w(catalogue, settings);
   std::string searchFilter;
   w.onDialog = [&](QDialog& d) {
     if (auto* filter = d.findChild<QLineEdit*>(QStringLiteral("IDC_SEARCH_FILTER"))) {

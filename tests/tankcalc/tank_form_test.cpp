@@ -88,15 +88,15 @@ TEST_F(TankFormTest, EveryControlHasANameForScreenReaders) {
   for (int page : {0, 1}) {
     SCOPED_TRACE(page);
     showPage(page);
-    EXPECT_GE(testing_support::FocusableControls(&form_), 7);
-    EXPECT_EQ(testing_support::UnnamedControls(&form_), QStringList());
+    EXPECT_GE(measure::test::FocusableControls(&form_), 7);
+    EXPECT_EQ(measure::test::UnnamedControls(&form_), QStringList());
   }
   EXPECT_EQ(edit(3)->accessibleName(), "Объем цистерны, м³");
   EXPECT_EQ(edit(9)->accessibleName(), "Объем жидкости в цистерне, м³");
   form_.findChild<QPushButton*>("Button3")->click();
   ASSERT_TRUE(form_.aboutBox()->isVisible());
-  EXPECT_GE(testing_support::FocusableControls(form_.aboutBox()), 1);
-  EXPECT_EQ(testing_support::UnnamedControls(form_.aboutBox()), QStringList());
+  EXPECT_GE(measure::test::FocusableControls(form_.aboutBox()), 1);
+  EXPECT_EQ(measure::test::UnnamedControls(form_.aboutBox()), QStringList());
 }
 
 TEST_F(TankFormTest, ResultFieldsAreReadOnlyGreyAndOutOfTheTabOrder) {

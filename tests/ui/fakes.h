@@ -14,7 +14,7 @@
 #include "platform_fakes.h"
 #include "ui/measure_dlg.h"
 
-namespace measure::testing {
+namespace measure::test {
 
 // Desktop services made of fakes, for an application run in a test.
 inline CMeasureDlg::Services FakeServices(bool trayAvailable = false) {
@@ -72,4 +72,4 @@ inline void WaitFor(const std::function<bool()>& done, int ms = 3000) {
   while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-}  // namespace measure::testing
+}  // namespace measure::test

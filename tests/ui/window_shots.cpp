@@ -57,22 +57,22 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[2]);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("dark"))
-    QApplication::setPalette(testing_support::DarkPalette());
+    QApplication::setPalette(measure::test::DarkPalette());
 
   measure::Catalogue catalogue = measure::Catalogue::BuiltIn();
   catalogue.AppendPrefixList();
   measure::Settings settings;
   settings.prefix1 = settings.prefix2 = measure::kNoPrefix;
   settings.signDigits = 10;
-  measure::testing::FakeStarter starter;
-  measure::testing::FakePrompts prompts;
+  measure::test::FakeStarter starter;
+  measure::test::FakePrompts prompts;
   std::unique_ptr<QWidget> w;
   std::function<void()> after;  // run once the window is shown
 
   if (which.startsWith(QStringLiteral("main")) || which == "search") {
     measure::CMeasureDlg::Services services;
     if (which == "search") {
-      auto shots = std::make_shared<measure::testing::FakePrompts>();
+      auto shots = std::make_shared<measure::test::FakePrompts>();
       shots->onRun = [](QDialog& d) {
         d.show();
         QTimer::singleShot(900, [&d] {

@@ -25,7 +25,7 @@ struct DialogCase {
 };
 
 TEST(DialogsForScreenReaders, EveryFocusableControlIsNamed) {
-  testing::FakePrompts prompts;
+  test::FakePrompts prompts;
   Catalogue catalogue = test::SmallCatalogue();
   catalogue.BeginPendingEdit();
   catalogue.BeginPendingSystems();
@@ -57,8 +57,8 @@ TEST(DialogsForScreenReaders, EveryFocusableControlIsNamed) {
     SCOPED_TRACE(info.name);
     std::unique_ptr<QWidget> dialog = make();
     dialog->show();
-    EXPECT_GE(testing_support::FocusableControls(dialog.get()), info.focusable);
-    EXPECT_EQ(testing_support::UnnamedControls(dialog.get()).join("; ").toStdString(), "");
+    EXPECT_GE(measure::test::FocusableControls(dialog.get()), info.focusable);
+    EXPECT_EQ(measure::test::UnnamedControls(dialog.get()).join("; ").toStdString(), "");
   }
   // The labels before the lists and fields name them.
   CDatabaseDlg database(catalogue, true, prompts);

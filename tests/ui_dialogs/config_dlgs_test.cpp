@@ -54,7 +54,7 @@ class ConfigDeleteDlgTest : public ::testing::Test {
 
   QTemporaryDir dir;
   std::filesystem::path file;
-  testing::FakePrompts prompts;
+  test::FakePrompts prompts;
 };
 
 TEST_F(ConfigDeleteDlgTest, RemovesTheSelectedRecord) {

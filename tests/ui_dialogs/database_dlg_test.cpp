@@ -40,7 +40,7 @@ class DatabaseDlgTest : public ::testing::Test {
   }
 
   Catalogue catalogue = test::SmallCatalogue();
-  testing::FakePrompts prompts;
+  test::FakePrompts prompts;
 };
 
 TEST_F(DatabaseDlgTest, ListsSortedWithCountsAndChecks) {

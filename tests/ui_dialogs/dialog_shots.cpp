@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("dark")) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(testing_support::DarkPalette());
+    QApplication::setPalette(measure::test::DarkPalette());
   }
   const QString which = argc > 1 ? argv[1] : "";
   const QString out = argc > 2 ? argv[2] : "";
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   c.BeginPendingEdit();
   Settings s;
   std::string last = "Вода при 20 °C";
-  testing::FakePrompts prompts;
+  test::FakePrompts prompts;
   std::unique_ptr<QWidget> w;
   if (argc < 3) {
     std::fprintf(stderr, "usage: ui_dialogs_shots DIALOG FILE.png [dark]\n");

@@ -71,7 +71,7 @@ QStringList LatinButtons(QWidget& dialog) {
 TEST_P(RussianButtons, ButtonsOfTheConvertersDialogs) {
   const russian::RussianQtTexts texts(Folder());
   // No box may wait for an answer here.
-  testing::FakePrompts prompts;
+  test::FakePrompts prompts;
   Catalogue catalogue = test::SmallCatalogue();
   catalogue.BeginPendingEdit();
   Settings settings;

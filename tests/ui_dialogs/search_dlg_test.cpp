@@ -39,7 +39,7 @@ class SearchDlgTest : public ::testing::Test {
   }
 
   Catalogue catalogue = test::SmallCatalogue();
-  testing::FakePrompts prompts;
+  test::FakePrompts prompts;
   Settings settings;
 };
 

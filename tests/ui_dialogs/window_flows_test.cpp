@@ -55,11 +55,11 @@ class WindowFlowsTest : public ::testing::Test {
     settings.savPath = Path("Measure.csf");
     settings.toTray = false;
     CMeasureDlg::Services services;
-    services.tray = std::make_unique<testing::FakeTray>();
-    services.clipboard = std::make_unique<testing::FakeClipboard>();
-    services.starter = std::make_unique<testing::FakeStarter>();
+    services.tray = std::make_unique<test::FakeTray>();
+    services.clipboard = std::make_unique<test::FakeClipboard>();
+    services.starter = std::make_unique<test::FakeStarter>();
     services.beep = [] {};
-    auto fakePrompts = std::make_shared<testing::FakePrompts>();
+    auto fakePrompts = std::make_shared<test::FakePrompts>();
     prompts = fakePrompts.get();
     prompts->onRun = [this](QDialog& d) { return Answer_(d); };
     // A message takes its turn in the script as the box it would be.
@@ -140,7 +140,7 @@ class WindowFlowsTest : public ::testing::Test {
   Catalogue catalogue = test::SmallCatalogue();
   Settings settings;
   std::unique_ptr<CMeasureDlg> window;
-  testing::FakePrompts* prompts = nullptr;
+  test::FakePrompts* prompts = nullptr;
   std::deque<Answer> script;
   QStringList messages;
 };

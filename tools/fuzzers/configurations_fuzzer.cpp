@@ -49,7 +49,7 @@ void CheckNoLeftovers() {
 
 struct FaultPlan {
   bool active = false;
-  testing::WriteStep step = testing::WriteStep::CreateTemp;
+  test::WriteStep step = test::WriteStep::CreateTemp;
   std::uint64_t at = 0;
   bool fired = false;
 };
@@ -60,14 +60,14 @@ template <typename Change>
 ConfigStatus RunChange(FaultPlan& plan, const std::string& before, Change change) {
   plan.fired = false;
   if (plan.active) {
-    testing::SetWriteFaultHook([&plan](testing::WriteStep step, std::uint64_t written) {
-      if (step != plan.step || (step == testing::WriteStep::Write && written != plan.at)) return false;
+    test::SetWriteFaultHook([&plan](test::WriteStep step, std::uint64_t written) {
+      if (step != plan.step || (step == test::WriteStep::Write && written != plan.at)) return false;
       plan.fired = true;
       return true;
     });
   }
   const ConfigStatus status = change();
-  testing::SetWriteFaultHook({});
+  test::SetWriteFaultHook({});
   if (plan.fired) Check(!status.ok() && status.fault == ConfigFault::CannotWrite);
   if (!status.ok()) Check(Get() == before);
   Check(status.ok() == status.message.empty());
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FaultPlan plan;
   if (data[1] >= 128) {
     plan.active = true;
-    plan.step = static_cast<testing::WriteStep>((data[1] >> 5) & 3);
+    plan.step = static_cast<test::WriteStep>((data[1] >> 5) & 3);
     plan.at = (data[1] & 31u) * 7u;
   }
   const std::string bytes(reinterpret_cast<const char*>(data + 2), size - 2);

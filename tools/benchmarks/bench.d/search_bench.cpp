@@ -57,7 +57,7 @@ BENCHMARK(BM_SearchRowsWholeCatalogue)->Unit(benchmark::kMillisecond);
 void BM_SearchDialogRefillPainted(benchmark::State& state) {
   const Catalogue catalogue = Catalogue::BuiltIn();
   Settings settings;
-  testing::FakePrompts prompts;  // the system information is never opened
+  test::FakePrompts prompts;  // the system information is never opened
   CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
   dlg.show();
   QCoreApplication::processEvents();

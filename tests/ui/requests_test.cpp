@@ -15,7 +15,7 @@
 #include "ui/dialogs/search_dlg.h"
 #include "ui/measure_app.h"
 
-namespace measure::testing {
+namespace measure::test {
 namespace {
 
 struct Shown {
@@ -205,4 +205,4 @@ TEST(RequestWindowTest, TheWindowTakesAConversionAndOpensTheSearchWithItsWords) 
 }
 
 }  // namespace
-}  // namespace measure::testing
+}  // namespace measure::test

@@ -12,7 +12,7 @@
 #include "fakes.h"
 #include "res/resource.h"
 
-namespace measure::testing {
+namespace measure::test {
 namespace {
 
 class MainWindowTest : public ::testing::Test {
@@ -261,4 +261,4 @@ TEST_F(MainWindowTest, QuantitiesWithoutUsableMeasuresAreNotOffered) {
 }
 
 }  // namespace
-}  // namespace measure::testing
+}  // namespace measure::test

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and starting the calculator, browser and mail client.
+#include "launch/launch.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "launch/launch.h"
 #include "temp_folder.h"
 
 namespace measure::launch {
@@ -79,8 +80,8 @@ TEST(ChooseManualPath, StoredCandidateOrDefault) {
 
 TEST(StandardCalculatorTest, IsTheFirstKnownNameOnPath) {
   namespace fs = std::filesystem;
-  using testing_support::WriteBytes;
-  const testing_support::TempFolder root;
+  using measure::test::WriteBytes;
+  const measure::test::TempFolder root;
   const fs::path a = root.path() / "a";
   const fs::path b = root.path() / "b";
   fs::create_directories(a / "gnome-calculator");  // a folder, not a program
@@ -104,7 +105,7 @@ TEST(StandardCalculatorTest, IsTheFirstKnownNameOnPath) {
   const std::size_t length = (b / "kcalc").string().size();
   EXPECT_EQ(LocateStandardCalculator(b.string(), length), (b / "kcalc").string());
   EXPECT_EQ(LocateStandardCalculator(b.string(), length - 1), "");
-  const testing_support::ScopedEnv path("PATH", "relative:" + b.string() + ":/nonexistent");
+  const measure::test::ScopedEnv path("PATH", "relative:" + b.string() + ":/nonexistent");
   EXPECT_EQ(LocateStandardCalculator(499), (b / "kcalc").string());
 }
 

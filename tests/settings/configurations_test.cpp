@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/configurations.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,17 +15,16 @@
 
 #include "catalogue/catalogue.h"
 #include "settings/atomic_file.h"
-#include "settings/configurations.h"
 #include "temp_folder.h"
 
 namespace measure {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::CountEntries;
-using testing_support::PrivateHome;
-using testing_support::ReadBytes;
-using testing_support::WriteBytes;
+using measure::test::CountEntries;
+using measure::test::PrivateHome;
+using measure::test::ReadBytes;
+using measure::test::WriteBytes;
 
 // Bytes spelled out one by one, independently of the code under test.
 std::string B(std::initializer_list<int> bytes) {
@@ -86,7 +87,7 @@ std::string WideNameRecordBytes() {
 
 class ConfigurationsTest : public ::testing::Test {
  protected:
-  void TearDown() override { testing::SetWriteFaultHook({}); }
+  void TearDown() override { test::SetWriteFaultHook({}); }
   fs::path Folder() const { return home_.root() / "csf"; }
   fs::path File() const { return Folder() / "Measure.csf"; }
   void SetUp() override { fs::create_directories(Folder()); }
@@ -384,23 +385,23 @@ TEST_F(ConfigurationsTest, CorruptedBytesNeverCrashAndFailedChangesChangeNothing
 TEST_F(ConfigurationsTest, FailureAtAnyStepOfAChangeLeavesTheOldFile) {
   const std::string before = Header(2) + SmallRecordBytes() + WideNameRecordBytes();
   struct Fault {
-    testing::WriteStep step;
+    test::WriteStep step;
     std::uint64_t afterBytes;
   };
-  const Fault faults[] = {{testing::WriteStep::CreateTemp, 0}, {testing::WriteStep::Write, 0},
-                          {testing::WriteStep::Write, 8},      {testing::WriteStep::Write, 40},
-                          {testing::WriteStep::Sync, 0},       {testing::WriteStep::Rename, 0}};
+  const Fault faults[] = {{test::WriteStep::CreateTemp, 0}, {test::WriteStep::Write, 0},
+                          {test::WriteStep::Write, 8},      {test::WriteStep::Write, 40},
+                          {test::WriteStep::Sync, 0},       {test::WriteStep::Rename, 0}};
   for (const Fault& f : faults) {
     Put(before);
     // Fail the chosen step once the temporary file holds afterBytes.
-    testing::SetWriteFaultHook([f](testing::WriteStep step, std::uint64_t written) {
+    test::SetWriteFaultHook([f](test::WriteStep step, std::uint64_t written) {
       return step == f.step && written >= f.afterBytes;
     });
     const ConfigStatus appended = AppendRecord(File(), SmallRecord("A"));
     EXPECT_EQ(appended.fault, ConfigFault::CannotWrite);
     EXPECT_NE(appended.message.find(File().string()), std::string::npos);
     EXPECT_EQ(RemoveRecord(File(), 0).fault, ConfigFault::CannotWrite);
-    testing::SetWriteFaultHook({});
+    test::SetWriteFaultHook({});
     EXPECT_EQ(ReadBytes(File()), before);
     EXPECT_EQ(CountEntries(Folder()), 1) << "temporary file removed";
   }

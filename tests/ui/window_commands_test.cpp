@@ -23,7 +23,7 @@
 #include "settings/settings_values.h"
 #include "ui/small_dialogs.h"
 
-namespace measure::testing {
+namespace measure::test {
 namespace {
 
 class CommandsTest : public ::testing::Test {
@@ -431,4 +431,4 @@ TEST_F(CommandsTest, AboutBoxShowsVersionAndCountAndItsLinksOpenPrograms) {
 }
 
 }  // namespace
-}  // namespace measure::testing
+}  // namespace measure::test

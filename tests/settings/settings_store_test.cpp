@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/settings_store.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,9 +13,9 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "launch/launch.h"
 #include "settings/atomic_file.h"
 #include "settings/settings.h"
-#include "settings/settings_store.h"
 #include "temp_folder.h"
 
 namespace measure {
@@ -21,10 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-using testing_support::PrivateHome;
-using testing_support::ReadBytes;
-using testing_support::ScopedEnv;
-using testing_support::WriteBytes;
+using measure::test::PrivateHome;
+using measure::test::ReadBytes;
+using measure::test::ScopedEnv;
+using measure::test::WriteBytes;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -35,7 +37,7 @@ class SettingsStoreTest : public ::testing::Test {
     fs::create_directories(bin_);
     WriteBytes(bin_ / "galculator", "#!/bin/sh\n");
   }
-  void TearDown() override { testing::SetWriteFaultHook({}); }
+  void TearDown() override { test::SetWriteFaultHook({}); }
 
   SettingsStore Store() const { return SettingsStore::ForUser(); }
   fs::path File() const { return home_.config() / "Tarvel" / "Dorvat 5.1.json"; }
@@ -46,7 +48,11 @@ class SettingsStoreTest : public ::testing::Test {
     fs::create_directories(File().parent_path());
     WriteBytes(File(), values.dump());
   }
-  SettingsResult Start(Settings& s, Catalogue& c) { return SyncSettings(true, s, c, Store()); }
+  // The calculator search the application hands the store.
+  static std::string FindCalculator() { return launch::LocateStandardCalculator(kLongPathLimit); }
+  SettingsResult Start(Settings& s, Catalogue& c) {
+    return SyncSettings(true, s, c, Store(), nullptr, nullptr, nullptr, FindCalculator);
+  }
   SettingsResult Exit(Settings& s, Catalogue& c) { return SyncSettings(false, s, c, Store()); }
 
   PrivateHome home_;
@@ -386,7 +392,8 @@ TEST_F(SettingsStoreTest, UnparsableFileIsKeptAsideUnderANameOfItsOwn) {
     Settings s;
     Catalogue c = Catalogue::BuiltIn();
     fs::path aside;
-    ASSERT_EQ(SyncSettings(true, s, c, Store(), &aside), SettingsResult::Damaged);
+    ASSERT_EQ(SyncSettings(true, s, c, Store(), &aside, nullptr, nullptr, FindCalculator),
+              SettingsResult::Damaged);
     EXPECT_EQ(aside.parent_path(), File().parent_path());
     EXPECT_EQ(ReadBytes(aside), bad);
     // The start goes on as the first one: defaults, with the calculator found.
@@ -430,7 +437,7 @@ TEST_F(SettingsStoreTest, ReadOnlyFileIsReadButNeverWritten) {
   EXPECT_EQ(ReadBytes(File()), before);
   EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(testing_support::CountEntries(File().parent_path()), 1);
+  EXPECT_EQ(measure::test::CountEntries(File().parent_path()), 1);
   EXPECT_NE(ReadOnlySettingsMessage(File()).find(File().string()), std::string::npos);
 
   // An earlier version's read-only file is not reset either, nor is a
@@ -546,15 +553,15 @@ TEST_F(SettingsStoreTest, FailedExitWriteLeavesTheOldFile) {
   ASSERT_EQ(Start(s, c), SettingsResult::Created);
   const std::string before = ReadBytes(File());
   s.signDigits = 2;
-  testing::SetWriteFaultHook([](testing::WriteStep step, std::uint64_t written) {
-    return step == testing::WriteStep::Write && written > 100;
+  test::SetWriteFaultHook([](test::WriteStep step, std::uint64_t written) {
+    return step == test::WriteStep::Write && written > 100;
   });
   int error = 0;
   EXPECT_EQ(SyncSettings(false, s, c, Store(), nullptr, nullptr, &error), SettingsResult::WriteFailed);
-  testing::SetWriteFaultHook({});
+  test::SetWriteFaultHook({});
   EXPECT_EQ(error, ENOSPC);
   EXPECT_EQ(ReadBytes(File()), before);
-  EXPECT_EQ(testing_support::CountEntries(File().parent_path()), 1) << "no temporary or lock file is left";
+  EXPECT_EQ(measure::test::CountEntries(File().parent_path()), 1) << "no temporary or lock file is left";
   const std::string message = WriteFailedSettingsMessage(File(), error);
   EXPECT_NE(message.find(File().string()), std::string::npos);
   EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos);

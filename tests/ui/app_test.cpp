@@ -23,7 +23,7 @@
 #include "settings/settings_store.h"
 #include "ui/measure_app.h"
 
-namespace measure::testing {
+namespace measure::test {
 namespace {
 
 class AppTest : public ::testing::Test {
@@ -488,4 +488,4 @@ TEST_F(AppTest, AnEndAskedDuringAStartMessageOpensNoWindowAndWrites) {
 }
 
 }  // namespace
-}  // namespace measure::testing
+}  // namespace measure::test

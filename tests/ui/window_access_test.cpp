@@ -21,7 +21,7 @@
 #include "settings/settings.h"
 #include "ui/small_dialogs.h"
 
-namespace measure::testing {
+namespace measure::test {
 namespace {
 
 class WindowAccessTest : public ::testing::Test {
@@ -176,8 +176,8 @@ TEST_F(WindowAccessTest, EveryControlHasANameForScreenReaders) {
   ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
   ASSERT_TRUE(Choose(w->upperMeasureList(), "метр"));
   ASSERT_TRUE(Choose(w->lowerMeasureList(), "метр"));
-  ASSERT_GE(testing_support::FocusableControls(w.dlg.get()), 16);
-  EXPECT_EQ(testing_support::UnnamedControls(w.dlg.get()), QStringList());
+  ASSERT_GE(measure::test::FocusableControls(w.dlg.get()), 16);
+  EXPECT_EQ(measure::test::UnnamedControls(w.dlg.get()), QStringList());
   // Names a listener can tell apart, and the labels name their fields.
   EXPECT_EQ(w->upperValue()->accessibleName(), QStringLiteral("Значение, верхняя строка"));
   EXPECT_EQ(w->lowerValue()->accessibleName(), QStringLiteral("Значение, нижняя строка"));
@@ -202,10 +202,10 @@ TEST_F(WindowAccessTest, EveryControlOfTheSmallBoxesIsNamed) {
   for (QDialog* box : std::initializer_list<QDialog*>{&about, &calculator, &message}) {
     SCOPED_TRACE(box->windowTitle().toStdString());
     box->show();
-    EXPECT_GE(testing_support::FocusableControls(box), 1);
-    EXPECT_EQ(testing_support::UnnamedControls(box).join("; ").toStdString(), "");
+    EXPECT_GE(measure::test::FocusableControls(box), 1);
+    EXPECT_EQ(measure::test::UnnamedControls(box).join("; ").toStdString(), "");
   }
-  EXPECT_GE(testing_support::FocusableControls(&calculator), 5);
+  EXPECT_GE(measure::test::FocusableControls(&calculator), 5);
 }
 
 // The about box names the author with the years; its links take the
@@ -250,4 +250,4 @@ TEST_F(WindowAccessTest, AboutBoxCreditsLinksAndScale) {
 }
 
 }  // namespace
-}  // namespace measure::testing
+}  // namespace measure::test

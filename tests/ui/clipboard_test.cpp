@@ -8,7 +8,7 @@
 
 #include "fakes.h"
 
-namespace measure::testing {
+namespace measure::test {
 namespace {
 
 class ClipboardTest : public ::testing::Test {
@@ -190,4 +190,4 @@ TEST_F(ClipboardTest, ChangesAfterTheWindowIsGoneReachNothing) {
 }
 
 }  // namespace
-}  // namespace measure::testing
+}  // namespace measure::test
