@@ -13,7 +13,10 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/name_lookup.h"
+#include "cli/line_reader.h"
+#include "cli/listing.h"
 #include "cli/messages.h"
+#include "cli/report.h"
 #include "convert/convert.h"
 #include "convert/strict_number.h"
 #include "text/matching.h"
@@ -40,6 +43,7 @@ struct Options {
   bool json = false;
   bool all = false;
   bool batch = false;
+  std::size_t batchLine = 0;  // the line of a batch being converted; 0 outside a batch
   std::vector<std::string> positional;
 };
 
@@ -223,10 +227,10 @@ bool ParseArguments(const std::vector<std::string>& args, Options& o, bool batch
         break;
       case OptionId::List:
         o.action = Action::List;
-        return true;
+        break;
       case OptionId::Systems:
         o.action = Action::Systems;
-        return true;
+        break;
       case OptionId::Help:
         o.action = Action::Help;
         return true;
@@ -236,38 +240,6 @@ bool ParseArguments(const std::vector<std::string>& args, Options& o, bool batch
     }
   }
   return true;
-}
-
-std::string Shortest(double v) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
-// A descriptive text of the catalogue: its " " for "none" is an empty field.
-std::string_view Field(const std::string& text) {
-  return text == " " ? std::string_view() : std::string_view(text);
-}
-
-void List(const Catalogue& catalogue, std::ostream& out) {
-  out << "quantity\tposition\tname\tabbreviation\tintlName\tintlAbbreviation\tsystems\tfactor\toffset\tprefix"
-         "able\n";
-  for (const QuantityEntry& q : catalogue.quantities) {
-    int position = 0;
-    for (const MeasureEntry& m : q.measures) {
-      out << q.name << '\t' << position++ << '\t' << m.name << '\t' << Field(m.abbreviation) << '\t'
-          << Field(m.intlName) << '\t' << Field(m.intlAbbreviation) << '\t' << m.systems << '\t'
-          << Shortest(m.factor) << '\t' << Shortest(m.offset) << '\t' << m.prefixable << '\n';
-    }
-  }
-}
-
-void Systems(const Catalogue& catalogue, std::ostream& out) {
-  out << "row\tletter\tname\tdescriptionLength\n";
-  int row = 0;
-  for (const SystemEntry& s : catalogue.systems) {
-    out << row++ << '\t' << s.letter << '\t' << s.name << '\t' << CountCodePoints(s.description) << '\n';
-  }
 }
 
 enum class Status { Ok, Warning, Failed };
@@ -281,10 +253,10 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // One conversion VALUE FROM TO: the output line (without its line break)
-  // into `line`, a warning or error (without the program's name) into `message`.
-  Status Convert(const Options& o, std::string& line, std::string& message);
-  // --all VALUE FROM: every line into `out`, messages into `message`.
-  Status All(const Options& o, std::string& out, std::string& message);
+  // into `line`, what it has to say into `messages`.
+  Status Convert(const Options& o, std::string& line, std::vector<Message>& messages);
+  // --all VALUE FROM: every line into `out`, what it has to say into `messages`.
+  Status All(const Options& o, std::string& out, std::vector<Message>& messages);
 
  private:
   struct Resolved {
@@ -498,7 +470,7 @@ bool ReadValue(Language lang, const std::string& text, double& x, std::string& e
   return false;
 }
 
-std::string Json(const nlohmann::json& object) {
+std::string Json(const nlohmann::ordered_json& object) {
   return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -523,7 +495,8 @@ Status Session::Finish(const Options& o, const ConversionContext& context, const
                                       ? Prefixes()[static_cast<std::size_t>(result.targetPrefix)].symbol
                                       : std::string_view();
   if (o.json) {
-    nlohmann::json object;
+    nlohmann::ordered_json object;
+    if (o.batchLine != 0) object["line"] = o.batchLine;
     object["text"] = result.text;
     if (!result.text.empty() && number) {
       object["number"] = *number;
@@ -563,25 +536,29 @@ ConversionContext MakeContext(const Options& o, const QuantityEntry& q, const Me
   return context;
 }
 
-Status Session::Convert(const Options& o, std::string& line, std::string& message) {
+Status Session::Convert(const Options& o, std::string& line, std::vector<Message>& messages) {
   line.clear();
-  message.clear();
+  std::string message;
+  auto fail = [&] {
+    messages.push_back({Severity::Error, std::move(message)});
+    return Status::Failed;
+  };
   const std::string& value = o.positional[0];
   const std::string& fromName = o.positional[1];
   const std::string& toName = o.positional[2];
   const Resolved& pair = ResolvePair(o, fromName, toName);
   if (!pair.error.empty()) {
     message = pair.error;
-    return Status::Failed;
+    return fail();
   }
   int fromPrefix = kNoPrefix;
   int toPrefix = kNoPrefix;
   if (!SidePrefix(pair.from, o.fromPrefix, fromName, fromPrefix, message) ||
       !SidePrefix(pair.to, o.toPrefix, toName, toPrefix, message)) {
-    return Status::Failed;
+    return fail();
   }
   double x = 0.0;
-  if (!ReadValue(lang_, value, x, message)) return Status::Failed;
+  if (!ReadValue(lang_, value, x, message)) return fail();
   // A target prefix given by hand is kept: no automatic choice.
   const bool autoPrefix = o.autoPrefix && !o.toPrefix && pair.to.prefix == kNoPrefix;
   const ConversionContext context =
@@ -590,29 +567,33 @@ Status Session::Convert(const Options& o, std::string& line, std::string& messag
   const Status status = Finish(o, context, *pair.to.measure, x, autoPrefix, line, warning);
   if (status == Status::Failed) {
     message = Say(lang_, Text::ResultOutOfRange, {Quote(lang_, value), Quote(lang_, toName)});
-  } else if (warning != WarningCode::None) {
-    message = WarningLine(lang_, warning);
+    return fail();
   }
+  if (warning != WarningCode::None) messages.push_back({Severity::Warning, WarningLine(lang_, warning)});
   return status;
 }
 
-Status Session::All(const Options& o, std::string& out, std::string& message) {
-  message.clear();
+Status Session::All(const Options& o, std::string& out, std::vector<Message>& messages) {
+  std::string message;
+  auto fail = [&] {
+    messages.push_back({Severity::Error, std::move(message)});
+    return Status::Failed;
+  };
   const std::string& value = o.positional[0];
   const std::string& fromName = o.positional[1];
   if (o.toPrefix) {
     message = Say(lang_, Text::AllWithToPrefix);
-    return Status::Failed;
+    return fail();
   }
   const Resolved from = ResolveOne(o, fromName);
   if (!from.error.empty()) {
     message = from.error;
-    return Status::Failed;
+    return fail();
   }
   int fromPrefix = kNoPrefix;
-  if (!SidePrefix(from.from, o.fromPrefix, fromName, fromPrefix, message)) return Status::Failed;
+  if (!SidePrefix(from.from, o.fromPrefix, fromName, fromPrefix, message)) return fail();
   double x = 0.0;
-  if (!ReadValue(lang_, value, x, message)) return Status::Failed;
+  if (!ReadValue(lang_, value, x, message)) return fail();
   std::vector<WarningCode> warnings;  // each once, in the order raised
   std::vector<std::string> overflows;
   std::string line;
@@ -623,9 +604,15 @@ Status Session::All(const Options& o, std::string& out, std::string& message) {
     WarningCode warning = WarningCode::None;
     const Status status = Finish(o, context, target, x, o.autoPrefix, line, warning);
     if (status == Status::Failed) {
-      // The measure keeps its line, with no value.
+      // The measure keeps its line, with no value; in JSON, an error object naming it.
       overflows.push_back(
           Say(lang_, Text::ResultOutOfRange, {Quote(lang_, value), Quote(lang_, target.name)}));
+      if (o.json) {
+        nlohmann::ordered_json object;
+        object["measure"] = target.name;
+        object["error"] = overflows.back();
+        line = Json(object);
+      }
     } else if (status == Status::Warning &&
                std::find(warnings.begin(), warnings.end(), warning) == warnings.end()) {
       warnings.push_back(warning);
@@ -634,43 +621,37 @@ Status Session::All(const Options& o, std::string& out, std::string& message) {
     out += line;
     out += '\n';
   }
-  for (WarningCode w : warnings) {
-    if (!message.empty()) message += '\n';
-    message += WarningLine(lang_, w);
-  }
-  for (const std::string& m : overflows) {
-    if (!message.empty()) message += '\n';
-    message += m;
-  }
+  for (WarningCode w : warnings) messages.push_back({Severity::Warning, WarningLine(lang_, w)});
+  for (std::string& m : overflows) messages.push_back({Severity::Error, std::move(m)});
   return !overflows.empty() ? Status::Failed : !warnings.empty() ? Status::Warning : Status::Ok;
 }
 
-// Writes a message after the program's name, one line each.
-void Complain(std::ostream& err, std::string_view prefix, const std::string& message) {
-  std::size_t start = 0;
-  while (start <= message.size()) {
-    const std::size_t end = std::min(message.find('\n', start), message.size());
-    err << prefix << std::string_view(message).substr(start, end - start) << '\n';
-    start = end + 1;
+constexpr std::string_view kWhere = "measure-cli: ";
+
+// Whether the words ask for JSON, read before their options are: a failure
+// to read them is then said as JSON too.
+bool AsksForJson(const std::vector<std::string>& words) {
+  for (const std::string& w : words) {
+    if (w == "--") break;
+    if (w == "--json") return true;
   }
+  return false;
 }
 
 int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostream& err, Language lang) {
+  auto fail = [&](const std::string& message) {
+    if (base.json) out << ErrorObject(0, message) << '\n';
+    Complain(err, kWhere, Severity::Error, message);
+    return kUsageError;
+  };
   std::ifstream file;
   std::istream* source = &in;
   std::string sourceName = "-";
-  if (base.positional.size() > 1) {
-    Complain(err, "measure-cli: ", Say(lang, Text::BatchArguments));
-    return kUsageError;
-  }
+  if (base.positional.size() > 1) return fail(Say(lang, Text::BatchArguments));
   if (base.positional.size() == 1 && base.positional[0] != "-") {
     sourceName = base.positional[0];
     file.open(sourceName, std::ios::binary);
-    if (!file) {
-      Complain(err,
-               "measure-cli: ", Say(lang, Text::CannotOpen, {Quote(lang, sourceName), std::strerror(errno)}));
-      return kUsageError;
-    }
+    if (!file) return fail(Say(lang, Text::CannotOpen, {QuoteWhole(lang, sourceName), std::strerror(errno)}));
     source = &file;
   }
   Options defaults = base;
@@ -678,49 +659,63 @@ int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostr
   defaults.positional.clear();
 
   Session session(lang);
+  LineReader reader(*source);
   bool failed = false;
   bool warned = false;
-  std::string raw;
+  std::string_view raw;
   std::vector<std::string> words;
   std::string line;
   std::string message;
-  std::string prefix;
-  for (std::size_t number = 1; std::getline(*source, raw); ++number) {
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    SplitError split = SplitError::None;
+  std::vector<Message> messages;
+  std::string where;
+  for (std::size_t number = 1;; ++number) {
+    const LineReader::Result read = reader.Next(raw);
+    if (read == LineReader::Result::End) break;
+    if (read == LineReader::Result::ReadError) {
+      return fail(Say(lang, Text::CannotRead, {QuoteWhole(lang, sourceName)}));
+    }
     Status status = Status::Failed;
+    bool json = defaults.json;
     line.clear();
     message.clear();
-    if (!SplitWords(raw, words, split)) {
-      message = Say(lang, split == SplitError::UnclosedSingleQuote   ? Text::UnclosedSingleQuote
-                          : split == SplitError::UnclosedDoubleQuote ? Text::UnclosedDoubleQuote
-                                                                     : Text::TrailingBackslash);
-    } else if (words.empty()) {
-      continue;  // a blank line or a comment
+    messages.clear();
+    SplitError split = SplitError::None;
+    if (read == LineReader::Result::TooLong) {
+      message = Say(lang, Text::LineTooLong, {std::to_string(kMaxBatchLine / 1024)});
     } else {
-      Options o = defaults;
-      if (!ParseArguments(words, o, true, lang, message)) {
-        // message set
-      } else if (o.positional.size() != 3) {
-        message = Say(lang, Text::ThreeArguments);
+      if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+      if (!SplitWords(raw, words, split)) {
+        message = Say(lang, split == SplitError::UnclosedSingleQuote   ? Text::UnclosedSingleQuote
+                            : split == SplitError::UnclosedDoubleQuote ? Text::UnclosedDoubleQuote
+                                                                       : Text::TrailingBackslash);
+      } else if (words.empty()) {
+        continue;  // a blank line or a comment
       } else {
-        status = session.Convert(o, line, message);
+        json = json || AsksForJson(words);
+        Options o = defaults;
+        o.batchLine = number;
+        if (!ParseArguments(words, o, true, lang, message)) {
+          // message set
+        } else if (o.positional.size() != 3) {
+          message = Say(lang, Text::ThreeArguments);
+        } else {
+          status = session.Convert(o, line, messages);
+        }
       }
     }
-    if (status == Status::Failed) line.clear();
+    if (!message.empty()) messages.push_back({Severity::Error, std::move(message)});
+    if (status == Status::Failed) {
+      // JSON Lines stay valid: a failed line is an object too.
+      line = json ? ErrorObject(number, ErrorText(messages)) : std::string();
+    }
     failed = failed || status == Status::Failed;
     warned = warned || status == Status::Warning;
     line += '\n';
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    if (!message.empty()) {
-      prefix = std::to_string(number) + ": ";
-      Complain(err, prefix, message);
-    }
+    where = std::to_string(number) + ": ";
+    Complain(err, where, messages);
     if (!out) return kWriteError;
-  }
-  if (source->bad()) {
-    Complain(err, "measure-cli: ", Say(lang, Text::CannotRead, {Quote(lang, sourceName)}));
-    return kUsageError;
+    if (read == LineReader::Result::TooLong) break;
   }
   return failed ? kUsageError : warned ? kWarning : kOk;
 }
@@ -729,8 +724,10 @@ int RunOnce(const std::vector<std::string>& args, std::istream& in, std::ostream
             Language lang) {
   Options o;
   std::string error;
+  const bool json = AsksForJson(args);
   auto fail = [&](const std::string& message) {
-    Complain(err, "measure-cli: ", message);
+    if (json) out << ErrorObject(0, message) << '\n';
+    Complain(err, kWhere, Severity::Error, message);
     return kUsageError;
   };
   if (!ParseArguments(args, o, false, lang, error)) return fail(error);
@@ -746,9 +743,9 @@ int RunOnce(const std::vector<std::string>& args, std::istream& in, std::ostream
       Catalogue catalogue = Catalogue::BuiltIn();
       catalogue.AppendPrefixList();
       if (o.action == Action::List) {
-        List(catalogue, out);
+        WriteList(catalogue, o.json, out);
       } else {
-        Systems(catalogue, out);
+        WriteSystems(catalogue, o.json, out);
       }
       return kOk;
     }
@@ -761,22 +758,21 @@ int RunOnce(const std::vector<std::string>& args, std::istream& in, std::ostream
   }
   Session session(lang);
   std::string text;
-  std::string message;
+  std::vector<Message> messages;
   Status status = Status::Failed;
   if (o.all) {
     if (o.positional.size() != 2) return fail(Say(lang, Text::TwoArguments));
-    status = session.All(o, text, message);
+    status = session.All(o, text, messages);
   } else {
     if (o.positional.size() != 3) return fail(Say(lang, Text::ThreeArguments));
-    status = session.Convert(o, text, message);
+    status = session.Convert(o, text, messages);
     if (status != Status::Failed) text += '\n';
   }
   // A failed --all still prints the lines of the measures it could convert.
-  if (status == Status::Failed && text.empty()) return fail(message);
+  if (status == Status::Failed && text.empty() && json) text = ErrorObject(0, ErrorText(messages)) + '\n';
   out << text;
-  if (status == Status::Failed) return fail(message);
-  if (!message.empty()) Complain(err, "measure-cli: ", message);
-  return status == Status::Warning ? kWarning : kOk;
+  Complain(err, kWhere, messages);
+  return status == Status::Failed ? kUsageError : status == Status::Warning ? kWarning : kOk;
 }
 
 }  // namespace
@@ -794,7 +790,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   int status = RunOnce(args, in, out, err, language);
   out.flush();
   if (!out) {
-    Complain(err, "measure-cli: ", Say(language, Text::WriteError));
+    Complain(err, kWhere, Severity::Error, Say(language, Text::WriteError));
     status = kWriteError;
   }
   return status;

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Bash completion for measure-cli: its options, and measure names, quantity
-# names and prefixes as their options' values. Measure names hold blanks, commas
-# and brackets; they are completed quoted, as the word being completed is:
+# Bash completion for measure-cli: its options, measure names (Russian and
+# international; TO only among those of FROM's quantity), quantity names and
+# prefixes as their options' values. Measure names hold blanks, commas and
+# brackets; they are completed quoted, as the word being completed is:
 # "час, мин<Tab> stays in double quotes, час,\ мин<Tab> gets backslashes.
 
 # The word without its quoting, for comparing with names: sets
@@ -23,6 +24,40 @@ _measure_cli_unquote() {
         fi
         _measure_cli_text+=$c
       done
+      ;;
+  esac
+}
+
+# A whole word as the command will get it, printed: its quotes or backslashes
+# taken away (no expansion).
+_measure_cli_bare() {
+  local word=$1
+  case $word in
+    \'*\') printf '%s' "${word:1:${#word}-2}" ;;
+    \"*\")
+      word=${word:1:${#word}-2}
+      local i c out=
+      for ((i = 0; i < ${#word}; i++)); do
+        c=${word:i:1}
+        if [[ $c == \\ && ${word:i+1:1} == [\"\\\$\`] ]]; then
+          ((i++))
+          c=${word:i:1}
+        fi
+        out+=$c
+      done
+      printf '%s' "$out"
+      ;;
+    *)
+      local i c out=
+      for ((i = 0; i < ${#word}; i++)); do
+        c=${word:i:1}
+        if [[ $c == \\ ]]; then
+          ((i++))
+          c=${word:i:1}
+        fi
+        out+=$c
+      done
+      printf '%s' "$out"
       ;;
   esac
 }
@@ -56,14 +91,39 @@ _measure_cli_offer() {
   done
 }
 
-# Names of a column of measure-cli --list, blanks normalized, each once.
-_measure_cli_column() {
+# The program being completed, as the command line names it.
+_measure_cli_program() {
   local program=${COMP_WORDS[0]:-measure-cli}
   [[ $program == */* || $program == measure-cli ]] || program=measure-cli
-  "$program" --list 2>/dev/null | LC_ALL=C awk -F '\t' -v column="$1" 'NR > 1 {
-      name = $column; gsub(/[ \t]+/, " ", name); sub(/^ /, "", name); sub(/ $/, "", name)
-      if (name != "" && !(name in seen)) { seen[name] = 1; print name }
+  printf '%s' "$program"
+}
+
+# Names of columns of measure-cli --list, blanks normalized, each once; with a
+# quantity, only the rows of that quantity (all rows when it names none, as a
+# --quantity typed in another case does).
+_measure_cli_column() {
+  local quantity=$2
+  "$(_measure_cli_program)" --list 2>/dev/null | LC_ALL=C awk -F '\t' -v columns="$1" -v quantity="$quantity" '
+    NR > 1 {
+      n = split(columns, c, " ")
+      for (i = 1; i <= n; i++) {
+        name = $(c[i]); gsub(/[ \t]+/, " ", name); sub(/^ /, "", name); sub(/ $/, "", name)
+        if (name == "") continue
+        if (!(name in seen)) { seen[name] = 1; all[++count] = name }
+        if ($1 == quantity && !(name in mine)) { mine[name] = 1; own[++owned] = name }
+      }
+    }
+    END {
+      if (owned > 0) { for (i = 1; i <= owned; i++) print own[i] }
+      else { for (i = 1; i <= count; i++) print all[i] }
     }'
+}
+
+# The quantity of a measure name as measure-cli reads it (nothing when it
+# does not know the name or finds it in several quantities).
+_measure_cli_quantity_of() {
+  "$(_measure_cli_program)" --all --json 1 "$1" 2>/dev/null |
+    LC_ALL=C sed -n '1s/.*"quantity":"\([^"]*\)".*/\1/p'
 }
 
 _measure_cli() {
@@ -103,16 +163,19 @@ _measure_cli() {
   fi
 
   # Which positional argument is being completed: VALUE first, then names.
-  local i word positional=0 skip=0
+  local i word positional=0 skip=0 from= quantity= after=
   for ((i = 1; i < cword; i++)); do
     word=${COMP_WORDS[i]}
     if ((skip > 0)); then
       ((skip--))
+      # the value of --quantity: the word after it, or after its "="
+      [[ $after == --quantity && $word != = ]] && quantity=$(_measure_cli_bare "$word")
       continue
     fi
     case $word in
       --digits | --from-prefix | --to-prefix | --quantity | --null-levels)
         # its values, or "=" and the one word after it
+        after=$word
         if [[ ${COMP_WORDS[i + 1]} == = ]]; then
           skip=2
         elif [[ $word == --null-levels ]]; then
@@ -123,14 +186,22 @@ _measure_cli() {
         ;;
       -[0-9.,]*) ((positional++)) ;;
       -*) ;;
-      *) ((positional++)) ;;
+      *)
+        ((positional++))
+        ((positional == 2)) && from=$word
+        ;;
     esac
   done
   if ((positional == 0)); then
     COMPREPLY=()
     return
   fi
-  _measure_cli_offer < <(_measure_cli_column 3)
+  # Only the measures of the quantity given, or for TO of FROM's quantity when
+  # measure-cli can tell it.
+  if ((positional == 2)) && [[ -z $quantity ]]; then
+    quantity=$(_measure_cli_quantity_of "$(_measure_cli_bare "$from")")
+  fi
+  _measure_cli_offer < <(_measure_cli_column "3 5" "$quantity")
 }
 
 complete -F _measure_cli measure-cli

@@ -2,6 +2,9 @@
 #include "cli/messages.h"
 
 #include <array>
+#include <optional>
+
+#include "text/utf8.h"
 
 namespace measure::cli {
 
@@ -54,6 +57,8 @@ constexpr std::array kTexts{
     Pair{"обратная косая черта в конце строки", "backslash at the end of the line"},
     Pair{"не удается открыть {1}: {2}", "cannot open {1}: {2}"},
     Pair{"ошибка чтения {1}", "cannot read {1}"},
+    Pair{"строка длиннее {1} КиБ; дальше ввод не читается",
+         "the line is longer than {1} KiB; the rest of the input is not read"},
     Pair{"ошибка записи в стандартный вывод", "cannot write to standard output"},
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::WriteError) + 1);
@@ -101,18 +106,21 @@ constexpr std::string_view kRussianHelp =
     "  --all               значение во всех мерах величины ИЗ: имя, табуляция, число\n"
     "  --batch [ФАЙЛ]      по одному преобразованию в строке ФАЙЛА (без ФАЙЛА или \"-\" -\n"
     "                      стандартный ввод), слова и кавычки как в командной строке,\n"
-    "                      те же параметры; пустые строки и строки с # пропускаются\n"
-    "  --json              по объекту JSON на преобразование: text, number, measure,\n"
-    "                      quantity, prefix, warning, warningText\n"
-    "  --list              весь каталог мер, столбцы через табуляцию\n"
-    "  --systems           системы мер (категории)\n"
+    "                      те же параметры; пустые строки и строки с # пропускаются;\n"
+    "                      строка длиннее 64 КиБ - ошибка, дальше ввод не читается\n"
+    "  --json              JSON Lines: по объекту JSON в строке на преобразование: text,\n"
+    "                      number, measure, quantity, prefix, warning, warningText (в пакете\n"
+    "                      и line - номер строки); ошибка - {\"line\": N, \"error\": \"...\"}\n"
+    "  --list              весь каталог мер, столбцы через табуляцию (с --json - объекты)\n"
+    "  --systems           системы мер (категории; с --json - объекты)\n"
     "  -h, --help          эта справка\n"
     "  --version           версия программы\n"
     "\n"
     "Коды завершения: 0 - успешно; 1 - ошибка записи результата; 2 - ошибка в параметрах,\n"
     "значении или имени меры (в пакете: хотя бы одна строка не выполнена); 3 - предупреждение\n"
     "(текст - в стандартном потоке ошибок, результат все равно напечатан). В пакете строка\n"
-    "с ошибкой печатает пустую строку, а в поток ошибок - \"НОМЕР: сообщение\".\n"
+    "с ошибкой печатает пустую строку, а в поток ошибок - \"НОМЕР: error: сообщение\";\n"
+    "предупреждение - \"НОМЕР: warning: текст\" (вне пакета - \"measure-cli: error: ...\").\n"
     "\n"
     "Примеры:\n"
     "  measure-cli 1 метр фут                    -> 3.280839895\n"
@@ -154,18 +162,21 @@ constexpr std::string_view kEnglishHelp =
     "  --all               the value in every measure of FROM's quantity: name, tab, number\n"
     "  --batch [FILE]      one conversion per line of FILE (standard input without FILE or\n"
     "                      with \"-\"), words and quotes as on a command line, the same\n"
-    "                      options; blank lines and lines starting with # are skipped\n"
-    "  --json              one JSON object per conversion: text, number, measure, quantity,\n"
-    "                      prefix, warning, warningText\n"
-    "  --list              the whole catalogue of measures, tab-separated\n"
-    "  --systems           the systems of measures (categories)\n"
+    "                      options; blank lines and lines starting with # are skipped; a\n"
+    "                      line over 64 KiB fails and the rest of the input is not read\n"
+    "  --json              JSON Lines: one JSON object a line per conversion: text, number,\n"
+    "                      measure, quantity, prefix, warning, warningText (and line, its\n"
+    "                      line in a batch); a failure is {\"line\": N, \"error\": \"...\"}\n"
+    "  --list              the whole catalogue, tab-separated (JSON objects with --json)\n"
+    "  --systems           the systems of measures (categories; objects with --json)\n"
     "  -h, --help          this help\n"
     "  --version           the program's version\n"
     "\n"
     "Exit status: 0 success; 1 the result could not be written; 2 a bad option, value or\n"
     "measure name (in a batch: at least one line failed); 3 a warning (its text goes to\n"
     "standard error, the result is printed all the same). In a batch a failed line prints\n"
-    "an empty line, and \"LINE: message\" on standard error.\n"
+    "an empty line, and \"LINE: error: message\" on standard error; a warning reads\n"
+    "\"LINE: warning: text\" (outside a batch \"measure-cli: error: ...\").\n"
     "\n"
     "Examples:\n"
     "  measure-cli 1 метр фут                    -> 3.280839895\n"
@@ -195,9 +206,59 @@ std::string Say(Language language, Text text, std::initializer_list<std::string_
   return out;
 }
 
-std::string Quote(Language language, std::string_view name) {
-  if (language == Language::Russian) return "«" + std::string(name) + "»";
-  return "\"" + std::string(name) + "\"";
+std::string Printable(std::string_view text, std::size_t limit) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  if (limit == 0) return {};
+  std::string out;
+  out.reserve(text.size() + 8);
+  std::size_t characters = 0;
+  std::size_t pos = 0;
+  // Each character of the text gives one piece; a piece goes in whole or not at all.
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    const std::optional<char32_t> c = NextUtf8Strict(text, pos);
+    std::string piece;
+    if (!c) {
+      const auto byte = static_cast<unsigned char>(text[pos++]);
+      piece = {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+    } else if (*c == '\n') {
+      piece = "\\n";
+    } else if (*c == '\t') {
+      piece = "\\t";
+    } else if (*c == '\r') {
+      piece = "\\r";
+    } else if (*c == '\\') {
+      piece = "\\\\";
+    } else if (*c < 0x20 || *c == 0x7f) {
+      piece = {'\\', 'x', kHex[*c >> 4], kHex[*c & 15]};
+    } else if (*c >= 0x80 && *c <= 0x9f) {
+      piece = {'\\', 'u', '0', '0', kHex[*c >> 4], kHex[*c & 15]};
+    } else {
+      piece = std::string(text.substr(start, pos - start));
+    }
+    const std::size_t width = CountCharacters(piece);
+    // The last character may take the place the ellipsis would need.
+    const std::size_t room = pos < text.size() ? limit - 1 : limit;
+    if (characters + width > room) {
+      out += "…";
+      break;
+    }
+    out += piece;
+    characters += width;
+  }
+  return out;
+}
+
+std::string QuoteWhole(Language language, std::string_view text) {
+  const std::string inner = Printable(text, text.size() * 6 + 1);
+  if (language == Language::Russian) return "«" + inner + "»";
+  return "\"" + inner + "\"";
+}
+
+std::string Quote(Language language, std::string_view text) {
+  const std::string inner = Printable(text, kQuotedCharacters);
+  if (language == Language::Russian) return "«" + inner + "»";
+  return "\"" + inner + "\"";
 }
 
 std::string WarningLine(Language language, WarningCode code) {

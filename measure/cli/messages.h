@@ -41,16 +41,27 @@ enum class Text {
   UnclosedSingleQuote,
   UnclosedDoubleQuote,
   TrailingBackslash,
-  CannotOpen,  // {1} file, {2} reason
-  CannotRead,  // {1} file
-  WriteError,  //
+  CannotOpen,   // {1} file, {2} reason
+  CannotRead,   // {1} file
+  LineTooLong,  // {1} the limit in KiB
+  WriteError,   //
 };
 
 // The text with {1}, {2}, ... replaced by the arguments.
 std::string Say(Language language, Text text, std::initializer_list<std::string_view> args = {});
 
-// A name in quotes: «name» in Russian, "name" in English.
-std::string Quote(Language language, std::string_view name);
+// A text in quotes: «text» in Russian, "text" in English. What the user typed
+// comes back harmless and readable: control characters, a backslash and bytes
+// that are no UTF-8 are escaped (\n, \x1b, \\, \u0085), and a text longer than
+// kQuotedCharacters characters is cut between characters and ends in "…".
+std::string Quote(Language language, std::string_view text);
+// The same, never cut: for a file's name, which is no use in part.
+std::string QuoteWhole(Language language, std::string_view text);
+// Longer than any name of the catalogue (quantities have up to 59 characters).
+inline constexpr std::size_t kQuotedCharacters = 64;
+
+// The escaped text alone (see Quote), cut to at most `limit` characters.
+std::string Printable(std::string_view text, std::size_t limit);
 
 // A warning as one line.
 std::string WarningLine(Language language, WarningCode code);

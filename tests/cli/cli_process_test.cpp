@@ -4,6 +4,7 @@
 // completion script run in bash.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,20 +43,24 @@ class ProcessTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs argv with exactly the environment `env`, standard input from
-  // `input`, standard output into a file or into `stdoutPath` when given.
+  // `input` (or from `stdinPath`), standard output into a file or into
+  // `stdoutPath` when given; `memoryLimit` bounds the address space.
   Outcome Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                const std::string& input = "", const char* stdoutPath = nullptr) {
+                const std::string& input = "", const char* stdoutPath = nullptr,
+                const char* stdinPath = nullptr, rlim_t memoryLimit = RLIM_INFINITY) {
     const fs::path in = dir_ / "in";
     const fs::path out = dir_ / "out";
     const fs::path err = dir_ / "err";
     std::ofstream(in, std::ios::binary) << input;
     const pid_t pid = fork();
     if (pid == 0) {
-      const int i = open(in.c_str(), O_RDONLY);
+      const int i = open(stdinPath != nullptr ? stdinPath : in.c_str(), O_RDONLY);
       const int o =
           open(stdoutPath != nullptr ? stdoutPath : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (i < 0 || o < 0 || e < 0) _exit(126);
+      const rlimit limit{memoryLimit, memoryLimit};
+      if (memoryLimit != RLIM_INFINITY && setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
       dup2(i, 0);
       dup2(o, 1);
       dup2(e, 2);
@@ -78,10 +83,11 @@ class ProcessTest : public ::testing::Test {
   }
 
   Outcome Cli(const std::vector<std::string>& args, const std::vector<std::string>& env,
-              const std::string& input = "", const char* stdoutPath = nullptr) {
+              const std::string& input = "", const char* stdoutPath = nullptr,
+              const char* stdinPath = nullptr, rlim_t memoryLimit = RLIM_INFINITY) {
     std::vector<std::string> argv{MEASURE_CLI_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    return Spawn(argv, env, input, stdoutPath);
+    return Spawn(argv, env, input, stdoutPath, stdinPath, memoryLimit);
   }
 
   fs::path dir_;
@@ -140,7 +146,24 @@ TEST_F(ProcessTest, BatchOnStandardInput) {
     EXPECT_EQ(line, count < 2000 ? "3.280839895" : "") << count;
   }
   EXPECT_EQ(count, 2001);
-  EXPECT_EQ(r.err, "2001: the value \"x\" is not a number\n");
+  EXPECT_EQ(r.err, "2001: error: the value \"x\" is not a number\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;  // the sanitizers reserve terabytes of address space
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST_F(ProcessTest, AnEndlessLineEndsTheBatchInBoundedMemory) {
+  // /dev/zero is one line that never ends: it fails at 64 KiB, and the batch
+  // ends there; under 256 MiB of address space, reading it whole would abort.
+  const Outcome r = Cli({"--batch", "--json"}, {"LANG=C"}, "", nullptr, "/dev/zero",
+                        kSanitized ? RLIM_INFINITY : rlim_t{256} << 20);
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(r.out,
+            "{\"line\":1,\"error\":\"the line is longer than 64 KiB; the rest of the input is not read\"}\n");
+  EXPECT_EQ(r.err, "1: error: the line is longer than 64 KiB; the rest of the input is not read\n");
 }
 
 // Runs the completion function for a command line whose last word is being
@@ -200,6 +223,42 @@ TEST_F(CompletionTest, CompletesNamesQuotedAsTyped) {
   const std::vector<std::string> after =
       Complete({"measure-cli", "--quantity", "=", "Уровень", "--null-levels", "1", "2", "1", "дБ", "деци"});
   EXPECT_NE(std::find(after.begin(), after.end(), "децибелл"), after.end());
+}
+
+TEST_F(CompletionTest, CompletesInternationalNamesAndNarrowsToFromsQuantity) {
+  // international names beside the Russian ones
+  const std::vector<std::string> kilo = Complete({"measure-cli", "1", "kilog"});
+  EXPECT_NE(std::find(kilo.begin(), kilo.end(), "kilogram"), kilo.end());
+  EXPECT_NE(std::find(kilo.begin(), kilo.end(), "kilogram-force"), kilo.end());
+  EXPECT_EQ(Complete({"measure-cli", "1", "light"}), std::vector<std::string>{"light\\ year"});
+  struct Case {
+    std::vector<std::string> words;
+    const char* offered;     // among the candidates
+    const char* notOffered;  // a name of another quantity
+  };
+  const Case cases[] = {
+      // TO among FROM's quantity only: a mass has no foot
+      {{"measure-cli", "1", "kg", "фу"}, "фунт", "фут"},
+      {{"measure-cli", "1", "m", "fo"}, "foot", "foot-pound-force"},
+      {{"measure-cli", "1", "парсек", "св"}, "световой\\ год", "свеча"},
+      // FROM as typed with its quotes, or a glued prefix
+      {{"measure-cli", "1", "'час, минута, секунда. (шкала)'", "ми"}, "минута", "миля\\ австр."},
+      {{"measure-cli", "--digits=3", "1", "км", "мил"}, "миля\\ австр.", "миллилитр"},
+      // --quantity narrows FROM too
+      {{"measure-cli", "--quantity", "Длина", "1", "фу"}, "фут", "фунт"},
+      // a FROM measure-cli does not know narrows nothing
+      {{"measure-cli", "1", "попугай", "фу"}, "фут", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> offered = Complete(c.words);
+    const std::string& last = c.words.back();
+    EXPECT_NE(std::find(offered.begin(), offered.end(), c.offered), offered.end()) << last;
+    if (c.notOffered != nullptr) {
+      EXPECT_EQ(std::find(offered.begin(), offered.end(), c.notOffered), offered.end()) << last;
+    } else {
+      EXPECT_NE(std::find(offered.begin(), offered.end(), "фунт"), offered.end()) << last;
+    }
+  }
 }
 
 TEST_F(CompletionTest, CompletesQuantityNames) {

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
+
+#include "cli/line_reader.h"
+#include "cli/messages.h"
 
 namespace measure::cli {
 namespace {
@@ -162,13 +166,23 @@ void PrintTo(const ErrorCase& c, std::ostream* os) { PrintArgs(c.args, os); }
 class CliErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CliErrorTest, ExplainsAndPrintsNothing) {
+  const std::vector<std::string>& args = GetParam().args;
+  const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
   for (const Language language : {Language::Russian, Language::English}) {
-    const Result r = RunArgs(GetParam().args, language);
+    const Result r = RunArgs(args, language);
     EXPECT_EQ(r.status, kUsageError);
-    EXPECT_TRUE(r.out.empty()) << r.out;
     const char* mentions = language == Language::Russian ? GetParam().russian : GetParam().english;
     EXPECT_NE(r.err.find(mentions), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.rfind("measure-cli: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("measure-cli: error: ", 0), 0u) << r.err;
+    if (json) {
+      // no result, but one error object for a script
+      ASSERT_EQ(Lines(r.out).size(), 1u) << r.out;
+      const nlohmann::json object = nlohmann::json::parse(r.out);
+      EXPECT_EQ(object.size(), 1u) << r.out;
+      EXPECT_NE(object.at("error").get<std::string>().find(mentions), std::string::npos) << r.out;
+    } else {
+      EXPECT_TRUE(r.out.empty()) << r.out;
+    }
   }
 }
 
@@ -197,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "the value \"1e308\" in \"мм\" is out of range"},
         ErrorCase{{"--json", "-1e308", "km", "mm"}, "«-1e308» в мере «mm»", "\"-1e308\" in \"mm\""},
         ErrorCase{{"--auto-prefix", "1e300", "м", "ангстрем"}, "в мере «ангстрем»", "in \"ангстрем\""},
-        ErrorCase{{"--null-levels", "1", "x", "1", "дБ", "дБ"}, "единичный уровень", "reference level"}));
+        ErrorCase{{"--null-levels", "1", "x", "1", "дБ", "дБ"}, "единичный уровень", "reference level"},
+        ErrorCase{{"--json", "abc", "метр", "фут"}, "значение «abc» - не число", "\"abc\" is not a number"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Names, CliErrorTest,
@@ -257,7 +272,38 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--batch", "a", "b"}, "в строках", "on the lines"},
         ErrorCase{{"--batch", "/nonexistent/batch.txt"},
                   "не удается открыть «/nonexistent/batch.txt»",
-                  "cannot open \"/nonexistent/batch.txt\""}));
+                  "cannot open \"/nonexistent/batch.txt\""},
+        // a usage error is an error object too when JSON is asked for
+        ErrorCase{{"--json", "--digits=0", "1", "m", "ft"}, "а не «0»", "not \"0\""},
+        ErrorCase{{"--json", "1", "m"}, "три аргумента", "three arguments"},
+        ErrorCase{{"--json", "--batch", "/nonexistent/batch.txt"}, "не удается открыть", "cannot open"}));
+
+TEST(CliTest, EchoedInputIsEscapedAndCut) {
+  // A typed name comes back with its control characters escaped: no terminal
+  // sequence reaches standard error, and every line stays one line.
+  const Result ansi = RunArgs({"1", "\x1b[2J\x1b]0;title\x07m", "ft"}, Language::English);
+  EXPECT_EQ(ansi.status, kUsageError);
+  EXPECT_NE(ansi.err.find("no measure \"\\x1b[2J\\x1b]0;title\\x07m\""), std::string::npos) << ansi.err;
+  EXPECT_EQ(ansi.err.find('\x1b'), std::string::npos);
+  const Result batch = RunArgs({"--batch"}, Language::English, "1 'me\rtre' ft\n\"a\tb\" m ft\n");
+  EXPECT_EQ(Lines(batch.err).size(), 2u) << batch.err;
+  EXPECT_EQ(batch.err.rfind("1: error: no measure \"me\\rtre\"", 0), 0u) << batch.err;
+  EXPECT_NE(batch.err.find("\n2: error: the value \"a\\tb\" is not a number\n"), std::string::npos)
+      << batch.err;
+  // A long name is cut between characters, to one readable line.
+  std::string longName;
+  for (int i = 0; i < 300; ++i) longName += "ы";
+  const Result cut = RunArgs({"1", longName, "ft"}, Language::English);
+  std::string shown;
+  for (std::size_t i = 0; i + 1 < kQuotedCharacters; ++i) shown += "ы";
+  EXPECT_NE(cut.err.find("no measure \"" + shown + "…\""), std::string::npos) << cut.err;
+  EXPECT_LT(cut.err.size(), 400u) << cut.err;
+  // In JSON the same text, which the JSON writer escapes once more.
+  const Result json = RunArgs({"--json", "1", "\x01", "ft"}, Language::English);
+  EXPECT_NE(nlohmann::json::parse(json.out).at("error").get<std::string>().find("\"\\x01\""),
+            std::string::npos)
+      << json.out;
+}
 
 TEST(CliTest, QuantitySettlesASharedName) {
   const Result r = RunArgs({"--quantity", "Площадь", "1", "сотка", "метр кв."});
@@ -340,9 +386,25 @@ TEST(CliTest, AllPrintsEveryMeasureOfTheQuantity) {
   EXPECT_EQ(Lines(huge.out).size(), lengths);
   EXPECT_NE(huge.out.find("\nангстрем\t\n"), std::string::npos) << huge.out;
   EXPECT_NE(huge.out.find("\nметр\t1.e+300\n"), std::string::npos) << huge.out;
-  EXPECT_NE(huge.err.find("measure-cli: the value \"1e300\" in \"ангстрем\" is out of range\n"),
+  EXPECT_NE(huge.err.find("measure-cli: error: the value \"1e300\" in \"ангстрем\" is out of range\n"),
             std::string::npos)
       << huge.err;
+  // in JSON such a measure is an error object naming it, so every line still parses
+  const Result hugeJson = RunArgs({"--all", "--json", "1e300", "м"}, Language::English);
+  EXPECT_EQ(hugeJson.status, kUsageError);
+  ASSERT_EQ(Lines(hugeJson.out).size(), lengths);
+  int errors = 0;
+  for (const std::string& line : Lines(hugeJson.out)) {
+    const nlohmann::json object = nlohmann::json::parse(line);
+    if (object.contains("error")) {
+      ++errors;
+      EXPECT_TRUE(object.at("measure").is_string()) << line;
+    }
+  }
+  EXPECT_GT(errors, 0);
+  const nlohmann::json angstrom = nlohmann::json::parse(Lines(hugeJson.out)[2]);
+  EXPECT_EQ(angstrom.at("measure"), "ангстрем");
+  EXPECT_EQ(angstrom.at("error"), "the value \"1e300\" in \"ангстрем\" is out of range");
 }
 
 TEST(CliTest, ListLeavesBlankFieldsEmpty) {
@@ -484,30 +546,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--batch"},
                   "1 m ft\n-300 Цельсий Кельвин\n",
                   "3.280839895\n-26.85\n",
-                  "2: Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F\n",
+                  "2: warning: Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F\n",
                   kWarning},
         BatchCase{"FailureAndWarning",
                   {"--batch"},
                   "abc m ft\n-300 Цельсий Кельвин\n1 m попугай\n1 m 'ft\n1 m\n1 m ft\n",
                   "\n-26.85\n\n\n\n3.280839895\n",
-                  "1: the value \"abc\" is not a number\n"
-                  "2: Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F\n"
-                  "3: no measure \"попугай\" (all measures: measure-cli --list)\n"
-                  "4: unclosed single quote\n"
-                  "5: three arguments are needed: VALUE FROM TO (see measure-cli --help)\n",
+                  "1: error: the value \"abc\" is not a number\n"
+                  "2: warning: Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F\n"
+                  "3: error: no measure \"попугай\" (all measures: measure-cli --list)\n"
+                  "4: error: unclosed single quote\n"
+                  "5: error: three arguments are needed: VALUE FROM TO (see measure-cli --help)\n",
                   kUsageError},
         // the command line's options are every line's defaults; a line's own options win
         BatchCase{"OptionsPerLine",
                   {"--digits=3", "--batch"},
                   "1 m ft\n--digits 5 1 m ft\n--auto-prefix 1234.5 m m\n--to-prefix=к 1234.5 m m\n--list\n",
                   "3.28\n3.2808\n1.23 к\n1.23\n\n",
-                  "5: option --list is not allowed on a batch line\n",
+                  "5: error: option --list is not allowed on a batch line\n",
                   kUsageError},
         BatchCase{"ResultOutOfRange",
                   {"--batch"},
                   "1e308 km mm\n1 m ft\n",
                   "\n3.280839895\n",
-                  "1: the value \"1e308\" in \"mm\" is out of range\n",
+                  "1: error: the value \"1e308\" in \"mm\" is out of range\n",
                   kUsageError},
         BatchCase{
             "CarriageReturns", {"--batch"}, "1 m ft\r\n2 m ft\r\n", "3.280839895\n6.56167979\n", "", kOk},
@@ -515,7 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--batch"},
                   "1 km m\n--from-prefix к 1 km m\n1 km m\n",
                   "1000.\n\n1000.\n",
-                  "2: the prefix of \"km\" is given twice\n",
+                  "2: error: the prefix of \"km\" is given twice\n",
                   kUsageError}),
     [](const ::testing::TestParamInfo<BatchCase>& p) { return p.param.name; });
 
@@ -546,15 +608,104 @@ TEST(CliTest, BatchReadsAFileNamedEitherWay) {
 }
 
 TEST(CliTest, BatchJsonIsOneObjectPerLine) {
-  const Result r =
-      RunArgs({"--batch", "--json"}, Language::Russian, "1 m ft\nabc m ft\n--auto-prefix 2000 m m\n");
+  // Blank lines and comments print nothing; every other line one object that
+  // names its line, a failed one {"line": N, "error": ...}.
+  const Result r = RunArgs({"--batch", "--json"}, Language::Russian,
+                           "1 m ft\nabc m ft\n\n# comment\n--auto-prefix 2000 m m\n1 m 'ft\n-300 C K\n");
   EXPECT_EQ(r.status, kUsageError);
   const std::vector<std::string> lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(nlohmann::json::parse(lines[0]).at("text"), "3.280839895");
-  EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(nlohmann::json::parse(lines[2]).at("prefix"), "к");
-  EXPECT_EQ(r.err, "2: значение «abc» - не число\n");
+  ASSERT_EQ(lines.size(), 5u) << r.out;
+  std::vector<nlohmann::json> objects;
+  for (const std::string& line : lines) objects.push_back(nlohmann::json::parse(line));
+  EXPECT_EQ(objects[0].at("line"), 1);
+  EXPECT_EQ(objects[0].at("text"), "3.280839895");
+  EXPECT_EQ(lines[1], "{\"line\":2,\"error\":\"значение «abc» - не число\"}");
+  EXPECT_EQ(objects[2].at("line"), 5);
+  EXPECT_EQ(objects[2].at("prefix"), "к");
+  EXPECT_EQ(objects[3], nlohmann::json::parse(R"({"line": 6, "error": "не закрыта одинарная кавычка"})"));
+  EXPECT_EQ(objects[4].at("line"), 7);
+  EXPECT_EQ(objects[4].at("warning"), 2);
+  EXPECT_EQ(r.err,
+            "2: error: значение «abc» - не число\n"
+            "6: error: не закрыта одинарная кавычка\n"
+            "7: warning: " +
+                objects[4].at("warningText").get<std::string>() + "\n");
+  // --json on a line of its own: that line's failure is an object too
+  const Result own = RunArgs({"--batch"}, Language::English, "--json 1 m parrot\n1 m parrot\n");
+  ASSERT_EQ(Lines(own.out).size(), 2u) << own.out;
+  EXPECT_EQ(nlohmann::json::parse(Lines(own.out)[0]).at("line"), 1);
+  EXPECT_EQ(Lines(own.out)[1], "");
+}
+
+TEST(CliTest, BatchSkipsAByteOrderMarkAtItsStart) {
+  const char* bom = "\xEF\xBB\xBF";
+  EXPECT_EQ(RunArgs({"--batch"}, Language::English, std::string(bom) + "1 m ft\n2 m ft\n").out,
+            "3.280839895\n6.56167979\n");
+  EXPECT_EQ(RunArgs({"--batch"}, Language::English, std::string(bom) + "# a comment first\n1 m ft").out,
+            "3.280839895\n");
+  // only at the start: elsewhere it is part of the line's first word, no number
+  const Result later = RunArgs({"--batch"}, Language::English, std::string("1 m ft\n") + bom + "1 m ft\n");
+  EXPECT_EQ(later.status, kUsageError);
+  EXPECT_EQ(later.out, "3.280839895\n\n");
+  const std::string path = ::testing::TempDir() + "measure-cli-bom-test.txt";
+  std::ofstream(path, std::ios::binary) << bom << "1 km m\r\n";
+  EXPECT_EQ(RunArgs({"--batch", path}, Language::English).out, "1000.\n");
+  std::remove(path.c_str());
+}
+
+TEST(CliTest, AnOverlongBatchLineFailsAndEndsTheBatch) {
+  const std::string longLine(kMaxBatchLine + 1, '1');
+  const std::string longest(kMaxBatchLine, '1');
+  // at the limit a line is still read (and fails as any other bad value)
+  const Result limit = RunArgs({"--batch"}, Language::English, "1 m ft\n" + longest + "\n1 m ft\n");
+  EXPECT_EQ(limit.out, "3.280839895\n\n3.280839895\n");
+  EXPECT_EQ(Lines(limit.err).size(), 1u);
+  // over it, the line fails and nothing after it is read
+  const Result over = RunArgs({"--batch"}, Language::English, "1 m ft\n" + longLine + "\n1 m ft\n");
+  EXPECT_EQ(over.status, kUsageError);
+  EXPECT_EQ(over.out, "3.280839895\n\n");
+  EXPECT_EQ(over.err, "2: error: the line is longer than 64 KiB; the rest of the input is not read\n");
+  const Result json = RunArgs({"--batch", "--json"}, Language::English, longLine);
+  EXPECT_EQ(json.out,
+            "{\"line\":1,\"error\":\"the line is longer than 64 KiB; the rest of the input is not read\"}\n");
+}
+
+TEST(CliTest, ListAndSystemsAsJsonLines) {
+  const Result list = RunArgs({"--list", "--json"});
+  ASSERT_EQ(list.status, kOk);
+  const std::vector<std::string> lines = Lines(list.out);
+  ASSERT_EQ(lines.size(), 800u);
+  nlohmann::json agate;
+  bool inch = false;
+  for (const std::string& line : lines) {
+    const nlohmann::json m = nlohmann::json::parse(line);
+    if (m.at("name") == "агат") agate = m;
+    // names are keys: the trailing blank of "дюйм " stays
+    if (m.at("name") == "дюйм ") {
+      inch = true;
+      EXPECT_EQ(m.at("factor"), 0.0254);
+      EXPECT_EQ(m.at("abbreviation"), "дм");
+    }
+  }
+  ASSERT_TRUE(agate.is_object());
+  EXPECT_EQ(agate.at("quantity"), "Длина");
+  EXPECT_EQ(agate.at("position"), 0);
+  EXPECT_EQ(agate.at("abbreviation"), "");  // the catalogue's " " is no text
+  EXPECT_EQ(agate.at("intlName"), "agate");
+  EXPECT_EQ(agate.at("systems"), "T");
+  EXPECT_EQ(agate.at("factor"), 0.0019330289);
+  EXPECT_EQ(agate.at("prefixable"), false);
+  EXPECT_TRUE(inch);
+  EXPECT_EQ(RunArgs({"--json", "--list"}).out, list.out);
+  const Result systems = RunArgs({"--systems", "--json"});
+  ASSERT_EQ(systems.status, kOk);
+  const std::vector<std::string> rows = Lines(systems.out);
+  ASSERT_EQ(rows.size(), 26u);
+  const nlohmann::json si = nlohmann::json::parse(rows[18]);
+  EXPECT_EQ(si.at("row"), 18);
+  EXPECT_EQ(si.at("letter"), "S");
+  EXPECT_EQ(si.at("name"), "СИ");
+  EXPECT_NE(si.at("description").get<std::string>().find("Атто (atto)"), std::string::npos);
 }
 
 // A stream buffer that refuses every write, as /dev/full does.

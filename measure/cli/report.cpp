@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/report.h"
+
+#include <nlohmann/json.hpp>
+
+namespace measure::cli {
+
+namespace {
+
+std::string_view Tag(Severity severity) {
+  switch (severity) {
+    case Severity::Note:
+      return "note: ";
+    case Severity::Warning:
+      return "warning: ";
+    case Severity::Error:
+      break;
+  }
+  return "error: ";
+}
+
+}  // namespace
+
+void Complain(std::ostream& err, std::string_view where, Severity severity, std::string_view text) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    err << where << Tag(severity) << text.substr(start, end - start) << '\n';
+    start = end + 1;
+  }
+}
+
+void Complain(std::ostream& err, std::string_view where, const std::vector<Message>& messages) {
+  for (const Message& m : messages) Complain(err, where, m.severity, m.text);
+}
+
+std::string ErrorObject(std::size_t line, std::string_view text) {
+  nlohmann::ordered_json object;
+  if (line != 0) object["line"] = line;
+  object["error"] = text;
+  return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string ErrorText(const std::vector<Message>& messages) {
+  std::string text;
+  for (const Message& m : messages) {
+    if (m.severity != Severity::Error) continue;
+    if (!text.empty()) text += '\n';
+    text += m.text;
+  }
+  return text;
+}
+
+}  // namespace measure::cli
