@@ -3,17 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
-#include <string_view>
 
 #include "russian_qt_texts.h"
 #include "ui/measure_app.h"
 
 int main(int argc, char* argv[]) {
   // Answered without a display: a terminal or a script may ask.
-  if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "--version")) {
-    const std::string text = std::string_view(argv[1]) == "--help" ? measure::CMeasureApp::UsageText()
-                                                                   : measure::CMeasureApp::VersionText();
-    return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+  if (const char* text = measure::CMeasureApp::AnswerWithoutWindow(argc, argv)) {
+    return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("measure"));

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -85,16 +87,41 @@ bool SingleCopy::SignalRunningCopy(const QString& name, const std::string& messa
   return true;
 }
 
-bool SingleCopy::Listen(const QString& name, std::function<void(const query::CopyMessage&)> onMessage) {
+bool SingleCopy::Claim(const QString& name) {
   if (name.isEmpty()) return false;
+  if (lock_) return true;
   // The lock lives beside the socket: copies that see different folders
-  // never meet, and never remove each other's socket.
+  // never meet, and never remove each other's socket. A lock whose holder
+  // died is taken over.
   lock_ = std::make_unique<QLockFile>(name + QStringLiteral(".lock"));
   lock_->setStaleLockTime(0);
-  if (!lock_->tryLock(200)) {
+  if (!lock_->tryLock(0)) {
     lock_.reset();
     return false;
   }
+  return true;
+}
+
+bool SingleCopy::HandOver(const QString& name, const std::string& message, int waitMilliseconds) {
+  if (name.isEmpty()) return false;
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    if (SignalRunningCopy(name, message)) return true;
+    // The first to start holds the lock from before its window is built
+    // until it ends; a copy that finds it held started just after it, and
+    // waits for it to listen.
+    if (Claim(name)) return false;
+    if (waited.elapsed() >= waitMilliseconds) {
+      std::fprintf(stderr, "measure: запущенная копия не отвечает; открывается своё окно\n");
+      return false;
+    }
+    QThread::msleep(50);
+  }
+}
+
+bool SingleCopy::Listen(const QString& name, std::function<void(const query::CopyMessage&)> onMessage) {
+  if (!Claim(name)) return false;
   // We hold the lock, so a socket file left now belongs to a copy that died.
   QLocalServer::removeServer(name);
   server_ = std::make_unique<QLocalServer>();
@@ -108,17 +135,26 @@ bool SingleCopy::Listen(const QString& name, std::function<void(const query::Cop
       // One message per connection, read as it arrives; the socket is the
       // user's own, but its bytes are still checked before anything is done.
       auto reader = std::make_shared<query::MessageReader>();
-      auto conclude = [socket, reader, onMessage](query::MessageReader::State state) {
-        if (state == query::MessageReader::State::NeedMore) return;
+      auto concluded = std::make_shared<bool>(false);
+      QLocalServer* server = server_.get();
+      auto conclude = [socket, reader, concluded, server, onMessage](query::MessageReader::State state) {
+        // Taken once. A message may open a dialog, whose own event loop runs
+        // this socket's timer, its end and its last bytes, each of which
+        // would take it again: it is done with before the message runs, and
+        // runs from the main loop, outside this socket's signals.
+        if (*concluded || state == query::MessageReader::State::NeedMore) return;
+        *concluded = true;
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
         if (state == query::MessageReader::State::Done) {
-          if (onMessage) onMessage(reader->message());
+          QTimer::singleShot(0, server, [onMessage, message = reader->message()] {
+            if (onMessage) onMessage(message);
+          });
         } else {
           std::fprintf(stderr, "measure: отброшено неверное сообщение другого запуска: %s\n",
                        reader->error().c_str());
         }
-        socket->disconnect();
-        socket->abort();
-        socket->deleteLater();
       };
       QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, reader, conclude] {
         const QByteArray bytes = socket->readAll();
@@ -154,7 +190,7 @@ const char* CMeasureApp::UsageText() {
          "  measure --convert ЗНАЧЕНИЕ ИЗ В [--quantity ВЕЛИЧИНА] [--from-prefix ПРИСТАВКА]\n"
          "          [--to-prefix ПРИСТАВКА]\n"
          "  measure --search ТЕКСТ\n"
-         "  measure --help | --version\n"
+         "  measure -h | --help | --version\n"
          "\n"
          "Дорват: перевод значений между единицами измерения.\n"
          "\n"
@@ -166,7 +202,7 @@ const char* CMeasureApp::UsageText() {
          "  --from-prefix ПРИСТАВКА   приставка верхней строки (\"кило\" или \"к\")\n"
          "  --to-prefix ПРИСТАВКА     приставка нижней строки\n"
          "  --search ТЕКСТ            открыть поиск мер с этим текстом\n"
-         "  --help                    эта справка\n"
+         "  -h, --help                эта справка\n"
          "  --version                 версия программы\n"
          "\n"
          "Если Дорват уже запущен, перевод и поиск показывает запущенная копия.\n"
@@ -175,6 +211,28 @@ const char* CMeasureApp::UsageText() {
 }
 
 std::string CMeasureApp::VersionText() { return std::string("measure ") + kProgramVersion + "\n"; }
+
+const char* CMeasureApp::AnswerWithoutWindow(int argc, char** argv) {
+  static const std::string version = VersionText();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (i == 1 && (a == "--convert" || a == "--search")) return nullptr;
+    if (a == "-h" || a == "--help") return UsageText();
+    if (a == "--version") return version.c_str();
+  }
+  return nullptr;
+}
+
+QStringList CMeasureApp::UnknownOptions(const QStringList& arguments) {
+  QStringList unknown;
+  if (!arguments.isEmpty() &&
+      (arguments.front() == QStringLiteral("--convert") || arguments.front() == QStringLiteral("--search")))
+    return unknown;  // what follows are values, "-5" among them
+  for (const QString& a : arguments) {
+    if (a.size() > 1 && a.startsWith(QLatin1Char('-'))) unknown << a;
+  }
+  return unknown;
+}
 
 std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStringList& arguments,
                                                                     const Catalogue& catalogue,
@@ -290,10 +348,13 @@ int CMeasureApp::Run(const QStringList& arguments) {
     std::fprintf(stderr, "measure: %s\n", requestError.c_str());
     return 2;
   }
+  for (const QString& option : UnknownOptions(arguments))
+    std::fprintf(stderr, "measure: неизвестный параметр %s (справка: measure --help)\n",
+                 option.toStdString().c_str());
 
   const QString name = SingleCopy::ServerName();
   if (settings_.oneCopy &&
-      SingleCopy::SignalRunningCopy(name, query::EncodeMessage(request.value_or(query::CopyMessage{})))) {
+      single_.HandOver(name, query::EncodeMessage(request.value_or(query::CopyMessage{})), kHandOverWait)) {
     return 0;
   }
 

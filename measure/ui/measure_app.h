@@ -37,9 +37,18 @@ class SingleCopy {
   // Sends a running copy one message (query::EncodeMessage); true when one answered.
   static bool SignalRunningCopy(const QString& name,
                                 const std::string& message = query::EncodeMessage(query::CopyMessage{}));
-  // Starts listening; onMessage runs for each well-formed message of a later
-  // copy, anything malformed is ignored and said on standard error. False
-  // when another copy holds the lock.
+  // Takes the lock beside the socket, held until this object ends: this copy
+  // is the one that listens. False when another living copy holds it.
+  bool Claim(const QString& name);
+  // Hands the message to the running copy, waiting up to waitMilliseconds
+  // for one that holds the lock but is not listening yet (it started at the
+  // same moment). True when it was handed over; false when this copy took
+  // the lock and is the first, or nobody answered in time.
+  bool HandOver(const QString& name, const std::string& message, int waitMilliseconds);
+  // Starts listening (claiming the lock first); onMessage runs once, from
+  // the event loop, for each well-formed message of a later copy, anything
+  // malformed is ignored and said on standard error. False when another
+  // copy holds the lock.
   bool Listen(const QString& name, std::function<void(const query::CopyMessage&)> onMessage);
 
  private:
@@ -49,6 +58,10 @@ class SingleCopy {
 
 class CMeasureApp {
  public:
+  // How long a copy started at the same moment as another waits for that one
+  // to take its request.
+  static constexpr int kHandOverWait = 5000;
+
   struct Hooks {
     // The program's messages and dialogs, the window's included; empty for
     // the Qt ones.
@@ -69,6 +82,12 @@ class CMeasureApp {
   // before anything needs a display.
   static const char* UsageText();
   static std::string VersionText();
+  // The usage for "-h" or "--help", the version for "--version", anywhere
+  // but in the values of --convert and --search; else nothing.
+  static const char* AnswerWithoutWindow(int argc, char** argv);
+  // The arguments that look like options and are none: each is named on
+  // standard error, and the window opens all the same.
+  static QStringList UnknownOptions(const QStringList& arguments);
 
   // "--convert VALUE FROM TO [--quantity Q] [--from-prefix P] [--to-prefix P]"
   // and "--search TEXT": the message for the window, or nothing when the

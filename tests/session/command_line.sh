@@ -12,6 +12,8 @@ session_wm
 help=$(DISPLAY= WAYLAND_DISPLAY= timeout 10 "$MEASURE" --help) || session_fail "--help did not end with 0"
 grep -q '^Использование:' <<<"$help" || session_fail "--help printed no usage: $help"
 grep -q '/rc' <<<"$help" && grep -q '/noreg' <<<"$help" || session_fail "--help names neither /rc nor /noreg"
+short=$(DISPLAY= WAYLAND_DISPLAY= timeout 10 "$MEASURE" -h) || session_fail "-h did not end with 0"
+[ "$short" = "$help" ] || session_fail "-h printed something else than --help: $short"
 version=$(DISPLAY= WAYLAND_DISPLAY= timeout 10 "$MEASURE" --version) || session_fail "--version did not end with 0"
 [[ $version =~ ^measure\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || session_fail "--version printed '$version'"
 
@@ -26,6 +28,30 @@ for path in /home/u/rcfiles/notes.txt /tmp/x/noreg.txt; do
   measure_wait || session_fail "$path: the program ended with $?"
   [ "$(setting "String 1")" = 7.5 ] || session_fail "$path: the stored text is '$(setting "String 1")', not 7.5"
 done
+
+# "/noreg" anywhere: nothing read, nothing written.
+for args in "/noreg x" "x /noreg"; do
+  write_settings "String 1=7.5"
+  cp "$SETTINGS_FILE" "$SESSION_ROOT/before.json"
+  # shellcheck disable=SC2086
+  measure_start $args
+  main=$(wait_window "Дорват") || session_fail "$args: no window opened"
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool type --delay 20 "42"
+  kill -TERM "$MEASURE_PID"
+  measure_wait || session_fail "$args: the program ended with $?"
+  cmp -s "$SETTINGS_FILE" "$SESSION_ROOT/before.json" || session_fail "$args wrote the settings: $(cat "$SETTINGS_FILE")"
+done
+
+# An option the program does not know is named on standard error; the
+# window opens as before.
+: >"$SESSION_ROOT/measure.log"
+measure_start --frobnicate
+main=$(wait_window "Дорват") || session_fail "an unknown option kept the window from opening"
+grep -q -- "неизвестный параметр --frobnicate" "$SESSION_ROOT/measure.log" ||
+  session_fail "the unknown option was not named: $(cat "$SESSION_ROOT/measure.log")"
+kill -TERM "$MEASURE_PID"
+measure_wait || session_fail "after an unknown option the program ended with $?"
 
 # "/rc" on its own still deletes them, with its message.
 write_settings "String 1=7.5"
