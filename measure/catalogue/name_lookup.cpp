@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "catalogue/everyday.h"
 #include "text/matching.h"
 
 namespace measure {
@@ -123,19 +124,56 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
         const Span normalized = inner ? Span{static_cast<std::uint32_t>(inner->data() - source.data()),
                                              static_cast<std::uint32_t>(inner->size()), false}
                                       : own(NormalizeBlanks(source));
-        Entry entry{&q, &m, static_cast<Form>(form), normalized, normalized};
+        Entry entry{&q, &m, static_cast<Form>(form), normalized, normalized, kNoPrefix, false};
         const std::string_view text = Normalized(texts, entry);
         if (FoldingChangesLetters(text)) entry.folded = own(FoldForMatching(text));
         texts.entries.push_back(entry);
       }
     }
   }
+  // The names people use, each case form of a declined stem its own entry. A
+  // row whose measure the catalogue lacks finds nothing (a test keeps the
+  // table true to the built-in catalogue).
+  const QuantityEntry* quantity = nullptr;
+  for (const ExtraName& x : ExtraNames()) {
+    if (quantity == nullptr || quantity->name != x.quantity) quantity = catalogue.FindQuantity(x.quantity);
+    const MeasureEntry* measure =
+        quantity != nullptr ? Catalogue::FindMeasure(*quantity, x.measure) : nullptr;
+    if (measure == nullptr) continue;
+    auto add = [&](const std::string& text) {
+      const std::string normalized = NormalizeBlanks(text);
+      const Span n = own(normalized);
+      const Span f = FoldingChangesLetters(normalized) ? own(FoldForMatching(normalized)) : n;
+      texts.entries.push_back({quantity, measure, static_cast<Form>(x.form), n, f, x.prefix, true});
+    };
+    add(std::string(x.text));
+    std::string_view stem = x.text;
+    if (x.declension == Declension::Soft && stem.size() >= 2) stem.remove_suffix(2);  // the "ь"
+    for (std::string_view ending : CaseEndings(x.declension)) add(std::string(stem) + std::string(ending));
+  }
+  // Views into `owned` only now that it no longer grows.
+  texts.byNormalized.reserve(texts.entries.size());
+  texts.byFolded.reserve(texts.entries.size());
+  for (std::uint32_t i = 0; i < texts.entries.size(); ++i) {
+    const Entry& e = texts.entries[i];
+    if (const std::string_view n = Normalized(texts, e); !n.empty()) texts.byNormalized.emplace(n, i);
+    if (const std::string_view f = Folded(texts, e); !f.empty()) texts.byFolded.emplace(f, i);
+  }
 }
 
 std::string_view MeasureNameIndex::Text(const Texts& t, const Entry& e, const Span& span) {
   const std::string_view from =
-      span.own ? std::string_view(t.owned) : std::string_view(FormText(*e.measure, e.form));
+      span.own || e.extra ? std::string_view(t.owned) : std::string_view(FormText(*e.measure, e.form));
   return from.substr(span.offset, span.length);
+}
+
+void MeasureNameIndex::Lookup(const Texts& t, bool sameCase, std::string_view text,
+                              std::vector<std::uint32_t>& out) {
+  out.clear();
+  const auto& map = sameCase ? t.byNormalized : t.byFolded;
+  const auto [begin, end] = map.equal_range(text);
+  for (auto it = begin; it != end; ++it) out.push_back(it->second);
+  std::sort(out.begin(), out.end());
 }
 
 NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEntry* within) const {
@@ -171,15 +209,14 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
 
   const std::string normalized = NormalizeBlanks(text);
   const std::string folded = FoldForMatching(normalized);
+  std::vector<std::uint32_t> found;
   if (!normalized.empty()) {
     for (const bool sameCase : {true, false}) {
-      const std::string& typed = sameCase ? normalized : folded;
+      Lookup(t, sameCase, sameCase ? normalized : folded, found);
       for (int form = kName; form <= kIntlAbbreviation; ++form) {
-        for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (const std::uint32_t i : found) {
           const Entry& e = entries[i];
-          if (e.form != form || !inScope(e)) continue;
-          const std::string_view stored = sameCase ? Normalized(t, e) : Folded(t, e);
-          if (!stored.empty() && stored == typed) hits.push_back({i, kNoPrefix});
+          if (e.form == form && inScope(e)) hits.push_back({i, e.prefix});
         }
         if (finish(sameCase ? NameStage::SameCase : NameStage::AnyCase)) return out;
       }
@@ -189,11 +226,12 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
       for (const Glue& g : Glues()) {
         const std::string& head = sameCase ? g.text : g.folded;
         if (typed.size() <= head.size() || !StartsWith(typed, head)) continue;
-        const std::string_view rest = std::string_view(typed).substr(head.size());
-        for (std::size_t i = 0; i < entries.size(); ++i) {
+        Lookup(t, sameCase, std::string_view(typed).substr(head.size()), found);
+        for (const std::uint32_t i : found) {
           const Entry& e = entries[i];
-          if (e.form != g.form || e.measure->prefixable == 0 || !inScope(e)) continue;
-          if ((sameCase ? Normalized(t, e) : Folded(t, e)) == rest) hits.push_back({i, g.prefix});
+          if (e.form != g.form || e.measure->prefixable == 0 || e.prefix != kNoPrefix || !inScope(e))
+            continue;
+          hits.push_back({i, g.prefix});
         }
       }
       if (finish(sameCase ? NameStage::PrefixSameCase : NameStage::PrefixAnyCase)) return out;

@@ -11,6 +11,10 @@
 //                 an international abbreviation ("дюйм" is the name "дюйм "
 //                 before it is the abbreviation of "дюйм русск.").
 //   3. AnyCase:   the same on the folded texts (FoldForMatching).
+// At stages 2 and 3 the names people use beside the catalogue's own
+// (catalogue/everyday.h) take part with the name they stand beside: "pint"
+// finds the US and the imperial pint where the catalogue's "pint" is the Dutch
+// one, and "дм" the decimetre beside the inch.
 //   4. PrefixSameCase, 5. PrefixAnyCase: a decimal prefix glued to a
 //                 prefixable measure: a prefix symbol to its abbreviation, a
 //                 prefix label to its name, in Russian ("км", "кПа",
@@ -26,6 +30,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -86,9 +91,9 @@ class MeasureNameIndex {
  private:
   enum Form { kName, kAbbreviation, kIntlName, kIntlAbbreviation };
   // A piece of the form's own text in the catalogue, or of Texts::owned when
-  // normalizing or folding changed more than its ends: most names are their
-  // own normalized and folded texts, and a one-shot measure-cli builds the
-  // index for every call.
+  // normalizing or folding changed more than its ends (and for every extra
+  // name): most names are their own normalized and folded texts, and a
+  // one-shot measure-cli builds the index for every call.
   struct Span {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
@@ -100,6 +105,8 @@ class MeasureNameIndex {
     Form form;
     Span normalized;  // NormalizeBlanks of the form's text; empty for " "
     Span folded;      // FoldForMatching of it
+    int prefix;       // kNoPrefix, or the prefix an extra name carries
+    bool extra;       // one of ExtraNames(), its text owned
   };
   // The entries of every form of every measure, in catalogue order (per
   // measure its name, abbreviation, intl name, intl abbreviation), and the
@@ -110,7 +117,12 @@ class MeasureNameIndex {
     std::once_flag built;
     std::vector<Entry> entries;
     std::string owned;
+    // Entry indices by normalized and by folded text, ascending per text.
+    std::unordered_multimap<std::string_view, std::uint32_t> byNormalized;
+    std::unordered_multimap<std::string_view, std::uint32_t> byFolded;
   };
+  // Indices of the entries whose text (normalized or folded) is `text`, ascending.
+  static void Lookup(const Texts& t, bool sameCase, std::string_view text, std::vector<std::uint32_t>& out);
   const Texts& Built() const;
   static void Build(const Catalogue& catalogue, Texts& texts);
   static std::string_view Text(const Texts& t, const Entry& e, const Span& span);
