@@ -511,7 +511,6 @@ constexpr EverydayMeasure kEveryday[] = {
     {"Информация", "Гигабайт"},
 
     {"Ускорение", "метр/сек^2", kNoPrefix, true},
-    {"Ускорение", "ускор. свободного падения", kNoPrefix, true},
 };
 
 constexpr std::array<std::string_view, 9> kHardEndings = {"а", "у", "ом", "е", "ы", "ов", "ам", "ами", "ах"};

@@ -19,6 +19,7 @@
 #include "cli/report.h"
 #include "convert/convert.h"
 #include "convert/strict_number.h"
+#include "reader/reader.h"
 #include "text/matching.h"
 
 #ifndef MEASURE_CLI_VERSION
@@ -93,22 +94,6 @@ constexpr OptionDef kOptions[] = {
 // value, not an option.
 bool LooksLikeNegativeNumber(std::string_view s) {
   return s.size() >= 2 && s[0] == '-' && ((s[1] >= '0' && s[1] <= '9') || s[1] == '.' || s[1] == ',');
-}
-
-std::optional<int> FindPrefix(std::string_view text) {
-  if (text.empty() || text == "-" || text == "нет") return kNoPrefix;
-  const auto& table = Prefixes();
-  for (int i = 0; i < kPrefixCount; ++i) {
-    if (i == kNoPrefix) continue;
-    const PrefixEntry& p = table[static_cast<std::size_t>(i)];
-    // Symbols are case-sensitive (М is Мега, м милли); labels are not.
-    if (p.symbol == text || InternationalPrefixSymbol(i) == text) return i;
-    if (FoldForMatching(p.label) == FoldForMatching(text) ||
-        InternationalPrefixLabel(i) == FoldForMatching(text)) {
-      return i;
-    }
-  }
-  return std::nullopt;
 }
 
 // Reads the options and positional arguments into `o` (which may hold the
@@ -191,7 +176,7 @@ bool ParseArguments(const std::vector<std::string>& args, Options& o, bool batch
         break;
       case OptionId::FromPrefix:
       case OptionId::ToPrefix: {
-        const std::optional<int> p = FindPrefix(values[0]);
+        const std::optional<int> p = reader::ReadPrefix(values[0]);
         if (!p) {
           error = Say(lang, Text::UnknownPrefix, {Quote(lang, values[0])});
           return false;
@@ -261,9 +246,17 @@ class Session {
  private:
   struct Resolved {
     std::string error;  // empty: resolved
+    std::string note;   // the everyday reading taken of an ambiguous name, and the others
     const QuantityEntry* quantity = nullptr;
     NameCandidate from;
     NameCandidate to;
+  };
+  // VALUE FROM TO, or a VALUE that carries its measure ("5km", "5'11\"") and TO.
+  struct Typed {
+    std::string value;
+    std::string from;
+    const std::string* to = nullptr;
+    std::vector<reader::Part> parts;  // two or more: a sum of parts
   };
 
   const Resolved& ResolvePair(const Options& o, const std::string& from, const std::string& to);
@@ -271,7 +264,14 @@ class Session {
   const QuantityEntry* Within(const Options& o, std::string& error) const;
   std::string Unknown(const std::string& name, const QuantityEntry* within) const;
   std::string Candidate(const NameCandidate& c) const;
+  std::string Named(const NameCandidate& c) const;
   std::string Ambiguous(const std::string& name, const std::vector<NameCandidate>& candidates) const;
+  // Takes the reading of a name by the ambiguity rule: false with `error` set
+  // when none can be taken; a note when the everyday one was.
+  bool Take(const std::string& name, const reader::NameReading& reading, const QuantityEntry* within,
+            NameCandidate& taken, std::string& error, std::string& note) const;
+  // A sum of parts and TO: their one reading.
+  Resolved ResolveParts(const Options& o, const Typed& typed, reader::ValueReading& value);
   // The prefix a side converts with: glued to its name or given as an option.
   bool SidePrefix(const NameCandidate& side, const std::optional<int>& option, const std::string& name,
                   int& prefix, std::string& error) const;
@@ -280,7 +280,8 @@ class Session {
 
   Language lang_;
   Catalogue catalogue_ = Catalogue::BuiltIn();
-  MeasureNameIndex index_{catalogue_};
+  reader::NameReader names_{catalogue_};
+  const MeasureNameIndex& index_ = names_.Index();
   std::unordered_map<std::string, Resolved> cache_;
 };
 
@@ -329,20 +330,37 @@ std::string Session::Ambiguous(const std::string& name, const std::vector<NameCa
   return Say(lang_, Text::Ambiguous, {Quote(lang_, name), list});
 }
 
-// Candidates that convert alike (one quantity, the same factor, offset,
-// prefix and prefix rule: "yd" is both "ярд" and "аршин англ.") give the same
-// number whichever is taken, so the first of them stands for all.
-void KeepOneOfAlike(std::vector<NameCandidate>& candidates) {
-  if (candidates.size() < 2) return;
-  const NameCandidate& first = candidates.front();
-  for (const NameCandidate& c : candidates) {
-    if (c.quantity != first.quantity || c.measure->factor != first.measure->factor ||
-        c.measure->offset != first.measure->offset || c.measure->prefixable != first.measure->prefixable ||
-        c.prefix != first.prefix) {
-      return;
+std::string Session::Named(const NameCandidate& c) const {
+  std::string text = Quote(lang_, c.measure->name);
+  if (c.prefix != kNoPrefix)
+    text += Say(lang_, Text::WithPrefix, {Prefixes()[static_cast<std::size_t>(c.prefix)].label});
+  return text;
+}
+
+bool Session::Take(const std::string& name, const reader::NameReading& reading, const QuantityEntry* within,
+                   NameCandidate& taken, std::string& error, std::string& note) const {
+  switch (reading.pick) {
+    case reader::Pick::Unknown:
+      error = Unknown(name, within);
+      return false;
+    case reader::Pick::Ambiguous:
+      error = Ambiguous(name, reading.candidates);
+      return false;
+    case reader::Pick::Everyday: {
+      std::string others;
+      for (std::size_t i = 1; i < reading.candidates.size(); ++i) {
+        if (!others.empty()) others += ", ";
+        others += Named(reading.candidates[i]);
+      }
+      if (!note.empty()) note += '\n';
+      note += Say(lang_, Text::ReadAs, {Quote(lang_, name), Named(reading.candidates.front()), others});
+      break;
     }
+    case reader::Pick::Unique:
+      break;
   }
-  candidates.resize(1);
+  taken = reading.candidates.front();
+  return true;
 }
 
 const Session::Resolved& Session::ResolvePair(const Options& o, const std::string& from,
@@ -361,51 +379,32 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
   Resolved out;
   const QuantityEntry* within = Within(o, out.error);
   if (out.error.empty()) {
-    const NameResolution rf = index_.Resolve(from, within);
-    const NameResolution rt = index_.Resolve(to, within);
-    std::vector<const QuantityEntry*> common;
-    for (const QuantityEntry& q : catalogue_.quantities) {
-      bool inFrom = false;
-      bool inTo = false;
-      for (const NameCandidate& c : rf.candidates) inFrom = inFrom || c.quantity == &q;
-      for (const NameCandidate& c : rt.candidates) inTo = inTo || c.quantity == &q;
-      if (inFrom && inTo) common.push_back(&q);
-    }
-    if (!rf.Found()) {
-      out.error = Unknown(from, within);
-    } else if (!rt.Found()) {
-      out.error = Unknown(to, within);
-    } else if (common.empty()) {
-      out.error =
-          Say(lang_, Text::DifferentQuantities,
-              {Quote(lang_, from), Quote(lang_, to), Quote(lang_, rf.candidates.front().quantity->name),
-               Quote(lang_, rt.candidates.front().quantity->name)});
-    } else if (common.size() > 1) {
+    const std::vector<reader::PairReading> pairs = names_.ReadPair(from, to, within);
+    if (pairs.empty()) {
+      const reader::NameReading rf = names_.Read(from, within);
+      const reader::NameReading rt = names_.Read(to, within);
+      if (rf.pick == reader::Pick::Unknown) {
+        out.error = Unknown(from, within);
+      } else if (rt.pick == reader::Pick::Unknown) {
+        out.error = Unknown(to, within);
+      } else {
+        out.error =
+            Say(lang_, Text::DifferentQuantities,
+                {Quote(lang_, from), Quote(lang_, to), Quote(lang_, rf.candidates.front().quantity->name),
+                 Quote(lang_, rt.candidates.front().quantity->name)});
+      }
+    } else if (pairs.size() > 1) {
       std::string list;
-      for (const QuantityEntry* q : common) {
+      for (const reader::PairReading& p : pairs) {
         if (!list.empty()) list += ' ';
-        list += Quote(lang_, q->name);
+        list += Quote(lang_, p.quantity->name);
       }
       out.error = Say(lang_, Text::SeveralQuantities, {Quote(lang_, from), Quote(lang_, to), list});
     } else {
-      out.quantity = common.front();
-      std::vector<NameCandidate> f;
-      std::vector<NameCandidate> t;
-      for (const NameCandidate& c : rf.candidates) {
-        if (c.quantity == out.quantity) f.push_back(c);
-      }
-      for (const NameCandidate& c : rt.candidates) {
-        if (c.quantity == out.quantity) t.push_back(c);
-      }
-      KeepOneOfAlike(f);
-      KeepOneOfAlike(t);
-      if (f.size() > 1) {
-        out.error = Ambiguous(from, f);
-      } else if (t.size() > 1) {
-        out.error = Ambiguous(to, t);
-      } else {
-        out.from = f.front();
-        out.to = t.front();
+      out.quantity = pairs.front().quantity;
+      if (!Take(from, pairs.front().from, within, out.from, out.error, out.note) ||
+          !Take(to, pairs.front().to, within, out.to, out.error, out.note)) {
+        out.note.clear();
       }
     }
   }
@@ -418,16 +417,33 @@ Session::Resolved Session::ResolveOne(const Options& o, const std::string& from)
   Resolved out;
   const QuantityEntry* within = Within(o, out.error);
   if (!out.error.empty()) return out;
-  NameResolution r = index_.Resolve(from, within);
-  KeepOneOfAlike(r.candidates);
-  if (!r.Found()) {
-    out.error = Unknown(from, within);
-  } else if (!r.Unique()) {
-    out.error = Ambiguous(from, r.candidates);
-  } else {
-    out.quantity = r.candidates.front().quantity;
-    out.from = r.candidates.front();
+  if (Take(from, names_.Read(from, within), within, out.from, out.error, out.note))
+    out.quantity = out.from.quantity;
+  return out;
+}
+
+Session::Resolved Session::ResolveParts(const Options& o, const Typed& typed, reader::ValueReading& value) {
+  Resolved out;
+  const QuantityEntry* within = Within(o, out.error);
+  if (!out.error.empty()) return out;
+  // The parts' quantities in which TO reads as well.
+  for (const reader::PartsReading& r :
+       reader::ReadParts(names_, typed.parts, reader::CommaRule::Decimal, false, within)) {
+    Resolved here;
+    if (!Take(*typed.to, names_.Read(*typed.to, r.quantity), r.quantity, here.to, here.error, here.note))
+      continue;
+    if (out.quantity != nullptr) {
+      out.error = Say(lang_, Text::SeveralQuantities,
+                      {Quote(lang_, typed.value), Quote(lang_, *typed.to),
+                       Quote(lang_, out.quantity->name) + ' ' + Quote(lang_, r.quantity->name)});
+      return out;
+    }
+    out = std::move(here);
+    out.quantity = r.quantity;
+    out.from = r.measure;
+    value = r.value;
   }
+  if (out.quantity == nullptr) out.error = Say(lang_, Text::ValueMalformed, {Quote(lang_, typed.value)});
   return out;
 }
 
@@ -452,6 +468,11 @@ bool Session::SidePrefix(const NameCandidate& side, const std::optional<int>& op
 
 // Reads VALUE strictly; false with `error` set.
 bool ReadValue(Language lang, const std::string& text, double& x, std::string& error) {
+  // "," stays the decimal separator: "1,000" is 1.
+  if (const std::vector<reader::ValueReading> v = reader::ReadValue(text); !v.empty()) {
+    x = v.front().value;
+    return true;
+  }
   const StrictNumber n = ReadStrictNumber(text);
   switch (n.error) {
     case StrictNumberError::None:
@@ -510,7 +531,7 @@ Status Session::Finish(const Options& o, const ConversionContext& context, const
     object["warningText"] = WarningLine(lang_, result.warning);
     line = Json(object);
   } else {
-    line = result.text;
+    line = reader::ReadableNumber(result.text);
     if (autoPrefix && !symbol.empty()) {
       line += ' ';
       line += symbol;
@@ -521,19 +542,8 @@ Status Session::Finish(const Options& o, const ConversionContext& context, const
 
 ConversionContext MakeContext(const Options& o, const QuantityEntry& q, const MeasureEntry& from,
                               int fromPrefix, const MeasureEntry& to, int toPrefix, bool autoPrefix) {
-  ConversionContext context;
-  context.quantity = &q;
-  context.upperMeasure = from.name;
-  context.lowerMeasure = to.name;
-  context.upperPrefix = fromPrefix;
-  context.lowerPrefix = toPrefix;
-  context.upperPrefixable = from.prefixable != 0;
-  context.lowerPrefixable = to.prefixable != 0;
-  context.nullLevel1 = o.nullLevel1;
-  context.nullLevel2 = o.nullLevel2;
-  context.digits = o.digits;
-  context.autoPrefix = autoPrefix;
-  return context;
+  return reader::MakeContext(q, from, fromPrefix, to, toPrefix,
+                             {o.digits, autoPrefix, o.nullLevel1, o.nullLevel2});
 }
 
 Status Session::Convert(const Options& o, std::string& line, std::vector<Message>& messages) {
@@ -543,22 +553,44 @@ Status Session::Convert(const Options& o, std::string& line, std::vector<Message
     messages.push_back({Severity::Error, std::move(message)});
     return Status::Failed;
   };
-  const std::string& value = o.positional[0];
-  const std::string& fromName = o.positional[1];
-  const std::string& toName = o.positional[2];
-  const Resolved& pair = ResolvePair(o, fromName, toName);
+  Typed typed;
+  if (o.positional.size() == 3) {
+    typed = {o.positional[0], o.positional[1], &o.positional[2], {}};
+  } else {
+    // The value carries its measure: "5km", "5'11\"", "1 h 30 min".
+    typed.value = o.positional[0];
+    typed.to = &o.positional[1];
+    const std::vector<reader::Shape> shapes = reader::Shapes(reader::Tokenize(typed.value));
+    if (shapes.empty() || !shapes.back().to.empty()) {
+      message = Say(lang_, Text::ThreeArguments);
+      return fail();
+    }
+    typed.parts = shapes.back().parts;
+    if (typed.parts.size() == 1) {
+      typed.value = typed.parts[0].value;
+      typed.from = typed.parts[0].name;
+      typed.parts.clear();
+    }
+  }
+  const std::string& value = typed.value;
+  const std::string& fromName = typed.from;
+  const std::string& toName = *typed.to;
+  reader::ValueReading sum;
+  Resolved parts;
+  if (!typed.parts.empty()) parts = ResolveParts(o, typed, sum);
+  const Resolved& pair = typed.parts.empty() ? ResolvePair(o, fromName, toName) : parts;
   if (!pair.error.empty()) {
     message = pair.error;
     return fail();
   }
   int fromPrefix = kNoPrefix;
   int toPrefix = kNoPrefix;
-  if (!SidePrefix(pair.from, o.fromPrefix, fromName, fromPrefix, message) ||
+  if (!SidePrefix(pair.from, o.fromPrefix, typed.parts.empty() ? fromName : value, fromPrefix, message) ||
       !SidePrefix(pair.to, o.toPrefix, toName, toPrefix, message)) {
     return fail();
   }
-  double x = 0.0;
-  if (!ReadValue(lang_, value, x, message)) return fail();
+  double x = sum.value;
+  if (typed.parts.empty() && !ReadValue(lang_, value, x, message)) return fail();
   // A target prefix given by hand is kept: no automatic choice.
   const bool autoPrefix = o.autoPrefix && !o.toPrefix && pair.to.prefix == kNoPrefix;
   const ConversionContext context =
@@ -569,6 +601,7 @@ Status Session::Convert(const Options& o, std::string& line, std::vector<Message
     message = Say(lang_, Text::ResultOutOfRange, {Quote(lang_, value), Quote(lang_, toName)});
     return fail();
   }
+  if (!pair.note.empty()) messages.push_back({Severity::Note, pair.note});
   if (warning != WarningCode::None) messages.push_back({Severity::Warning, WarningLine(lang_, warning)});
   return status;
 }
@@ -596,6 +629,7 @@ Status Session::All(const Options& o, std::string& out, std::vector<Message>& me
   if (!ReadValue(lang_, value, x, message)) return fail();
   std::vector<WarningCode> warnings;  // each once, in the order raised
   std::vector<std::string> overflows;
+  if (!from.note.empty()) messages.push_back({Severity::Note, from.note});
   std::string line;
   for (const UsableMeasure& u : catalogue_.UsableMeasures(*from.quantity)) {
     const MeasureEntry& target = *Catalogue::FindMeasure(*from.quantity, u.name);
@@ -696,7 +730,7 @@ int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostr
         o.batchLine = number;
         if (!ParseArguments(words, o, true, lang, message)) {
           // message set
-        } else if (o.positional.size() != 3) {
+        } else if (o.positional.size() != 3 && o.positional.size() != 2) {
           message = Say(lang, Text::ThreeArguments);
         } else {
           status = session.Convert(o, line, messages);
@@ -764,7 +798,7 @@ int RunOnce(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (o.positional.size() != 2) return fail(Say(lang, Text::TwoArguments));
     status = session.All(o, text, messages);
   } else {
-    if (o.positional.size() != 3) return fail(Say(lang, Text::ThreeArguments));
+    if (o.positional.size() != 3 && o.positional.size() != 2) return fail(Say(lang, Text::ThreeArguments));
     status = session.Convert(o, text, messages);
     if (status != Status::Failed) text += '\n';
   }

@@ -60,8 +60,9 @@ constexpr std::array kTexts{
     Pair{"строка длиннее {1} КиБ; дальше ввод не читается",
          "the line is longer than {1} KiB; the rest of the input is not read"},
     Pair{"ошибка записи в стандартный вывод", "cannot write to standard output"},
+    Pair{"{1} прочитано как {2}; также: {3}", "{1} read as {2}; also: {3}"},
 };
-static_assert(kTexts.size() == static_cast<std::size_t>(Text::WriteError) + 1);
+static_assert(kTexts.size() == static_cast<std::size_t>(Text::ReadAs) + 1);
 
 // English warnings; the Russian ones are the window's own texts on one line.
 constexpr std::array<std::string_view, 7> kEnglishWarnings{

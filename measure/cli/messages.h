@@ -45,6 +45,7 @@ enum class Text {
   CannotRead,   // {1} file
   LineTooLong,  // {1} the limit in KiB
   WriteError,   //
+  ReadAs,       // {1} name, {2} the measure taken, {3} the others
 };
 
 // The text with {1}, {2}, ... replaced by the arguments.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "catalogue/everyday.h"
 #include "convert/convert.h"
 #include "convert/strict_number.h"
 #include "settings/settings_store.h"
@@ -15,41 +16,9 @@ namespace measure::query {
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) out.push_back(text.substr(start, i - start));
-  }
-  return out;
-}
-
-std::string Join(const std::vector<std::string_view>& words, std::size_t begin, std::size_t end) {
-  std::string out;
-  for (std::size_t i = begin; i < end; ++i) {
-    if (i > begin) out += ' ';
-    out += words[i];
-  }
-  return out;
-}
-
 std::string_view TrimRight(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
-}
-
-// The first measure of each quantity among a name's candidates, in their order.
-std::vector<NameCandidate> FirstPerQuantity(const NameResolution& resolution) {
-  std::vector<NameCandidate> out;
-  for (const NameCandidate& c : resolution.candidates) {
-    const bool seen =
-        std::any_of(out.begin(), out.end(), [&](const NameCandidate& o) { return o.quantity == c.quantity; });
-    if (!seen) out.push_back(c);
-  }
-  return out;
 }
 
 const MeasureEntry* SiMeasure(const QuantityEntry& quantity) {
@@ -59,40 +28,31 @@ const MeasureEntry* SiMeasure(const QuantityEntry& quantity) {
   return nullptr;
 }
 
+std::string Quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
+
+std::string CandidateList(const std::vector<NameCandidate>& candidates) {
+  std::string out;
+  for (const NameCandidate& c : candidates) {
+    if (!out.empty()) out += ", ";
+    out += Quoted(MeasureTitle(*c.measure, c.prefix));
+  }
+  return out;
+}
+
 }  // namespace
 
-bool IsConnector(std::string_view word) {
-  const std::string folded = FoldForMatching(word);
-  return folded == "в" || folded == "во" || folded == "in" || folded == "to" || folded == "->" ||
-         folded == "=";
-}
+bool IsConnector(std::string_view word) { return reader::IsConnector(word); }
 
 std::string SearchWords(std::string_view text) {
-  std::vector<std::string_view> words = Words(TruncateBytes(text, kMaxQueryBytes));
-  std::size_t begin = !words.empty() && ReadStrictNumber(words[0]).Ok() ? 1 : 0;
-  std::size_t end = begin;
-  while (end < words.size() && !IsConnector(words[end])) ++end;
-  return Join(words, begin, end);
-}
-
-const std::vector<std::string_view>& MostUsedMeasures(std::string_view quantityName) {
-  static const std::map<std::string_view, std::vector<std::string_view>, std::less<>> kTable = {
-      {"Угол", {"градус", "радиан"}},
-      {"Длина", {"метр", "фут", "дюйм ", "миля уставная ", "ярд"}},
-      {"Сила", {"Ньютон", "килограмм-сила"}},
-      {"Скорость", {"метр/с", "узел", "миль уставных/час "}},
-      {"Мощность", {"Ватт", "лошадиная сила международная", "лошадиная сила англ."}},
-      {"Давление", {"паскаль", "бар", "атмосфера", "фунт-сила на кв. дюйм"}},
-      {"Вес", {"килограмм", "фунт", "унция", "тонна"}},
-      {"Объем", {"литр", "метр куб.", "галлон амер. для жидкостей", "галлон англ. имперский"}},
-      {"Площадь", {"метр кв.", "гектар", "акр"}},
-      {"Энергия", {"Джоуль", "калория  международная", "Ватт-час"}},
-      {"Время", {"секунда", "минута", "час", "сутки"}},
-      {"Температура", {"Цельсий", "Кельвин", "Фаренгейт"}},
-  };
-  static const std::vector<std::string_view> kNone;
-  const auto it = kTable.find(quantityName);
-  return it == kTable.end() ? kNone : it->second;
+  const std::vector<reader::Token> tokens = reader::Tokenize(TruncateBytes(text, kMaxQueryBytes));
+  std::size_t begin = 0;
+  while (begin < tokens.size() && tokens[begin].number) ++begin;
+  std::string out;
+  for (std::size_t i = begin; i < tokens.size() && !reader::IsConnector(tokens[i].text); ++i) {
+    if (!out.empty()) out += ' ';
+    out += tokens[i].text;
+  }
+  return out;
 }
 
 std::string MeasureTitle(const MeasureEntry& measure, int prefix) {
@@ -103,8 +63,10 @@ std::string MeasureTitle(const MeasureEntry& measure, int prefix) {
   return out;
 }
 
+std::string ResultText(const Candidate& c) { return reader::ReadableNumber(c.resultText); }
+
 std::string ResultTitle(const Candidate& c) {
-  return c.resultText + ' ' + MeasureTitle(*c.to, c.conversion.toPrefix);
+  return ResultText(c) + ' ' + MeasureTitle(*c.to, c.conversion.toPrefix);
 }
 
 std::string ResultDescription(const Candidate& c) {
@@ -119,17 +81,8 @@ QueryReader::QueryReader(const Catalogue& catalogue) : catalogue_(catalogue), na
 bool QueryReader::Add(const NameCandidate& from, const QuantityEntry& quantity, const MeasureEntry& to,
                       int toPrefix, double value, const std::string& valueText,
                       std::vector<Candidate>& out) const {
-  ConversionContext context;
-  context.quantity = &quantity;
-  context.upperMeasure = from.measure->name;
-  context.lowerMeasure = to.name;
-  context.upperPrefix = from.prefix;
-  context.lowerPrefix = toPrefix;
-  context.upperPrefixable = from.measure->prefixable != 0;
-  context.lowerPrefixable = to.prefixable != 0;
-  context.direction = ConvertDirection::Down;
-  context.digits = 10;
-  context.autoPrefix = false;
+  if (out.size() >= kMaxCandidates) return false;
+  ConversionContext context = reader::MakeContext(quantity, *from.measure, from.prefix, to, toPrefix);
   WarningState state;
   const std::optional<double> number = ConvertValue(context, value, state);
   if (!number || !std::isfinite(*number)) return false;
@@ -153,63 +106,83 @@ bool QueryReader::Add(const NameCandidate& from, const QuantityEntry& quantity, 
 void QueryReader::AddTargets(const NameCandidate& from, double value, const std::string& valueText,
                              const Preferences& preferences, std::vector<Candidate>& out) const {
   const QuantityEntry& q = *from.quantity;
-  std::vector<const MeasureEntry*> targets;
-  auto offer = [&](const MeasureEntry* m) {
-    if (m == nullptr || (m == from.measure && from.prefix == kNoPrefix)) return;
-    if (std::find(targets.begin(), targets.end(), m) == targets.end()) targets.push_back(m);
+  std::vector<std::pair<const MeasureEntry*, int>> targets;
+  auto offer = [&](const MeasureEntry* m, int prefix) {
+    if (m == nullptr || (m == from.measure && prefix == from.prefix)) return;
+    if (prefix != kNoPrefix && m->prefixable == 0) return;
+    if (std::find(targets.begin(), targets.end(), std::pair{m, prefix}) == targets.end())
+      targets.push_back({m, prefix});
   };
-  offer(SiMeasure(q));
+  offer(SiMeasure(q), kNoPrefix);
   if (const auto it = preferences.lastLowerMeasure.find(q.name); it != preferences.lastLowerMeasure.end()) {
-    offer(Catalogue::FindMeasure(q, it->second));
+    offer(Catalogue::FindMeasure(q, it->second), kNoPrefix);
   }
-  for (std::string_view name : MostUsedMeasures(q.name)) offer(Catalogue::FindMeasure(q, name));
-  for (const MeasureEntry* m : targets) {
-    if (out.size() >= kMaxCandidates) return;
-    Add(from, q, *m, kNoPrefix, value, valueText, out);
+  for (const EverydayMeasure& e : EverydayMeasures()) {
+    if (e.target && e.quantity == q.name) offer(Catalogue::FindMeasure(q, e.measure), e.prefix);
+  }
+  for (const auto& [m, prefix] : targets) Add(from, q, *m, prefix, value, valueText, out);
+}
+
+void QueryReader::AddPairs(const reader::NameReading& from, const QuantityEntry& quantity,
+                           const reader::NameReading& to, const reader::ValueReading& value,
+                           std::vector<Candidate>& out) const {
+  // The first reading of each side, then the next ones: nearest to the first first.
+  const std::size_t n = from.candidates.size();
+  const std::size_t m = to.candidates.size();
+  for (std::size_t sum = 0; sum + 2 <= n + m && out.size() < kMaxCandidates; ++sum) {
+    // The other readings of FROM before those of TO.
+    for (std::size_t i = std::min(sum, n - 1) + 1; i-- > 0;) {
+      const std::size_t j = sum - i;
+      if (j >= m) continue;
+      const NameCandidate& t = to.candidates[j];
+      Add(from.candidates[i], quantity, *t.measure, t.prefix, value.value, value.text, out);
+    }
   }
 }
 
 std::vector<Candidate> QueryReader::Read(std::string_view text, const Preferences& preferences) const {
   std::vector<Candidate> out;
   if (text.size() > kMaxQueryBytes || !IsValidUtf8(text)) return out;
-  const std::vector<std::string_view> words = Words(text);
-  if (words.size() < 2 || words.size() > kMaxQueryWords) return out;
-  const StrictNumber number = ReadStrictNumber(words[0]);
-  if (!number.Ok()) return out;
-  std::string valueText(words[0]);
-  std::replace(valueText.begin(), valueText.end(), ',', '.');
+  const std::vector<reader::Token> tokens = reader::Tokenize(text);
+  if (tokens.size() < 2 || tokens.size() > kMaxQueryWords) return out;
+  const bool decimalFirst = reader::HasCyrillic(text);
+  constexpr reader::CommaRule kComma = reader::CommaRule::DecimalOrThousands;
 
-  // Every way of cutting the words into FROM [CONNECTOR] TO, the cuts with a
-  // connector first: "1 верста в м" is верста to метр before it is anything else.
-  struct Cut {
-    std::size_t fromEnd, toBegin;
-  };
-  std::vector<Cut> cuts;
-  for (int withConnector = 1; withConnector >= 0; --withConnector) {
-    for (std::size_t i = 2; i < words.size(); ++i) {
-      if (withConnector != 0) {
-        if (i + 1 < words.size() && IsConnector(words[i])) cuts.push_back({i, i + 1});
+  // Every way of cutting the words, the cuts with a connector first: "1 верста
+  // в м" is верста to метр before it is anything else. A shape without a
+  // target comes last, and only when no cut gave a conversion.
+  for (const reader::Shape& shape : reader::Shapes(tokens)) {
+    if (shape.to.empty() && !out.empty()) break;
+    if (shape.parts.size() == 1) {
+      const std::vector<reader::ValueReading> values =
+          reader::ReadValue(shape.parts[0].value, kComma, decimalFirst);
+      if (shape.to.empty()) {
+        const reader::NameReading from = names_.Read(shape.parts[0].name);
+        for (const reader::ValueReading& v : values) {
+          std::vector<const QuantityEntry*> seen;
+          for (const NameCandidate& f : from.candidates) {
+            // The best measure of each quantity: its targets are the same.
+            if (std::find(seen.begin(), seen.end(), f.quantity) != seen.end()) continue;
+            seen.push_back(f.quantity);
+            AddTargets(f, v.value, v.text, preferences, out);
+          }
+        }
+        continue;
+      }
+      for (const reader::PairReading& pair : names_.ReadPair(shape.parts[0].name, shape.to)) {
+        for (const reader::ValueReading& v : values) AddPairs(pair.from, *pair.quantity, pair.to, v, out);
+      }
+      continue;
+    }
+    for (const reader::PartsReading& r : reader::ReadParts(names_, shape.parts, kComma, decimalFirst)) {
+      if (shape.to.empty()) {
+        AddTargets(r.measure, r.value.value, r.value.text, preferences, out);
       } else {
-        cuts.push_back({i, i});
+        AddPairs(reader::NameReading{{r.measure}, reader::Pick::Unique}, *r.quantity,
+                 names_.Read(shape.to, r.quantity), r.value, out);
       }
     }
   }
-  for (const Cut& cut : cuts) {
-    const NameResolution from = names_.Resolve(Join(words, 1, cut.fromEnd));
-    if (!from.Found()) continue;
-    const NameResolution to = names_.Resolve(Join(words, cut.toBegin, words.size()));
-    if (!to.Found()) continue;
-    for (const NameCandidate& f : FirstPerQuantity(from)) {
-      for (const NameCandidate& t : FirstPerQuantity(to)) {
-        if (t.quantity == f.quantity) Add(f, *f.quantity, *t.measure, t.prefix, number.value, valueText, out);
-      }
-    }
-  }
-  if (!out.empty()) return out;
-
-  const NameResolution from = names_.Resolve(Join(words, 1, words.size()));
-  for (const NameCandidate& f : FirstPerQuantity(from))
-    AddTargets(f, number.value, valueText, preferences, out);
   return out;
 }
 
@@ -230,21 +203,6 @@ std::optional<Candidate> QueryReader::Evaluate(const ConversionRequest& r) const
   return out.front();
 }
 
-namespace {
-
-std::optional<int> PrefixByText(std::string_view text) {
-  if (text.empty()) return kNoPrefix;
-  for (int i = 0; i < kPrefixCount; ++i) {
-    const PrefixEntry& p = Prefixes()[static_cast<std::size_t>(i)];
-    if (i != kNoPrefix && (p.label == text || p.symbol == text)) return i;
-  }
-  return std::nullopt;
-}
-
-std::string Quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
-
-}  // namespace
-
 std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, std::string_view from,
                                                       std::string_view to, std::string_view quantity,
                                                       std::string_view fromPrefix, std::string_view toPrefix,
@@ -255,42 +213,57 @@ std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, st
       return std::nullopt;
     }
   }
-  const StrictNumber number = ReadStrictNumber(value);
-  if (!number.Ok()) {
+  const std::vector<reader::ValueReading> values = reader::ReadValue(value);
+  if (values.empty()) {
     error = "Значение " + Quoted(value) + " - не число";
     return std::nullopt;
   }
   const QuantityEntry* within = nullptr;
   if (!quantity.empty()) {
-    within = names_.FindQuantity(quantity);
+    within = names_.Index().FindQuantity(quantity);
     if (within == nullptr) {
       error = "Нет величины " + Quoted(quantity);
       return std::nullopt;
     }
   }
-  const std::optional<int> upper = PrefixByText(fromPrefix);
-  const std::optional<int> lower = PrefixByText(toPrefix);
+  const std::optional<int> upper = reader::ReadPrefix(fromPrefix);
+  const std::optional<int> lower = reader::ReadPrefix(toPrefix);
   if (!upper || !lower) {
     error = "Неизвестный префикс " + Quoted(upper ? toPrefix : fromPrefix);
     return std::nullopt;
   }
-  const NameResolution f = names_.Resolve(from, within);
-  const NameResolution t = names_.Resolve(to, within);
-  if (!f.Found() || !t.Found()) {
-    error = "Мера " + Quoted(f.Found() ? to : from) + " не найдена";
+  const std::vector<reader::PairReading> pairs = names_.ReadPair(from, to, within);
+  if (pairs.empty()) {
+    const bool fromFound = names_.Read(from, within).pick != reader::Pick::Unknown;
+    const bool toFound = names_.Read(to, within).pick != reader::Pick::Unknown;
+    if (!fromFound || !toFound) {
+      error = "Мера " + Quoted(fromFound ? to : from) + " не найдена";
+    } else {
+      error = "Меры " + Quoted(from) + " и " + Quoted(to) + " нельзя перевести одну в другую";
+    }
     return std::nullopt;
   }
-  std::string valueText(NormalizeBlanks(value));
-  std::replace(valueText.begin(), valueText.end(), ',', '.');
-  for (const NameCandidate& a : FirstPerQuantity(f)) {
-    for (const NameCandidate& b : FirstPerQuantity(t)) {
-      if (a.quantity != b.quantity) continue;
-      ConversionRequest r{valueText, a.quantity->name, a.measure->name, a.prefix, b.measure->name, b.prefix};
-      if (!fromPrefix.empty()) r.fromPrefix = *upper;
-      if (!toPrefix.empty()) r.toPrefix = *lower;
-      if (Evaluate(r)) return r;
+  if (pairs.size() > 1) {
+    std::string list;
+    for (const reader::PairReading& p : pairs) list += (list.empty() ? "" : ", ") + Quoted(p.quantity->name);
+    error = "Меры " + Quoted(from) + " и " + Quoted(to) + " есть в нескольких величинах: " + list +
+            "; укажите величину (--quantity)";
+    return std::nullopt;
+  }
+  const reader::PairReading& pair = pairs.front();
+  for (const auto& [side, text] : {std::pair{&pair.from, from}, std::pair{&pair.to, to}}) {
+    if (side->Taken() == nullptr) {
+      error = "Мера " + Quoted(text) + " неоднозначна: " + CandidateList(side->candidates);
+      return std::nullopt;
     }
   }
+  const NameCandidate& a = *pair.from.Taken();
+  const NameCandidate& b = *pair.to.Taken();
+  ConversionRequest r{
+      values.front().text, pair.quantity->name, a.measure->name, a.prefix, b.measure->name, b.prefix};
+  if (!fromPrefix.empty()) r.fromPrefix = *upper;
+  if (!toPrefix.empty()) r.toPrefix = *lower;
+  if (Evaluate(r)) return r;
   error = "Меры " + Quoted(from) + " и " + Quoted(to) + " нельзя перевести одну в другую";
   return std::nullopt;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a conversion typed into the desktop's search ("1 верста в м",
 // "5 пуд kg", "12 ft"): the candidate conversions, best first, each with its
-// result. Names and values are read as measure-cli reads them
-// (catalogue/name_lookup.h, convert/strict_number.h); a text that is not a
-// conversion gives no candidates and no error.
+// result. Names and values are read as measure-cli reads them (the one reader,
+// reader/reader.h); a text that is not a conversion gives no candidates and
+// no error.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,7 @@
 #include "catalogue/name_lookup.h"
 #include "convert/warnings.h"
 #include "query/request.h"
+#include "reader/reader.h"
 
 namespace measure {
 class SettingsStore;
@@ -51,9 +52,12 @@ class QueryReader {
   // The catalogue must outlive the reader and keep its measure lists.
   explicit QueryReader(const Catalogue& catalogue);
 
-  // "VALUE FROM [CONNECTOR] TO" or "VALUE FROM". With TO: that conversion,
-  // one per quantity where the names are shared. Without: the quantity's SI
-  // measure, the user's last lower measure, then its most used measures.
+  // "VALUE FROM [CONNECTOR] TO" or "VALUE FROM", as reader/reader.h reads
+  // them (values people write, sums of parts, "convert", a trailing "?").
+  // With TO: the first reading of each name and then the others, per quantity
+  // where both names read. Without: the quantity's SI measure, the user's last
+  // lower measure, then its everyday targets. Of a value like "1,000" both
+  // readings, the thousand first unless the query has a Cyrillic letter.
   std::vector<Candidate> Read(std::string_view text, const Preferences& preferences = {}) const;
 
   // The candidate a request names, computed again (result ids come back from
@@ -71,26 +75,28 @@ class QueryReader {
  private:
   void AddTargets(const NameCandidate& from, double value, const std::string& valueText,
                   const Preferences& preferences, std::vector<Candidate>& out) const;
+  void AddPairs(const reader::NameReading& from, const QuantityEntry& quantity, const reader::NameReading& to,
+                const reader::ValueReading& value, std::vector<Candidate>& out) const;
   bool Add(const NameCandidate& from, const QuantityEntry& quantity, const MeasureEntry& to, int toPrefix,
            double value, const std::string& valueText, std::vector<Candidate>& out) const;
 
   const Catalogue& catalogue_;
-  MeasureNameIndex names_;
+  reader::NameReader names_;
 };
 
-// The words that may stand between FROM and TO: в, во, in, to, ->, =.
+// The words that may stand between FROM and TO: в, во, in, to, ->, →, =, into, as.
 bool IsConnector(std::string_view word);
 
 // What to type into the converter's measure search for a query: its words
 // without a leading value and from a connector on ("1 верста в м" → "верста").
 std::string SearchWords(std::string_view text);
 
-// The most used measures of a quantity, best first (exact catalogue names).
-const std::vector<std::string_view>& MostUsedMeasures(std::string_view quantityName);
-
 // A measure with its prefix as a user reads it: "километр", "пуд" (trailing
 // blanks of the stored name dropped).
 std::string MeasureTitle(const MeasureEntry& measure, int prefix);
+// The result as people and scripts read numbers ("144", "9.460730473e+12"):
+// what the result list shows and the clipboard gets.
+std::string ResultText(const Candidate& candidate);
 // The result list's texts: "1066.8 метр" and "Длина: 1 верста русск.".
 std::string ResultTitle(const Candidate& candidate);
 std::string ResultDescription(const Candidate& candidate);

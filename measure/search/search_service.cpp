@@ -116,7 +116,7 @@ ResultMetas SearchService::Metas(const QStringList& ids) {
     meta.insert(QStringLiteral("name"), Q(query::ResultTitle(*c)));
     meta.insert(QStringLiteral("description"), Q(query::ResultDescription(*c)));
     meta.insert(QStringLiteral("gicon"), QString::fromLatin1(kIconName));
-    meta.insert(QStringLiteral("clipboardText"), Q(c->resultText));
+    meta.insert(QStringLiteral("clipboardText"), Q(query::ResultText(*c)));
     metas << meta;
   }
   return metas;

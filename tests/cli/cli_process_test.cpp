@@ -121,7 +121,7 @@ TEST_F(ProcessTest, DecimalCommaWhateverTheLocale) {
   for (const char* locale : {"LC_ALL=C", "LC_ALL=ru_RU.UTF-8", "LC_ALL=de_DE.UTF-8"}) {
     const Outcome r = Cli({"1,5", "км", "м"}, {locale});
     EXPECT_EQ(r.status, 0) << locale << ": " << r.err;
-    EXPECT_EQ(r.out, "1500.\n") << locale;
+    EXPECT_EQ(r.out, "1500\n") << locale;
   }
 }
 

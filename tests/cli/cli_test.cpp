@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"--digits", "4", "--auto-prefix", "1234.5", "метр", "метр"}, "1.235 к"},
         Case{{"--digits", "1", "2.5", "метр", "метр"}, "3"},
         Case{{"--digits", "2", "0.125", "метр", "метр"}, "0.13"},
-        Case{{"--digits", "1", "25", "метр", "метр"}, "3e+001"},
+        Case{{"--digits", "1", "25", "метр", "метр"}, "3e+01"},
         Case{{"--digits", "3", "100.5", "метр", "метр"}, "101"},
-        Case{{"--digits", "3", "2.675", "метр", "метр"}, "2.68"}, Case{{"--", "-0", "метр", "метр"}, "0."},
-        Case{{"--auto-prefix", "1e291", "метр", "метр"}, "1.e+291"},
-        Case{{"30", "градус", "градус, минута, секунда. (шкала)"}, "30."},
+        Case{{"--digits", "3", "2.675", "метр", "метр"}, "2.68"}, Case{{"--", "-0", "метр", "метр"}, "0"},
+        Case{{"--auto-prefix", "1e291", "метр", "метр"}, "1e+291"},
+        Case{{"30", "градус", "градус, минута, секунда. (шкала)"}, "30"},
         Case{{"45.5", "градус", "градус, минута, секунда. (шкала)"}, "45.3"},
-        Case{{"90", "градус, минута, секунда. (шкала)", "градус"}, "90."},
-        Case{{"200", "град", "градус"}, "180."},
+        Case{{"90", "градус, минута, секунда. (шкала)", "градус"}, "90"},
+        Case{{"200", "град", "градус"}, "180"},
         Case{{"1", "радиан", "градус, минута, секунда. (шкала)"}, "57.17448062"},
         Case{{"--", "-10", "мощность (раз, мВт)", "Вольт (R=600 ом)"}, "2.449489743", kWarning}));
 
@@ -86,25 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{{"1", "метр", "фут"}, "3.280839895"},
                       // a plain number by default: no prefix letter
                       Case{{"1000", "фут", "метр"}, "304.8"}, Case{{"1234.5", "метр", "метр"}, "1234.5"},
-                      Case{{"0.002", "метр", "метр"}, "2.e-003"},
+                      Case{{"0.002", "метр", "метр"}, "0.002"},
                       // the automatic prefix on request, its symbol after a blank
                       Case{{"--auto-prefix", "1234.5", "метр", "метр"}, "1.2345 к"},
-                      Case{{"--auto-prefix", "0.002", "метр", "метр"}, "2. м"},
-                      Case{{"--auto-prefix", "1", "метр", "метр"}, "1."},
+                      Case{{"--auto-prefix", "0.002", "метр", "метр"}, "2 м"},
+                      Case{{"--auto-prefix", "1", "метр", "метр"}, "1"},
                       Case{{"--auto-prefix", "--no-auto-prefix", "1234.5", "метр", "метр"}, "1234.5"},
                       Case{{"--no-auto-prefix", "1234.5", "метр", "метр"}, "1234.5"},
                       // a target prefix given by hand: the number in that measure, no symbol
-                      Case{{"--to-prefix", "санти", "2", "метр", "метр"}, "200."},
-                      Case{{"--auto-prefix", "--to-prefix", "санти", "2", "метр", "метр"}, "200."},
+                      Case{{"--to-prefix", "санти", "2", "метр", "метр"}, "200"},
+                      Case{{"--auto-prefix", "--to-prefix", "санти", "2", "метр", "метр"}, "200"},
                       Case{{"--from-prefix", "к", "1", "метр", "фут"}, "3280.839895"},
-                      Case{{"--digits", "3", "1234.5", "метр", "фут"}, "4.05e+003"},
+                      Case{{"--digits", "3", "1234.5", "метр", "фут"}, "4.05e+03"},
                       // --opt=value as well as --opt value
-                      Case{{"--to-prefix=санти", "2", "метр", "метр"}, "200."},
+                      Case{{"--to-prefix=санти", "2", "метр", "метр"}, "200"},
                       Case{{"--from-prefix=kilo", "1", "метр", "фут"}, "3280.839895"},
-                      Case{{"--digits=3", "1234.5", "метр", "фут"}, "4.05e+003"},
-                      Case{{"--null-levels", "1", "10", "20", "децибелл", "децибелл"}, "10."},
-                      Case{{"--null-levels=1 10", "20", "децибелл", "децибелл"}, "10."},
-                      Case{{"--quantity=площадь", "1", "сотка", "метр кв."}, "100."},
+                      Case{{"--digits=3", "1234.5", "метр", "фут"}, "4.05e+03"},
+                      Case{{"--null-levels", "1", "10", "20", "децибелл", "децибелл"}, "10"},
+                      Case{{"--null-levels=1 10", "20", "децибелл", "децибелл"}, "10"},
+                      Case{{"--quantity=площадь", "1", "сотка", "метр кв."}, "100"},
                       // a negative value is not an option
                       Case{{"-1.5", "час", "час, минута, секунда. (шкала)"}, "1.3"},
                       Case{{"--", "-1", "метр", "фут"}, "-3.280839895"},
@@ -112,39 +112,64 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     StrictValues, CliConversionTest,
-    ::testing::Values(Case{{"1,5", "км", "м"}, "1500."}, Case{{"1.5", "км", "м"}, "1500."},
-                      Case{{" 1.5\t", "км", "м"}, "1500."}, Case{{"2,5e3", "м", "км"}, "2.5"},
-                      Case{{"2.5E3", "м", "км"}, "2.5"}, Case{{"1d3", "м", "м"}, "1000."},
-                      Case{{" -2,5E-1 ", "м", "мм"}, "-250."}, Case{{",5", "м", "мм"}, "500."},
-                      Case{{"1,e3", "м", "мм"}, "1000000."}, Case{{"-.5", "м", "мм"}, "-500."},
-                      Case{{"1D-3", "м", "мм"}, "1."}, Case{{"+7", "м", "м"}, "7."},
+    ::testing::Values(Case{{"1,5", "км", "м"}, "1500"}, Case{{"1.5", "км", "м"}, "1500"},
+                      Case{{" 1.5\t", "км", "м"}, "1500"}, Case{{"2,5e3", "м", "км"}, "2.5"},
+                      Case{{"2.5E3", "м", "км"}, "2.5"}, Case{{"1d3", "м", "м"}, "1000"},
+                      Case{{" -2,5E-1 ", "м", "мм"}, "-250"}, Case{{",5", "м", "мм"}, "500"},
+                      Case{{"1,e3", "м", "мм"}, "1000000"}, Case{{"-.5", "м", "мм"}, "-500"},
+                      Case{{"1D-3", "м", "мм"}, "1"}, Case{{"+7", "м", "м"}, "7"},
                       // compound forms read with either separator
-                      Case{{"1,3", "час, минута, секунда. (шкала)", "секунда"}, "5400."},
+                      Case{{"1,3", "час, минута, секунда. (шкала)", "секунда"}, "5400"},
                       Case{{"1.011", "фут, дюйм. (шкала)", "дюйм"}, "13.1"}));
 
+INSTANTIATE_TEST_SUITE_P(Names, CliConversionTest,
+                         ::testing::Values(Case{{"1", "m", "ft"}, "3.280839895"},
+                                           Case{{"1", "МЕТР", "ФУТ"}, "3.280839895"},
+                                           Case{{"1", "  метр  ", "Foot"}, "3.280839895"},
+                                           Case{{"1", "калория   международная", "Джоуль"}, "4.1868"},
+                                           // Ё is Е for matching, in either case
+                                           Case{{"1", "вёрста русск.", "метр"}, "1066.8"},
+                                           Case{{"1", " ВЁРСТА  РУССК. ", "м"}, "1066.8"},
+                                           // a name without its trailing blank still finds the measure
+                                           Case{{"12", "дюйм", "фут"}, "1"},
+                                           // prefixes glued to a name or an abbreviation
+                                           Case{{"1000", "фут", "км"}, "0.3048"},
+                                           Case{{"--auto-prefix", "1000", "фут", "км"}, "0.3048"},
+                                           Case{{"1", "кПа", "Па"}, "1000"}, Case{{"1", "km", "m"}, "1000"},
+                                           Case{{"1", "километр", "метр"}, "1000"},
+                                           Case{{"1", "килограмм", "грамм"}, "1000"},
+                                           Case{{"1", "мм", "мкм"}, "1000"}, Case{{"1", "Мм", "км"}, "1000"},
+                                           Case{{"1", "км2", "метр кв."}, "1000000"},
+                                           // names of measures that convert alike: the first stands for all
+                                           Case{{"1", "yd", "ft"}, "3"}, Case{{"1", "in", "cm"}, "2.54"},
+                                           Case{{"1", "mi", "km"}, "1.609344"}));
+
+// The names and values people type: plurals, case forms, the other side's
+// quantity, fractions, blanks between thousands, a value glued to its measure
+// or given in parts as one argument. "," stays the decimal separator.
 INSTANTIATE_TEST_SUITE_P(
-    Names, CliConversionTest,
-    ::testing::Values(
-        Case{{"1", "m", "ft"}, "3.280839895"}, Case{{"1", "МЕТР", "ФУТ"}, "3.280839895"},
-        Case{{"1", "  метр  ", "Foot"}, "3.280839895"},
-        Case{{"1", "калория   международная", "Джоуль"}, "4.1868"},
-        // Ё is Е for matching, in either case
-        Case{{"1", "вёрста русск.", "метр"}, "1066.8"}, Case{{"1", " ВЁРСТА  РУССК. ", "м"}, "1066.8"},
-        // a name without its trailing blank still finds the measure
-        Case{{"12", "дюйм", "фут"}, "1."},
-        // prefixes glued to a name or an abbreviation
-        Case{{"1000", "фут", "км"}, "0.3048"}, Case{{"--auto-prefix", "1000", "фут", "км"}, "0.3048"},
-        Case{{"1", "кПа", "Па"}, "1000."}, Case{{"1", "km", "m"}, "1000."},
-        Case{{"1", "километр", "метр"}, "1000."}, Case{{"1", "килограмм", "грамм"}, "1000."},
-        Case{{"1", "мм", "мкм"}, "1000."}, Case{{"1", "Мм", "км"}, "1000."},
-        Case{{"1", "км2", "метр кв."}, "1000000."},
-        // names of measures that convert alike: the first stands for all
-        Case{{"1", "yd", "ft"}, "3."}, Case{{"1", "in", "cm"}, "2.54"}, Case{{"1", "mi", "km"}, "1.609344"}));
+    TypedForms, CliConversionTest,
+    ::testing::Values(Case{{"5", "miles", "km"}, "8.04672"}, Case{{"6", "feet", "meters"}, "1.8288"},
+                      Case{{"1", "meter", "feet"}, "3.280839895"}, Case{{"72", "дюйма", "см"}, "182.88"},
+                      Case{{"1", "фут", "метрах"}, "0.3048"}, Case{{"3", "метра", "футах"}, "9.842519685"},
+                      Case{{"1", "kg", "g"}, "1000"}, Case{{"16", "oz", "g"}, "453.59237"},
+                      Case{{"1", "kWh", "J"}, "3600000"}, Case{{"1", "кгс/см2", "бар"}, "0.980665"},
+                      Case{{"100", "°C", "°F"}, "212"}, Case{{"1", "ft3", "m³"}, "0.02831684659"},
+                      Case{{"1", "аршин", "см"}, "71.12"}, Case{{"1", "десятина", "га"}, "1.09253975"},
+                      Case{{"1", "морская миля", "м"}, "1852"}, Case{{"1", "BTU/h", "W"}, "0.2932964664"},
+                      Case{{"1 000", "метр", "метр"}, "1000"}, Case{{"1,000", "ft", "m"}, "0.3048"},
+                      Case{{"1/2", "mile", "m"}, "804.672"}, Case{{"½", "cup", "ml"}, "118.2941183"},
+                      Case{{"1 1/2", "cup", "ml"}, "354.8823548"}, Case{{"5km", "mi"}, "3.106855961"},
+                      Case{{"10кг", "фунт"}, "22.04622622"}, Case{{"5'11\"", "cm"}, "180.34"},
+                      Case{{"5 ft 11 in", "cm"}, "180.34"}, Case{{"1 h 30 min", "min"}, "90"},
+                      Case{{"2 lb 3 oz", "г"}, "992.2333094"}, Case{{"1 м 20 см", "дюйм"}, "47.24409449"},
+                      Case{{"--from-prefix", "u", "1", "метр", "метр"}, "1e-06"},
+                      Case{{"--from-prefix", "μ", "1", "метр", "метр"}, "1e-06"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Warnings, CliConversionTest,
     // the line all the same, exit 3
-    ::testing::Values(Case{{"-273.15", "Цельсий", "Кельвин"}, "0.", kWarning},
+    ::testing::Values(Case{{"-273.15", "Цельсий", "Кельвин"}, "0", kWarning},
                       Case{{"1.6", "час, минута, секунда. (шкала)", "секунда"}, "", kWarning}));
 
 TEST(CliTest, WarningTextGoesToStandardError) {
@@ -191,7 +216,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{{"abc", "метр", "фут"}, "значение «abc» - не число", "the value \"abc\" is not a number"},
         ErrorCase{{"1abc", "метр", "фут"}, "«1abc»", "\"1abc\""},
-        ErrorCase{{"1 000", "метр", "фут"}, "«1 000»", "\"1 000\""},
         ErrorCase{{"nan", "метр", "фут"}, "«nan»", "\"nan\""},
         ErrorCase{{"inf", "метр", "фут"}, "«inf»", "\"inf\""},
         ErrorCase{{"1.5,2", "метр", "фут"}, "«1.5,2»", "\"1.5,2\""},
@@ -228,14 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"1", "метр", "секунда"},
                   "разным величинам («Длина» и «Время»)",
                   "different quantities (\"Длина\" and \"Время\")"},
-        // "мин" is the symbol of two measures of time
-        ErrorCase{{"1", "час", "мин"},
-                  "«мин» неоднозначно, подходят: «минута» (Время), «минута звездная» (Время)",
-                  "\"мин\" is ambiguous: \"минута\" (Время), \"минута звездная\" (Время)"},
-        // a glued prefix is named with each candidate
-        ErrorCase{{"1", "мккал", "Дж"},
-                  "«калория  международная» с префиксом микро (Энергия)",
-                  "\"калория  международная\" with the prefix микро (Энергия)"},
+        // "line" names two lines and the everyday table names neither
+        ErrorCase{{"1", "line", "мм"},
+                  "«line» неоднозначно, подходят: «линия большая» (Длина), «линия малая» (Длина)",
+                  "\"line\" is ambiguous: \"линия большая\" (Длина), \"линия малая\" (Длина)"},
+        ErrorCase{{"1", "qr", "kg"}, "«qr» неоднозначно", "\"qr\" is ambiguous"},
         // "сотка" is both an area and a volume
         ErrorCase{{"1", "сотка", "сотка"},
                   "нескольких величинах, уточните --quantity: «Объем» «Площадь»",
@@ -305,10 +326,84 @@ TEST(CliTest, EchoedInputIsEscapedAndCut) {
       << json.out;
 }
 
+struct NoteCase {
+  std::vector<std::string> args;
+  const char* line;
+  const char* russian;  // the note on standard error
+  const char* english;
+};
+void PrintTo(const NoteCase& c, std::ostream* os) { PrintArgs(c.args, os); }
+
+class CliNoteTest : public ::testing::TestWithParam<NoteCase> {};
+
+// Where the everyday table names the measure people mean, it is taken, and
+// standard error says so with the other readings; the exit status stays 0.
+TEST_P(CliNoteTest, TakesTheEverydayReadingAndSaysSo) {
+  for (const Language language : {Language::Russian, Language::English}) {
+    const Result r = RunArgs(GetParam().args, language);
+    EXPECT_EQ(r.status, kOk) << r.err;
+    EXPECT_EQ(r.out, std::string(GetParam().line) + "\n");
+    const std::string note = std::string("measure-cli: ") +
+                             (language == Language::Russian ? GetParam().russian : GetParam().english);
+    EXPECT_EQ(r.err.substr(0, note.size()), note) << r.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverydayReadings, CliNoteTest,
+    ::testing::Values(
+        NoteCase{
+            {"1", "pint", "l"},
+            "0.473176473",
+            "«pint» прочитано как «пинта амер. (для жидкостей)»; также: «пинта англ. имперская», "
+            "«пинта голландск.»",
+            "\"pint\" read as \"пинта амер. (для жидкостей)\"; also: \"пинта англ. имперская\", "
+            "\"пинта голландск.\""},
+        NoteCase{{"1", "л", "мл"},
+                 "1000",
+                 "«л» прочитано как «литр»; также: «литр (до 1964 г.)»",
+                 "\"л\" read as \"литр\"; also: \"литр (до 1964 г.)\""},
+        NoteCase{{"1", "m3", "l"}, "1000", "«l» прочитано как «литр»", "\"l\" read as"},
+        NoteCase{{"1,5", "ч", "мин"},
+                 "90",
+                 "«мин» прочитано как «минута»; также: «минута звездная»",
+                 "\"мин\" read as \"минута\"; also: \"минута звездная\""},
+        NoteCase{{"1", "час", "мин"}, "60", "«мин» прочитано как «минута»", "\"мин\""},
+        NoteCase{{"1", "миля", "км"},
+                 "1.609344",
+                 "«миля» прочитано как «миля уставная »; также: «миля морская международная»",
+                 "\"миля\" read as \"миля уставная \"; also: \"миля морская международная\""},
+        NoteCase{
+            {"1", "gal", "l"},
+            "3.785411784",
+            "«gal» прочитано как «галлон амер. для жидкостей»; также: «галлон англ. имперский»",
+            "\"gal\" read as \"галлон амер. для жидкостей\""},
+        NoteCase{{"1", "cal", "J"},
+                 "4.1868",
+                 "«cal» прочитано как «калория  международная»",
+                 "\"cal\" read as \"калория  международная\""},
+        NoteCase{
+            {"1", "tbsp", "ml"}, "15", "«tbsp» прочитано как «ложка столовая»", "\"tbsp\""},
+        NoteCase{{"1", "BTU", "J"},
+                 "1055.055853",
+                 "«BTU» прочитано как «Британская Тепловая Единица международная»",
+                 "\"BTU\" read as \"Британская Тепловая Единица международная\""},
+        NoteCase{{"10", "дм", "м"},
+                 "1",
+                 "«дм» прочитано как «метр» с префиксом деци; также: «дюйм »",
+                 "\"дм\" read as \"метр\" with the prefix деци; also: \"дюйм \""},
+        // a glued prefix is named with each reading
+        NoteCase{
+            {"1", "мккал", "Дж"},
+            "4.1868e-06",
+            "«мккал» прочитано как «калория  международная» с префиксом микро; также: «калория  "
+            "15-градусная» с префиксом микро",
+            "\"мккал\" read as \"калория  международная\" with the prefix микро"}));
+
 TEST(CliTest, QuantitySettlesASharedName) {
   const Result r = RunArgs({"--quantity", "Площадь", "1", "сотка", "метр кв."});
   EXPECT_EQ(r.status, kOk) << r.err;
-  EXPECT_EQ(r.out, "100.\n");
+  EXPECT_EQ(r.out, "100\n");
 }
 
 TEST(CliTest, JsonIsParsedBack) {
@@ -324,8 +419,8 @@ TEST(CliTest, JsonIsParsedBack) {
       {{"--json", "1", "метр", "фут"}, "3.280839895", 3.280839895013123, "фут", "", 0},
       {{"--json", "--auto-prefix", "1234.5", "метр", "метр"}, "1.2345", 1.2345, "метр", "к", 0},
       {{"--json", "1", "м", "см"}, "100.", 100.0, "метр", "с", 0},
-      // "mi" is "верста англ." and "миля уставная ", which convert alike: the first stands for both
-      {{"--json", "1", "km", "mi"}, "0.6213711922", 0.621371192237334, "верста англ.", "", 0},
+      // "mi" is "верста англ." and "миля уставная ", which convert alike: the everyday one stands for both
+      {{"--json", "1", "km", "mi"}, "0.6213711922", 0.621371192237334, "миля уставная ", "", 0},
       {{"--json", "-300", "Цельсий", "Кельвин"}, "-26.85", -26.85, "Кельвин", "", 2},
       {{"--json", "1.6", "час, минута, секунда. (шкала)", "секунда"}, "", std::nan(""), "секунда", "", 4},
   };
@@ -361,7 +456,7 @@ TEST(CliTest, AllPrintsEveryMeasureOfTheQuantity) {
   for (const std::string& line : lines) {
     ASSERT_NE(line.find('\t'), std::string::npos) << line;
     foot = foot || line == "фут\t3.280839895";
-    metre = metre || line == "метр\t1.";
+    metre = metre || line == "метр\t1";
   }
   EXPECT_TRUE(foot && metre);
   // --auto-prefix as for one conversion; the JSON form one object a line
@@ -379,13 +474,13 @@ TEST(CliTest, AllPrintsEveryMeasureOfTheQuantity) {
   EXPECT_EQ(RunArgs({"--all", "1", "сотка"}).status, kUsageError);
   const Result area = RunArgs({"--all", "--quantity=Площадь", "1", "сотка"});
   EXPECT_EQ(area.status, kOk) << area.err;
-  EXPECT_NE(area.out.find("метр кв.\t100.\n"), std::string::npos) << area.out;
+  EXPECT_NE(area.out.find("метр кв.\t100\n"), std::string::npos) << area.out;
   // a measure the result overflows keeps its line with an empty value; the others are printed
   const Result huge = RunArgs({"--all", "1e300", "м"}, Language::English);
   EXPECT_EQ(huge.status, kUsageError);
   EXPECT_EQ(Lines(huge.out).size(), lengths);
   EXPECT_NE(huge.out.find("\nангстрем\t\n"), std::string::npos) << huge.out;
-  EXPECT_NE(huge.out.find("\nметр\t1.e+300\n"), std::string::npos) << huge.out;
+  EXPECT_NE(huge.out.find("\nметр\t1e+300\n"), std::string::npos) << huge.out;
   EXPECT_NE(huge.err.find("measure-cli: error: the value \"1e300\" in \"ангстрем\" is out of range\n"),
             std::string::npos)
       << huge.err;
@@ -538,7 +633,7 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"AllGood",
                   {"--batch"},
                   "1 m ft\n2,5 км м\n\n# skipped\n  # skipped too\n1 'метр кв.' \"м2\"\n",
-                  "3.280839895\n2500.\n1.\n",
+                  "3.280839895\n2500\n1\n",
                   "",
                   kOk},
         BatchCase{"FromStandardInputByDash", {"--batch", "-"}, "1 m ft\n", "3.280839895\n", "", kOk},
@@ -576,7 +671,7 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"CachedNamesKeepTheirPrefixRules",
                   {"--batch"},
                   "1 km m\n--from-prefix к 1 km m\n1 km m\n",
-                  "1000.\n\n1000.\n",
+                  "1000\n\n1000\n",
                   "2: error: the prefix of \"km\" is given twice\n",
                   kUsageError}),
     [](const ::testing::TestParamInfo<BatchCase>& p) { return p.param.name; });
@@ -592,9 +687,9 @@ TEST(CliTest, BatchReadsAFileNamedEitherWay) {
     const char* out;
   };
   const FileCase cases[] = {
-      {{"--batch", path}, "3.280839895\n2500.\n"},
-      {{"--batch=" + path}, "3.280839895\n2500.\n"},
-      {{"--digits=3", "--batch=" + path}, "3.28\n2.5e+003\n"},
+      {{"--batch", path}, "3.280839895\n2500\n"},
+      {{"--batch=" + path}, "3.280839895\n2500\n"},
+      {{"--digits=3", "--batch=" + path}, "3.28\n2.5e+03\n"},
   };
   for (const FileCase& c : cases) {
     const Result r = RunArgs(c.args, Language::English, "9 m ft\n");

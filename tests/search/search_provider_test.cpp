@@ -141,16 +141,19 @@ const QueryCase kQueries[] = {
      {{"1\tДлина\tверста русск.\t8\tметр\t8", "1066.8 метр", "Длина: 1 верста русск.", kIconName}}},
     {"5 пуд kg", {{"5\tВес\tпуд \t8\tкилограмм\t8", "81.902482 килограмм", "Вес: 5 пуд", kIconName}}},
     {"100 C in F",
-     {{"100\tТемпература\tЦельсий\t8\tФаренгейт\t8", "212. Фаренгейт", "Температура: 100 Цельсий",
+     {{"100\tТемпература\tЦельсий\t8\tФаренгейт\t8", "212 Фаренгейт", "Температура: 100 Цельсий",
        kIconName}}},
-    {"1.3 ч мин", {{"1.3\tВремя\tчас\t8\tминута\t8", "78. минута", "Время: 1.3 час", kIconName}}},
+    {"1.3 ч мин",
+     {{"1.3\tВремя\tчас\t8\tминута\t8", "78 минута", "Время: 1.3 час", kIconName},
+      {"1.3\tВремя\tчас\t8\tминута звездная\t8", "78.21363911 минута звездная", "Время: 1.3 час",
+       kIconName}}},
     {"12 ft",
      {{"12\tДлина\tфут\t8\tметр\t8", "3.6576 метр", "Длина: 12 фут", kIconName},
-      {"12\tДлина\tфут\t8\tдюйм \t8", "144. дюйм", "Длина: 12 фут", kIconName},
-      {"12\tДлина\tфут\t8\tмиля уставная \t8", "2.272727273e-003 миля уставная", "Длина: 12 фут", kIconName},
-      {"12\tДлина\tфут\t8\tярд\t8", "4. ярд", "Длина: 12 фут", kIconName}}},
+      {"12\tДлина\tфут\t8\tметр\t10", "365.76 сантиметр", "Длина: 12 фут", kIconName},
+      {"12\tДлина\tфут\t8\tдюйм \t8", "144 дюйм", "Длина: 12 фут", kIconName},
+      {"12\tДлина\tфут\t8\tярд\t8", "4 ярд", "Длина: 12 фут", kIconName}}},
     {"5 км в mi",
-     {{"5\tДлина\tметр\t5\tверста англ.\t8", "3.106855961 верста англ.", "Длина: 5 километр", kIconName}}},
+     {{"5\tДлина\tметр\t5\tмиля уставная \t8", "3.106855961 миля уставная", "Длина: 5 километр", kIconName}}},
     {"hello", {}},
     {"5", {}},
 };
@@ -220,7 +223,7 @@ TEST_F(ProviderTest, GDBusCallsGetTheSameAnswers) {
             "<'example.tarvel.measure'>, "
             "'id': <'5\\tВес\\tпуд \\t8\\tкилограмм\\t8'>, 'name': <'81.902482 килограмм'>}],)");
   EXPECT_EQ(gdbus({"--method", kKRunner + ".Match", "100 C in F"}),
-            "([('100\\tТемпература\\tЦельсий\\t8\\tФаренгейт\\t8', '212. Фаренгейт', "
+            "([('100\\tТемпература\\tЦельсий\\t8\\tФаренгейт\\t8', '212 Фаренгейт', "
             "'example.tarvel.measure', 100, "
             "1.0, {'category': <'Дорват'>, 'subtext': <'Температура: 100 Цельсий'>})],)");
   EXPECT_EQ(gdbus({"--method", kKRunner + ".Actions"}), "(@a(sss) [],)");
@@ -429,7 +432,7 @@ TEST_F(ProviderTest, TheUsersLastLowerMeasureIsOfferedSecond) {
   ASSERT_GE(ids.size(), 3);
   EXPECT_EQ(ids[0].toStdString(), "12\tДлина\tфут\t8\tметр\t8");
   EXPECT_EQ(ids[1].toStdString(), "12\tДлина\tфут\t8\tярд\t8");
-  EXPECT_EQ(ids[2].toStdString(), "12\tДлина\tфут\t8\tдюйм \t8");
+  EXPECT_EQ(ids[2].toStdString(), "12\tДлина\tфут\t8\tметр\t10");
 }
 
 TEST_F(ProviderTest, ActivatingAResultShowsItInTheRunningConverter) {
@@ -469,7 +472,8 @@ TEST_F(ProviderTest, ActivatingAResultShowsItInTheRunningConverter) {
   ASSERT_EQ(Call(kKRunner, QStringLiteral("Run"), {matches[0].id, QString()}).type(),
             QDBusMessage::ReplyMessage);
   WaitFor([&] { return w->upperValue()->text() == QStringLiteral("5"); }, 10000);
-  EXPECT_EQ(shown(), (std::vector<std::string>{"Длина", "метр", "верста англ.", "кило", "5", "3.106855961"}));
+  EXPECT_EQ(shown(),
+            (std::vector<std::string>{"Длина", "метр", "миля уставная ", "кило", "5", "3.106855961"}));
 
   // "Search in the application": the converter's search with the measure words.
   ASSERT_EQ(Call(kGnome, QStringLiteral("LaunchSearch"), {Terms("1 верста в фут"), 0u}).type(),

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
+#include "catalogue/everyday.h"
+#include "reader/reader.h"
+#include "text/matching.h"
+
+namespace measure::reader {
+
+namespace {
+
+constexpr int kMicro = 12;
+
+bool ConvertAlike(const NameCandidate& a, const NameCandidate& b) {
+  return a.quantity == b.quantity && a.measure->factor == b.measure->factor &&
+         a.measure->offset == b.measure->offset && a.measure->prefixable == b.measure->prefixable &&
+         a.prefix == b.prefix;
+}
+
+}  // namespace
+
+std::optional<int> ReadPrefix(std::string_view text) {
+  if (text.empty() || text == "-" || text == "нет") return kNoPrefix;
+  if (text == "u" || text == "μ") return kMicro;
+  const std::string folded = FoldForMatching(text);
+  for (int i = 0; i < kPrefixCount; ++i) {
+    if (i == kNoPrefix) continue;
+    const PrefixEntry& p = Prefixes()[static_cast<std::size_t>(i)];
+    // Symbols keep their case (М is мега, м милли); labels do not.
+    if (p.symbol == text || InternationalPrefixSymbol(i) == text) return i;
+    if (FoldForMatching(p.label) == folded || InternationalPrefixLabel(i) == folded) return i;
+  }
+  return std::nullopt;
+}
+
+ConversionContext MakeContext(const QuantityEntry& quantity, const MeasureEntry& from, int fromPrefix,
+                              const MeasureEntry& to, int toPrefix, const ContextOptions& options) {
+  ConversionContext context;
+  context.quantity = &quantity;
+  context.upperMeasure = from.name;
+  context.lowerMeasure = to.name;
+  context.upperPrefix = fromPrefix;
+  context.lowerPrefix = toPrefix;
+  context.upperPrefixable = from.prefixable != 0;
+  context.lowerPrefixable = to.prefixable != 0;
+  context.nullLevel1 = options.nullLevel1;
+  context.nullLevel2 = options.nullLevel2;
+  context.direction = ConvertDirection::Down;
+  context.digits = options.digits;
+  context.autoPrefix = options.autoPrefix;
+  return context;
+}
+
+NameReading Settle(std::vector<NameCandidate> candidates) {
+  NameReading out;
+  struct Ranked {
+    int rank;  // the everyday place; the others after every everyday measure
+    std::size_t order;
+    NameCandidate candidate;
+  };
+  std::vector<Ranked> ranked;
+  ranked.reserve(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const NameCandidate& c = candidates[i];
+    const int rank = EverydayRank(*c.quantity, *c.measure, c.prefix);
+    ranked.push_back({rank < 0 ? kMaxMeasuresPerQuantity : rank, i, c});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+  bool everyday = !ranked.empty() && ranked.front().rank < kMaxMeasuresPerQuantity;
+  for (const Ranked& r : ranked) {
+    const bool alike = std::any_of(out.candidates.begin(), out.candidates.end(),
+                                   [&](const NameCandidate& o) { return ConvertAlike(o, r.candidate); });
+    if (!alike) out.candidates.push_back(r.candidate);
+  }
+  const bool oneQuantity =
+      std::all_of(out.candidates.begin(), out.candidates.end(),
+                  [&](const NameCandidate& c) { return c.quantity == out.candidates.front().quantity; });
+  if (out.candidates.empty()) {
+    out.pick = Pick::Unknown;
+  } else if (out.candidates.size() == 1) {
+    out.pick = Pick::Unique;
+  } else {
+    out.pick = everyday && oneQuantity ? Pick::Everyday : Pick::Ambiguous;
+  }
+  return out;
+}
+
+NameReading NameReader::Read(std::string_view text, const QuantityEntry* within) const {
+  return Settle(index_.Resolve(text, within).candidates);
+}
+
+std::vector<PairReading> NameReader::ReadPair(std::string_view from, std::string_view to,
+                                              const QuantityEntry* within) const {
+  std::vector<PairReading> out;
+  std::vector<const QuantityEntry*> quantities;
+  if (within != nullptr) {
+    quantities.push_back(within);
+  } else {
+    for (std::string_view name : {from, to}) {
+      for (const NameCandidate& c : index_.Resolve(name).candidates) {
+        if (std::find(quantities.begin(), quantities.end(), c.quantity) == quantities.end())
+          quantities.push_back(c.quantity);
+      }
+    }
+  }
+  for (const QuantityEntry* q : quantities) {
+    PairReading r{q, Read(from, q), {}};
+    if (r.from.pick == Pick::Unknown) continue;
+    r.to = Read(to, q);
+    if (r.to.pick == Pick::Unknown) continue;
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+}  // namespace measure::reader
