@@ -343,7 +343,7 @@ TEST_P(CliNoteTest, TakesTheEverydayReadingAndSaysSo) {
     const Result r = RunArgs(GetParam().args, language);
     EXPECT_EQ(r.status, kOk) << r.err;
     EXPECT_EQ(r.out, std::string(GetParam().line) + "\n");
-    const std::string note = std::string("measure-cli: ") +
+    const std::string note = std::string("measure-cli: note: ") +
                              (language == Language::Russian ? GetParam().russian : GetParam().english);
     EXPECT_EQ(r.err.substr(0, note.size()), note) << r.err;
   }
@@ -352,13 +352,12 @@ TEST_P(CliNoteTest, TakesTheEverydayReadingAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(
     EverydayReadings, CliNoteTest,
     ::testing::Values(
-        NoteCase{
-            {"1", "pint", "l"},
-            "0.473176473",
-            "«pint» прочитано как «пинта амер. (для жидкостей)»; также: «пинта англ. имперская», "
-            "«пинта голландск.»",
-            "\"pint\" read as \"пинта амер. (для жидкостей)\"; also: \"пинта англ. имперская\", "
-            "\"пинта голландск.\""},
+        NoteCase{{"1", "pint", "l"},
+                 "0.473176473",
+                 "«pint» прочитано как «пинта амер. (для жидкостей)»; также: «пинта англ. имперская», "
+                 "«пинта голландск.»",
+                 "\"pint\" read as \"пинта амер. (для жидкостей)\"; also: \"пинта англ. имперская\", "
+                 "\"пинта голландск.\""},
         NoteCase{{"1", "л", "мл"},
                  "1000",
                  "«л» прочитано как «литр»; также: «литр (до 1964 г.)»",
@@ -373,17 +372,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "1.609344",
                  "«миля» прочитано как «миля уставная »; также: «миля морская международная»",
                  "\"миля\" read as \"миля уставная \"; also: \"миля морская международная\""},
-        NoteCase{
-            {"1", "gal", "l"},
-            "3.785411784",
-            "«gal» прочитано как «галлон амер. для жидкостей»; также: «галлон англ. имперский»",
-            "\"gal\" read as \"галлон амер. для жидкостей\""},
+        NoteCase{{"1", "gal", "l"},
+                 "3.785411784",
+                 "«gal» прочитано как «галлон амер. для жидкостей»; также: «галлон англ. имперский»",
+                 "\"gal\" read as \"галлон амер. для жидкостей\""},
         NoteCase{{"1", "cal", "J"},
                  "4.1868",
                  "«cal» прочитано как «калория  международная»",
                  "\"cal\" read as \"калория  международная\""},
-        NoteCase{
-            {"1", "tbsp", "ml"}, "15", "«tbsp» прочитано как «ложка столовая»", "\"tbsp\""},
+        NoteCase{{"1", "tbsp", "ml"}, "15", "«tbsp» прочитано как «ложка столовая»", "\"tbsp\""},
         NoteCase{{"1", "BTU", "J"},
                  "1055.055853",
                  "«BTU» прочитано как «Британская Тепловая Единица международная»",
@@ -393,12 +390,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "«дм» прочитано как «метр» с префиксом деци; также: «дюйм »",
                  "\"дм\" read as \"метр\" with the prefix деци; also: \"дюйм \""},
         // a glued prefix is named with each reading
-        NoteCase{
-            {"1", "мккал", "Дж"},
-            "4.1868e-06",
-            "«мккал» прочитано как «калория  международная» с префиксом микро; также: «калория  "
-            "15-градусная» с префиксом микро",
-            "\"мккал\" read as \"калория  международная\" with the prefix микро"}));
+        NoteCase{{"1", "мккал", "Дж"},
+                 "4.1868e-06",
+                 "«мккал» прочитано как «калория  международная» с префиксом микро; также: «калория  "
+                 "15-градусная» с префиксом микро",
+                 "\"мккал\" read as \"калория  международная\" with the prefix микро"}));
 
 TEST(CliTest, QuantitySettlesASharedName) {
   const Result r = RunArgs({"--quantity", "Площадь", "1", "сотка", "метр кв."});
@@ -744,7 +740,7 @@ TEST(CliTest, BatchSkipsAByteOrderMarkAtItsStart) {
   EXPECT_EQ(later.out, "3.280839895\n\n");
   const std::string path = ::testing::TempDir() + "measure-cli-bom-test.txt";
   std::ofstream(path, std::ios::binary) << bom << "1 km m\r\n";
-  EXPECT_EQ(RunArgs({"--batch", path}, Language::English).out, "1000.\n");
+  EXPECT_EQ(RunArgs({"--batch", path}, Language::English).out, "1000\n");
   std::remove(path.c_str());
 }
 
