@@ -746,8 +746,10 @@ int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostr
     warned = warned || status == Status::Warning;
     line += '\n';
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    where = std::to_string(number) + ": ";
-    Complain(err, where, messages);
+    if (!messages.empty()) {
+      where = std::to_string(number) + ": ";
+      Complain(err, where, messages);
+    }
     if (!out) return kWriteError;
     if (read == LineReader::Result::TooLong) break;
   }
