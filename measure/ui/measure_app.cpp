@@ -120,6 +120,11 @@ bool SingleCopy::HandOver(const QString& name, const std::string& message, int w
   }
 }
 
+void SingleCopy::Stop() {
+  server_.reset();
+  lock_.reset();
+}
+
 bool SingleCopy::Listen(const QString& name, std::function<void(const query::CopyMessage&)> onMessage) {
   if (!Claim(name)) return false;
   // We hold the lock, so a socket file left now belongs to a copy that died.
@@ -384,6 +389,9 @@ int CMeasureApp::Run(const QStringList& arguments) {
     else
       hooks_.runWindow(window);
     window_ = nullptr;
+    // No message may reach the window that is gone; a copy started from now
+    // on runs a window of its own.
+    single_.Stop();
   }
 
   if (noSave) return 0;

@@ -50,6 +50,8 @@ class SingleCopy {
   // malformed is ignored and said on standard error. False when another
   // copy holds the lock.
   bool Listen(const QString& name, std::function<void(const query::CopyMessage&)> onMessage);
+  // Stops listening and lets the lock go; messages not yet run are dropped.
+  void Stop();
 
  private:
   std::unique_ptr<QLockFile> lock_;
