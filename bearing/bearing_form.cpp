@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bearing_form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
@@ -79,10 +81,27 @@ QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
+namespace {
+
+// The window is a frame to a screen reader, as a main window is; a plain
+// widget would be a "filler".
+QAccessibleInterface* FormAccessible(const QString& key, QObject* object) {
+  if (key == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
+}  // namespace
+
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       reportError_(ShowErrorBox) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(FormAccessible);
+    return true;
+  }();
+  (void)accessible;
   // A normal window in the desktop's own font (in points, so that it grows
   // with the screen's resolution), laid out so that it fits any scale.
   setObjectName("TForm1");
@@ -112,8 +131,8 @@ TForm1::TForm1(QWidget* parent)
   edit4_ = field("Edit4");
   for (QLineEdit* result : {edit3_, edit4_}) {
     result->setReadOnly(true);
-    // Reached by a click (to copy), never by Tab.
-    result->setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab after the inputs, so that a screen reader reads it.
+    result->setFocusPolicy(Qt::StrongFocus);
     QPalette grey = result->palette();
     grey.setColor(QPalette::Base, grey.color(QPalette::Button));
     result->setPalette(grey);
@@ -159,6 +178,11 @@ TForm1::TForm1(QWidget* parent)
   azimuthLabel_ = label("Label1", "Азимут, °");
   distanceLabel_ = label("Label2", "Отход, м.");
   coordinatesLabel_ = label("Label3", "Координаты:");
+  // "Координаты:" stands beside the first of the two coordinate fields; the
+  // second, beside the button, is labelled for a screen reader by this one,
+  // never shown.
+  secondCoordinateLabel_ = label("Label4", "Координаты:");
+  secondCoordinateLabel_->hide();
   calculate_ = new QPushButton("Считать", this);
   calculate_->setObjectName("Button1");
   calculate_->setAutoDefault(false);
@@ -177,14 +201,16 @@ TForm1::TForm1(QWidget* parent)
     combo->raise();
   }
 
-  // Keyboard: focus starts in the first field; Tab goes through the inputs
-  // and the button; Enter anywhere calculates.
+  // Keyboard: focus starts in the first field; Tab goes through the inputs,
+  // the results and the button; Enter anywhere calculates.
   setTabOrder(toCoordinates_, toAzimuth_);
   setTabOrder(toAzimuth_, edit1_);
   setTabOrder(edit1_, northSouth_);
   setTabOrder(northSouth_, edit2_);
   setTabOrder(edit2_, eastWest_);
-  setTabOrder(eastWest_, calculate_);
+  setTabOrder(eastWest_, edit3_);
+  setTabOrder(edit3_, edit4_);
+  setTabOrder(edit4_, calculate_);
   for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* enter = new QShortcut(QKeySequence(key), this);
     connect(enter, &QShortcut::activated, calculate_, &QPushButton::click);
@@ -222,6 +248,7 @@ void TForm1::ApplyMode(int mode) {
   azimuthLabel_->setBuddy(mode == 1 ? edit1_ : edit3_);
   distanceLabel_->setBuddy(mode == 1 ? edit2_ : edit4_);
   coordinatesLabel_->setBuddy(mode == 1 ? edit3_ : edit1_);
+  secondCoordinateLabel_->setBuddy(mode == 1 ? edit4_ : edit2_);
   for (QLineEdit* edit : fields) edit->clear();
   northSouth_->setVisible(mode == 0);
   eastWest_->setVisible(mode == 0);

@@ -53,6 +53,7 @@ class TForm1 : public QWidget {
   QLabel* azimuthLabel_ = nullptr;
   QLabel* distanceLabel_ = nullptr;
   QLabel* coordinatesLabel_ = nullptr;
+  QLabel* secondCoordinateLabel_ = nullptr;
   QPushButton* calculate_ = nullptr;
   QStyle* arrowStyle_ = nullptr;  // shared by the two letter boxes
   int mode_ = 1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tank_form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <string>
@@ -55,12 +58,25 @@ QLabel* NewLabel(const char* text, QWidget* field, QWidget* parent) {
   return label;
 }
 
+// The main form is a frame to a screen reader, as a main window is; a plain
+// widget would be a "filler".
+QAccessibleInterface* FormAccessible(const QString& key, QObject* object) {
+  if (key == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       reportError_(ShowErrorBox) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(FormAccessible);
+    return true;
+  }();
+  (void)accessible;
   setObjectName("TForm1");
   setWindowTitle(kFormCaption);
   setWindowIcon(QIcon(":/tankcalc/tankcalc.svg"));
@@ -99,6 +115,17 @@ TForm1::TForm1(QWidget* parent)
     diameter->end(false);
   });
 
+  // Enter anywhere computes the page shown.
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* enter = new QShortcut(QKeySequence(key), this);
+    connect(enter, &QShortcut::activated, this, [this] {
+      if (pages_->currentIndex() == 0)
+        OnVolumeCalculate();
+      else
+        OnLevelCalculate();
+    });
+  }
+
   for (auto [d, l, v] : {std::array{1, 2, 3}, std::array{6, 7, 8}}) {
     const auto recompute = [this, d = d, l = l, v = v] { OnTankSizeChanged(d, l, v); };
     connect(edit_[d], &QLineEdit::textChanged, this, recompute);
@@ -116,7 +143,8 @@ QLineEdit* TForm1::NewInput(const char* name) {
 QLineEdit* TForm1::NewOutput(const char* name) {
   QLineEdit* edit = NewInput(name);
   edit->setReadOnly(true);
-  edit->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab after the inputs, so that a screen reader reads it.
+  edit->setFocusPolicy(Qt::StrongFocus);
   QPalette grey = edit->palette();
   grey.setColor(QPalette::Base, grey.color(QPalette::Button));
   edit->setPalette(grey);
@@ -166,7 +194,9 @@ QWidget* TForm1::BuildPage(const PageLayout& p) {
 
   QWidget::setTabOrder(edit_[inputs[0]], edit_[inputs[1]]);
   QWidget::setTabOrder(edit_[inputs[1]], edit_[inputs[2]]);
-  QWidget::setTabOrder(edit_[inputs[2]], calculate);
+  QWidget::setTabOrder(edit_[inputs[2]], edit_[outputs[0]]);
+  QWidget::setTabOrder(edit_[outputs[0]], edit_[outputs[1]]);
+  QWidget::setTabOrder(edit_[outputs[1]], calculate);
   return page;
 }
 

@@ -251,6 +251,12 @@ void CMeasureDlg::OnSelchangeQuantity() {
   for (const Converter::Offer& m : converter_.offered()) {
     ui_->IDC_MEASURE1->addItem(Q(m.name));
     ui_->IDC_MEASURE2->addItem(Q(m.name));
+    // The name keeps its blanks (it is a key); a screen reader reads it without them.
+    const QString spoken = Q(m.name).trimmed();
+    if (spoken.size() != Q(m.name).size()) {
+      for (QComboBox* measures : {ui_->IDC_MEASURE1, ui_->IDC_MEASURE2})
+        measures->setItemData(measures->count() - 1, spoken, Qt::AccessibleTextRole);
+    }
   }
   // Long measure names are shown whole in the open list.
   for (QComboBox* measures : {ui_->IDC_MEASURE1, ui_->IDC_MEASURE2}) {

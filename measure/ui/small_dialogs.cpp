@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/small_dialogs.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QIcon>
 #include <QLineEdit>
@@ -19,7 +21,24 @@ namespace measure {
 
 QIcon ProgramIcon(int number) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(number)); }
 
+namespace {
+
+// The message box is an alert to a screen reader, which reads an alert out
+// by itself when it opens; a plain dialog it leaves to be explored.
+QAccessibleInterface* MessageBoxAccessible(const QString& key, QObject* object) {
+  if (key == QLatin1String(CMessageDlg::staticMetaObject.className()) && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+  return nullptr;
+}
+
+}  // namespace
+
 CMessageDlg::CMessageDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::CMessageDlg>()) {
+  static const bool installed = [] {
+    QAccessible::installFactory(MessageBoxAccessible);
+    return true;
+  }();
+  (void)installed;
   ui_->setupUi(this);
   connect(ui_->IDOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -30,6 +49,8 @@ void CMessageDlg::Set(const std::string& caption, int icon, const std::string& m
   setWindowTitle(QString::fromStdString(caption));
   ui_->IDC_MESSAGE_ICON->setPixmap(ProgramIcon(icon).pixmap(32, 32));
   ui_->IDC_MESSAGE_TEXT->setText(QString::fromStdString(message));
+  // What the alert says, besides its caption.
+  setAccessibleDescription(QString::fromStdString(message));
   adjustSize();
   setFixedSize(sizeHint());
 }

@@ -62,6 +62,9 @@ bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
+  // The menu bar, walked from the keyboard, keeps its own Enter (which runs
+  // the highlighted item) and Esc (which leaves the bar).
+  if (watched == form_.menuBar) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) return HandleKey(watched, static_cast<QKeyEvent*>(event)->key());
   if (event->type() == QEvent::ShortcutOverride) {
     // Claim Enter and Esc so that no default button or shortcut takes them.

@@ -364,14 +364,14 @@ TEST_F(BearingFormTest, EnterCalculatesFromAnyInput) {
   EXPECT_EQ(edit(4)->text(), "141.42");
 }
 
-TEST(BearingFormKeyboard, FocusStartsInTheFirstFieldAndTabSkipsTheResults) {
+TEST(BearingFormKeyboard, FocusStartsInTheFirstFieldAndTabReachesTheResultsAfterTheInputs) {
   TForm1 form;
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   auto* edit1 = form.findChild<QLineEdit*>("Edit1");
   EXPECT_EQ(QApplication::focusWidget(), edit1);
-  const auto tabs = [&form](int count) {
+  const auto tabs = [](int count) {
     QStringList seen;
     for (int i = 0; i < count; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -379,13 +379,10 @@ TEST(BearingFormKeyboard, FocusStartsInTheFirstFieldAndTabSkipsTheResults) {
     }
     return seen;
   };
-  EXPECT_EQ(tabs(4), (QStringList{"Edit2", "Button1", "RadioButton1", "Edit1"}));
+  EXPECT_EQ(tabs(6), (QStringList{"Edit2", "Edit3", "Edit4", "Button1", "RadioButton1", "Edit1"}));
   QTest::mouseClick(form.findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   edit1->setFocus();
-  const QStringList mode0 = tabs(5);
-  EXPECT_EQ(mode0.mid(0, 4), (QStringList{"ComboBox1", "Edit2", "ComboBox2", "Button1"}));
-  EXPECT_FALSE(mode0.contains("Edit3"));
-  EXPECT_FALSE(mode0.contains("Edit4"));
+  EXPECT_EQ(tabs(6), (QStringList{"ComboBox1", "Edit2", "ComboBox2", "Edit3", "Edit4", "Button1"}));
 }
 
 TEST_F(BearingFormTest, EveryControlHasANameForScreenReaders) {

@@ -99,24 +99,53 @@ TEST_F(TankFormTest, EveryControlHasANameForScreenReaders) {
   EXPECT_EQ(measure::test::UnnamedControls(form_.aboutBox()), QStringList());
 }
 
-TEST_F(TankFormTest, ResultFieldsAreReadOnlyGreyAndOutOfTheTabOrder) {
+// The results are read-only and grey, yet Tab reaches them after the inputs,
+// so that a screen reader reads them; Enter computes the page shown.
+TEST_F(TankFormTest, ResultFieldsAreReadOnlyAndReachedByTabAfterTheInputs) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   for (int n : {3, 5, 8, 10}) {
     EXPECT_TRUE(edit(n)->isReadOnly()) << n;
-    EXPECT_EQ(edit(n)->focusPolicy(), Qt::NoFocus) << n;
     EXPECT_EQ(edit(n)->palette().color(QPalette::Base), edit(n)->palette().color(QPalette::Button)) << n;
   }
   for (int n : {1, 2, 4, 6, 7, 9}) EXPECT_FALSE(edit(n)->isReadOnly()) << n;
+  const auto tabs = [](int count) {
+    QStringList seen;
+    for (int i = 0; i < count; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << QApplication::focusWidget()->objectName();
+    }
+    return seen;
+  };
   edit(1)->setFocus();
-  QTest::keyClick(edit(1), Qt::Key_Tab);
-  EXPECT_TRUE(edit(2)->hasFocus());
-  QTest::keyClick(edit(2), Qt::Key_Tab);
-  EXPECT_TRUE(edit(4)->hasFocus());
+  EXPECT_EQ(tabs(5), (QStringList{"Edit2", "Edit4", "Edit3", "Edit5", "Button1"}));
   // Each page starts typing in its own diameter.
   showPage(1);
   EXPECT_TRUE(edit(6)->hasFocus());
-  QTest::keyClick(edit(6), Qt::Key_Tab);
-  QTest::keyClick(edit(7), Qt::Key_Tab);
-  EXPECT_TRUE(edit(9)->hasFocus());
+  EXPECT_EQ(tabs(5), (QStringList{"Edit7", "Edit9", "Edit8", "Edit10", "Button8"}));
+}
+
+TEST_F(TankFormTest, EnterComputesThePageShown) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  // 2 Tab 5 Tab 0.5 Tab Enter, as typed.
+  edit(1)->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "2");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "0.5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(edit(5)->text().isEmpty());
+  const QString volume = edit(5)->text();
+  showPage(1);
+  type(6, "2");
+  type(7, "5");
+  type(9, volume.toUtf8().constData());
+  QTest::keyClick(edit(9), Qt::Key_Enter);
+  EXPECT_EQ(edit(10)->text().toDouble(), 0.5) << edit(10)->text().toStdString();
+  EXPECT_TRUE(errors_.empty());
 }
 
 // Coming back to a page, typing goes on after the diameter's text, whether

@@ -77,7 +77,8 @@ TEST_F(CommandsTest, WarningItemComesWithTheWarningAndLeavesOnTheNextKeystroke) 
   const int beepsBefore = w.beeps;
   QTest::keyClicks(w->upperValue(), "-300");
   EXPECT_EQ(w->warningCode(), WarningCode::AbsoluteZero);
-  EXPECT_EQ(MenuBarText(*w, 4), QStringLiteral("Предупреждение"));
+  // With a mnemonic of its own: "&Поиск" has П.
+  EXPECT_EQ(MenuBarText(*w, 4), QStringLiteral("П&редупреждение"));
   EXPECT_EQ(MenuBarText(*w, 5), QStringLiteral("&Справка"));
   EXPECT_GT(w.beeps, beepsBefore);
 
@@ -107,7 +108,8 @@ TEST_F(CommandsTest, ErrorsAreTitledOshibka) {
   ASSERT_TRUE(Choose(w->lowerMeasureList(), "радиан"));
   QTest::keyClicks(w->upperValue(), "1.60");
   EXPECT_EQ(w->warningCode(), WarningCode::MinutesSeconds);
-  EXPECT_EQ(MenuBarText(*w, 4), QStringLiteral("Ошибка"));
+  // With the start-up item's mnemonic.
+  EXPECT_EQ(MenuBarText(*w, 4), QStringLiteral("&Ошибка"));
   EXPECT_EQ(Text(w->lowerValue()), "");
 }
 
