@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -206,6 +208,15 @@ TEST_F(WindowAccessTest, EveryControlOfTheSmallBoxesIsNamed) {
     EXPECT_EQ(measure::test::UnnamedControls(box).join("; ").toStdString(), "");
   }
   EXPECT_GE(measure::test::FocusableControls(&calculator), 5);
+  // The path field has a label of its own; the details of a warning are an
+  // alert, which a screen reader reads out when it opens.
+  EXPECT_EQ(calculator.findChild<QLabel*>("calcPathLabel")->buddy(),
+            calculator.findChild<QLineEdit*>("IDC_CALC_PATH"));
+  QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&message);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(alert->text(QAccessible::Name), QStringLiteral("Ошибка"));
+  EXPECT_EQ(alert->text(QAccessible::Description), QStringLiteral("Текст"));
 }
 
 // The about box names the author with the years; its links take the
