@@ -51,10 +51,16 @@ TEST_F(SearchDlgTest, WholeCatalogueSortedByNameWithDetails) {
   EXPECT_EQ(Cell(dlg, 1, 0), "аршин");
   EXPECT_EQ(Table(dlg)->model()->headerData(3, Qt::Horizontal).toString(),
             "Международное сокращенное обозначение");
-  // The stored widths, widened where a title would be cut.
-  for (int c = 0; c < kSearchColumnCount; ++c)
-    EXPECT_EQ(Table(dlg)->columnWidth(c),
+  // The stored widths, widened towards their titles only as far as the
+  // table has room (shrunk alike when not even they fit); a title cut short
+  // is whole in its tooltip.
+  for (int c = 0; c < kSearchColumnCount; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_LE(Table(dlg)->columnWidth(c),
               std::max(settings.searchColumnWidth[c], Table(dlg)->horizontalHeader()->sectionSizeHint(c)));
+    EXPECT_EQ(Table(dlg)->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole),
+              Table(dlg)->model()->headerData(c, Qt::Horizontal));
+  }
   EXPECT_EQ(dlg.Result().name, "ёрд");
 
   SelectRow(dlg, RowOf(dlg, "килограмм"));
@@ -221,37 +227,69 @@ TEST_F(SearchDlgTest, FirstOpeningIsCentredOnItsOwnerWithEveryColumnInSight) {
   }
   QTableView* table = Table(dlg);
   QHeaderView* header = table->horizontalHeader();
+  // Every title is whole, or the window takes the screen's whole width and
+  // the titles share the table's room, "Величина" ending inside its view.
+  bool whole = true;
   for (int c = 0; c < kSearchColumnCount; ++c) {
-    SCOPED_TRACE(c);
     const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_GT(table->columnWidth(c), header->fontMetrics().horizontalAdvance(title));
+    whole = whole && table->columnWidth(c) > header->fontMetrics().horizontalAdvance(title);
   }
-  // "Величина" ends inside the table's view, unless the window already
-  // takes the screen's whole width.
   const bool inSight =
       header->sectionViewportPosition(kSearchColumnCount - 1) + table->columnWidth(kSearchColumnCount - 1) <=
       table->viewport()->width();
-  EXPECT_TRUE(inSight || dlg.width() >= screen.width() - 8);
-  // A remembered position is kept as it was.
-  dlg.setGeometry(120, 80, 700, 400);
+  EXPECT_TRUE(whole || dlg.frameGeometry().width() >= screen.width() - 16);
+  EXPECT_TRUE(inSight);
+  // A remembered position that fits the screen is kept as it was.
+  dlg.setGeometry(60, 80, 600, 400);
   dlg.accept();
   CSearchDlg again(catalogue, settings, SearchMode{}, prompts, &owner);
-  EXPECT_EQ(again.geometry(), QRect(120, 80, 700, 400));
+  EXPECT_EQ(again.geometry(), QRect(60, 80, 600, 400));
+}
+
+// A rectangle remembered on a larger screen, or at a smaller scale, opens
+// wholly within this screen, frame included: never wider or taller than it.
+TEST_F(SearchDlgTest, ARememberedRectangleTooLargeForTheScreenIsMadeToFit) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    QRect remembered;
+  };
+  const Case cases[] = {
+      {QRect(78, 211, 1425, 520)},                               // from a 1600 px screen
+      {QRect(screen.right() - 100, 40, 500, 300)},               // off its right edge
+      {QRect(20, 20, screen.width() * 2, screen.height() * 2)},  // at half the scale
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.remembered.x() << "," << c.remembered.y() << " "
+                                      << c.remembered.width() << "x" << c.remembered.height());
+    settings.windowX[2] = c.remembered.left();
+    settings.windowY[2] = c.remembered.top();
+    settings.windowX[3] = c.remembered.left() + c.remembered.width();
+    settings.windowY[3] = c.remembered.top() + c.remembered.height();
+    CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
+    EXPECT_TRUE(screen.contains(dlg.geometry()))
+        << dlg.geometry().x() << "," << dlg.geometry().y() << " " << dlg.width() << "x" << dlg.height();
+    // Room left for the window manager's title bar above it.
+    EXPECT_GE(dlg.geometry().top(), screen.top() + dlg.fontMetrics().height());
+    const QHeaderView* header = Table(dlg)->horizontalHeader();
+    EXPECT_LE(header->sectionViewportPosition(kSearchColumnCount - 1) +
+                  Table(dlg)->columnWidth(kSearchColumnCount - 1),
+              std::max(Table(dlg)->viewport()->width(), 1100));
+  }
 }
 
 TEST_F(SearchDlgTest, RemembersItsRectangleAndMaximisedState) {
   {
     CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
-    dlg.setGeometry(120, 80, 700, 400);
+    dlg.setGeometry(60, 80, 700, 400);
     dlg.accept();
   }
-  EXPECT_EQ(settings.windowX[2], 120);
+  EXPECT_EQ(settings.windowX[2], 60);
   EXPECT_EQ(settings.windowY[2], 80);
-  EXPECT_EQ(settings.windowX[3], 820);
+  EXPECT_EQ(settings.windowX[3], 760);
   EXPECT_EQ(settings.windowY[3], 480);
   {
     CSearchDlg dlg(catalogue, settings, SearchMode{}, prompts);
-    EXPECT_EQ(dlg.geometry(), QRect(120, 80, 700, 400));
+    EXPECT_EQ(dlg.geometry(), QRect(60, 80, 700, 400));
     dlg.showMaximized();
     dlg.reject();
   }

@@ -20,6 +20,23 @@ namespace measure {
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kMaximised = -1000;
+
+// Where the dialog opens: the available part of its owner's screen.
+QRect AvailableArea(const QWidget& dialog) {
+  const QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : &dialog;
+  const QScreen* screen = owner->screen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// The room a window manager's frame takes around the dialog: known once it
+// is shown, else the usual title bar and borders.
+QSize FrameRoom(const QWidget& dialog) {
+  const QSize shown = dialog.frameGeometry().size() - dialog.geometry().size();
+  if (shown.width() > 0 || shown.height() > 0) return shown;
+  const int title = std::max(dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog),
+                             dialog.fontMetrics().height() + 8);
+  return QSize(8, title + 8);
+}
 }  // namespace
 
 int SearchModel::rowCount(const QModelIndex& parent) const {
@@ -36,7 +53,8 @@ QVariant SearchModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SearchModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  // A title cut to its column's width shows whole as its tooltip.
+  if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
   static const char* const kTitles[kSearchColumnCount] = {
       "Мера", "Сокращенное обозначение", "Международное обозначение", "Международное сокращенное обозначение",
       "Величина"};
@@ -128,7 +146,6 @@ CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMod
   } else {
     table->setColumnWidth(kSearchColumnCount - 1, settings_.searchColumnWidth[kSearchColumnCount - 1]);
   }
-  WidenColumnsToTheirTitles();
 
   connect(header, &QHeaderView::sectionClicked, this, &CSearchDlg::OnHeaderClicked);
   connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -169,30 +186,72 @@ CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMod
   RestoreGeometry();
 }
 
-void CSearchDlg::WidenColumnsToTheirTitles() {
-  // The stored widths are the starting point; no column is narrower than
-  // its title.
+void CSearchDlg::WidenColumnsToTheirTitles(int room) {
+  // The stored widths are the starting point; a column narrower than its
+  // title is widened while the table has room, and beyond that its title is
+  // cut (whole in its tooltip), so that the window never has to outgrow the
+  // screen for its titles.
   QTableView* table = ui_->IDC_SEARCH_TABLE;
   QHeaderView* header = table->horizontalHeader();
+  int spare = room;
+  for (int c = 0; c < kSearchColumnCount; ++c) {
+    if (!table->isColumnHidden(c)) spare -= table->columnWidth(c);
+  }
+  if (spare < 0) {
+    // Not even the stored widths fit (a small screen, a large scale): all
+    // shrink alike, to a few characters at least.
+    const int total = room - spare;
+    const int least = 4 * table->fontMetrics().averageCharWidth();
+    spare = room;
+    for (int c = 0; c < kSearchColumnCount; ++c) {
+      if (table->isColumnHidden(c)) continue;
+      const int width =
+          std::max(least, static_cast<int>(static_cast<long long>(table->columnWidth(c)) * room / total));
+      table->setColumnWidth(c, width);
+      spare -= width;
+    }
+  }
   for (int c = 0; c < kSearchColumnCount; ++c) {
     if (table->isColumnHidden(c)) continue;
-    const int title = header->sectionSizeHint(c);
-    if (table->columnWidth(c) < title) table->setColumnWidth(c, title);
+    const int missing = header->sectionSizeHint(c) - table->columnWidth(c);
+    if (missing <= 0) continue;
+    const int added = std::clamp(spare, 0, missing);
+    table->setColumnWidth(c, table->columnWidth(c) + added);
+    spare -= added;
   }
 }
 
-void CSearchDlg::FitWidthToColumns() {
+int CSearchDlg::ColumnsWidth(bool wholeTitles) const {
+  const QTableView* table = ui_->IDC_SEARCH_TABLE;
+  int sum = 0;
+  for (int c = 0; c < kSearchColumnCount; ++c) {
+    if (table->isColumnHidden(c)) continue;
+    const int title = wholeTitles ? table->horizontalHeader()->sectionSizeHint(c) : 0;
+    sum += std::max(table->columnWidth(c), title);
+  }
+  return sum;
+}
+
+int CSearchDlg::TableRoom() const {
+  const QTableView* table = ui_->IDC_SEARCH_TABLE;
+  return table->viewport()->width() > 0 && table->isVisible()
+             ? table->viewport()->width()
+             : table->width() - table->verticalHeader()->width() - 2 * table->frameWidth() -
+                   table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void CSearchDlg::FitWidthToColumns(const QSize& most) {
   // Opened for the first time, the window is wide enough to show every
-  // column, within the screen.
+  // column with its whole title, as far as the screen lets it.
   QTableView* table = ui_->IDC_SEARCH_TABLE;
   layout()->activate();
-  const int columns = table->horizontalHeader()->length() + table->verticalHeader()->width() +
-                      2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int columns = ColumnsWidth(true) + table->verticalHeader()->width() + 2 * table->frameWidth() +
+                      table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   int wanted = width() + std::max(0, columns - table->width());
   int high = height();
-  if (const QScreen* screen = this->screen()) {
-    wanted = std::min(wanted, screen->availableGeometry().width());
-    high = std::min(high, screen->availableGeometry().height());
+  if (most.isValid()) {
+    wanted = std::min(wanted, most.width());
+    high = std::min(high, most.height());
   }
   if (wanted != width() || high != height()) resize(wanted, high);
 }
@@ -302,6 +361,16 @@ void CSearchDlg::OpenSystemInfo() {
   prompts_.Run(info);
 }
 
+void CSearchDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Only now is the room of the table's view known for sure.
+  if (!columnsFitted_) {
+    columnsFitted_ = true;
+    layout()->activate();
+    WidenColumnsToTheirTitles(ui_->IDC_SEARCH_TABLE->viewport()->width());
+  }
+}
+
 void CSearchDlg::keyPressEvent(QKeyEvent* event) {
   UpdateResult();
   QDialog::keyPressEvent(event);
@@ -342,26 +411,34 @@ void CSearchDlg::RememberGeometry() {
 void CSearchDlg::RestoreGeometry() {
   const int left = settings_.windowX[2], top = settings_.windowY[2];
   const int right = settings_.windowX[3], bottom = settings_.windowY[3];
+  // The whole window, frame included, stays within the available part of
+  // its screen: a rectangle remembered on a larger screen or at a smaller
+  // scale is made to fit. Rectangles here are the window's inside, as stored.
+  const QSize frameRoom = FrameRoom(*this);
+  const int border = frameRoom.width() / 2;
+  QRect allowed = AvailableArea(*this);
+  if (allowed.isValid()) allowed.adjust(border, frameRoom.height() - border, -border, -border);
+  const QSize most = allowed.isValid() ? allowed.size().expandedTo(minimumSizeHint()) : QSize();
+  QRect inside;
   // Left = top = 0 means that no position is remembered.
   if ((left != 0 || top != 0) && right > left && bottom > top) {
-    setGeometry(left, top, right - left, bottom - top);
-  } else if (QWidget* owner = parentWidget()) {
-    // No position remembered: centred on the window that opened it, and
-    // wholly on its screen.
-    FitWidthToColumns();
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(owner->window()->frameGeometry().center());
-    if (const QScreen* screen = owner->screen()) {
-      const QRect area = screen->availableGeometry();
-      frame.moveLeft(
-          std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
-      frame.moveTop(
-          std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
-    }
-    move(frame.topLeft());
+    inside = QRect(left, top, right - left, bottom - top);
+    if (most.isValid()) inside.setSize(inside.size().boundedTo(most));
   } else {
-    FitWidthToColumns();
+    FitWidthToColumns(most);
+    inside = QRect(QPoint(0, 0), size());
+    // No position remembered: centred on the window that opened it.
+    if (QWidget* owner = parentWidget()) inside.moveCenter(owner->window()->frameGeometry().center());
   }
+  if (allowed.isValid()) {
+    inside.moveLeft(std::clamp(inside.left(), allowed.left(),
+                               std::max(allowed.left(), allowed.right() + 1 - inside.width())));
+    inside.moveTop(std::clamp(inside.top(), allowed.top(),
+                              std::max(allowed.top(), allowed.bottom() + 1 - inside.height())));
+  }
+  setGeometry(inside);
+  layout()->activate();
+  WidenColumnsToTheirTitles(TableRoom());
   if (right == kMaximised || bottom == kMaximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -85,6 +85,7 @@ class CSearchDlg : public QDialog {
   void reject() override;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -100,8 +101,13 @@ class CSearchDlg : public QDialog {
   void OpenSystemInfo();
   void RememberGeometry();
   void RestoreGeometry();
-  void WidenColumnsToTheirTitles();
-  void FitWidthToColumns();
+  // Widens columns to their titles within room pixels of the table.
+  void WidenColumnsToTheirTitles(int room);
+  // The columns' total width, each at least as wide as its title if asked.
+  int ColumnsWidth(bool wholeTitles) const;
+  // The width the table's view has for its columns.
+  int TableRoom() const;
+  void FitWidthToColumns(const QSize& most);
 
   const Catalogue& catalogue_;
   Settings& settings_;
@@ -110,6 +116,7 @@ class CSearchDlg : public QDialog {
   SearchModel model_;
   SearchResult result_;
   bool loading_ = false;
+  bool columnsFitted_ = false;  // to the table's room, when first shown
   int infoSystem_ = -1;
   std::unique_ptr<Ui::SearchDlg> ui_;
 };
