@@ -80,8 +80,12 @@ bool TargetPrefixable(const ConversionContext& c) {
 std::optional<Evaluation> Resolve(const ConversionContext& c) {
   if (c.quantity == nullptr) return std::nullopt;
   const bool down = c.direction == ConvertDirection::Down;
-  const MeasureEntry* source = Catalogue::FindMeasure(*c.quantity, down ? c.upperMeasure : c.lowerMeasure);
-  const MeasureEntry* target = Catalogue::FindMeasure(*c.quantity, down ? c.lowerMeasure : c.upperMeasure);
+  const MeasureEntry* upper =
+      c.upperEntry != nullptr ? c.upperEntry : Catalogue::FindMeasure(*c.quantity, c.upperMeasure);
+  const MeasureEntry* lower =
+      c.lowerEntry != nullptr ? c.lowerEntry : Catalogue::FindMeasure(*c.quantity, c.lowerMeasure);
+  const MeasureEntry* source = down ? upper : lower;
+  const MeasureEntry* target = down ? lower : upper;
   if (source == nullptr || target == nullptr) return std::nullopt;
   Evaluation e{};
   e.kind = c.quantity->kind;

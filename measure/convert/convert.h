@@ -64,6 +64,10 @@ struct ConversionContext {
   const QuantityEntry* quantity = nullptr;  // kind and measures
   std::string_view upperMeasure;
   std::string_view lowerMeasure;
+  // The rows' measures themselves, when the caller holds them: then the
+  // names are not looked up again.
+  const MeasureEntry* upperEntry = nullptr;
+  const MeasureEntry* lowerEntry = nullptr;
   int upperPrefix = kNoPrefix;
   int lowerPrefix = kNoPrefix;
   bool upperPrefixable = false;

@@ -55,8 +55,9 @@ void Converter::SetQuantity(const Catalogue& catalogue, QuantityEntry* quantity)
   quantity_ = quantity;
   offered_.clear();
   if (quantity_ == nullptr) return;
-  for (const UsableMeasure& m : catalogue.UsableMeasures(*quantity_))
-    offered_.push_back(Offer{std::string(m.name), m.prefixable});
+  for (const MeasureEntry& m : quantity_->measures) {
+    if (catalogue.IsUsable(m)) offered_.push_back(Offer{m.name, m.prefixable != 0, &m});
+  }
   catalogue.ClampSelections(*quantity_);
 }
 
@@ -65,15 +66,20 @@ bool Converter::Prefixable(int item) const {
          offered_[static_cast<std::size_t>(item)].prefixable;
 }
 
+const MeasureEntry* Converter::Offered(int item) const {
+  return item >= 0 && item < static_cast<int>(offered_.size())
+             ? offered_[static_cast<std::size_t>(item)].entry
+             : nullptr;
+}
+
 void Converter::RememberChoice(int row, int item) {
   if (quantity_ != nullptr && item >= 0) (row == 0 ? quantity_->sel1 : quantity_->sel2) = item;
 }
 
 bool Converter::TakesReferenceLevel(int i) const {
-  if (quantity_ == nullptr || quantity_->kind != ConversionKind::Level || row(i).measure.empty())
-    return false;
-  const MeasureEntry* m = Catalogue::FindMeasure(*quantity_, row(i).measure);
-  return m != nullptr && (m->factor == 0.0 || m->factor == 1.0);
+  const MeasureEntry* m = row(i).entry;
+  return quantity_ != nullptr && quantity_->kind == ConversionKind::Level && m != nullptr &&
+         (m->factor == 0.0 || m->factor == 1.0);
 }
 
 bool Converter::MakeSource(int i) {
@@ -86,7 +92,8 @@ bool Converter::MakeSource(int i) {
 void Converter::SetMeasure(int i, const QuantityEntry* quantity, const MeasureEntry* measure,
                            bool prefixable) {
   Row& r = row(i);
-  r.measure = measure == nullptr ? std::string() : measure->name;
+  r.entry = measure;
+  r.measure = measure == nullptr ? std::string_view() : std::string_view(measure->name);
   r.prefixable = measure != nullptr && prefixable;
   r.form =
       quantity != nullptr && measure != nullptr ? CompoundFormOf(*quantity, *measure) : CompoundForm::None;
@@ -99,6 +106,8 @@ ConversionContext Converter::Context(const QuantityEntry& quantity, double nullL
   c.quantity = &quantity;
   c.upperMeasure = rows_[0].measure;
   c.lowerMeasure = rows_[1].measure;
+  c.upperEntry = rows_[0].entry;
+  c.lowerEntry = rows_[1].entry;
   c.upperPrefix = rows_[0].prefix < 0 ? kNoPrefix : rows_[0].prefix;
   c.lowerPrefix = rows_[1].prefix < 0 ? kNoPrefix : rows_[1].prefix;
   c.upperPrefixable = rows_[0].prefixable;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The converter window's state and rules, without the window: the direction,
-// the busy flag, the two rows, the packed (compound) forms a value may be
-// typed in, the typing and reading limits, and what clipboard conversion
-// takes and gives back. The window shows this state and forwards its
-// controls' events to it; tests check the rules here.
+// the two rows with the measure each shows, the packed (compound) forms a
+// value may be typed in, the typing and reading limits, and what clipboard
+// conversion takes and gives back. The window shows this state and forwards
+// its controls' events to it; tests check the rules here.
 #pragma once
 
 #include <array>
@@ -36,7 +36,8 @@ class Converter {
   // One row of the window: the measure chosen, its prefix, and what follows
   // from the measure.
   struct Row {
-    std::string measure;  // the name the measure list shows; "" for none
+    const MeasureEntry* entry = nullptr;  // the measure itself; null for none
+    std::string_view measure;             // its name, as the measure list shows it
     int prefix = kNoPrefix;
     bool prefixable = false;
     CompoundForm form = CompoundForm::None;
@@ -45,8 +46,9 @@ class Converter {
 
   // One measure the window's lists offer: its name and whether it takes prefixes.
   struct Offer {
-    std::string name;
+    std::string_view name;
     bool prefixable = false;
+    const MeasureEntry* entry = nullptr;
   };
 
   // The quantity shown (null for none).
@@ -57,6 +59,8 @@ class Converter {
   const std::vector<Offer>& offered() const { return offered_; }
   // Whether the offered item takes prefixes; false beyond the list.
   bool Prefixable(int item) const;
+  // The offered item's measure; null beyond the list.
+  const MeasureEntry* Offered(int item) const;
   // Remembers the item a row chose for the quantity, which selects it again
   // when the quantity is shown next; nothing for no item.
   void RememberChoice(int row, int item);
@@ -73,11 +77,6 @@ class Converter {
   // Makes row `i` the source (the automatic direction, when its field gets
   // a key); false when it was already.
   bool MakeSource(int i);
-
-  // Set while the window writes texts of its own, so that their change
-  // notices convert nothing.
-  bool busy() const { return busy_; }
-  void SetBusy(bool busy) { busy_ = busy; }
 
   Row& row(int i) { return rows_.at(static_cast<std::size_t>(i)); }
   const Row& row(int i) const { return rows_.at(static_cast<std::size_t>(i)); }
@@ -97,7 +96,6 @@ class Converter {
   QuantityEntry* quantity_ = nullptr;
   std::vector<Offer> offered_;
   ConvertDirection direction_ = ConvertDirection::Up;
-  bool busy_ = false;
   std::array<Row, 2> rows_;
 };
 

@@ -44,13 +44,7 @@ void CatalogueCommands::Search(const std::string& filter) {
   const MeasureEntry* measure = Catalogue::FindMeasure(*quantity, result.name);
   if (measure == nullptr) return;
   if (!OfferToSwitchOn(window_, *quantity, *measure)) return;
-
-  window_.RebuildQuantityList();
-  window_.SelectQuantityByName(quantity->name);
-  window_.OnSelchangeQuantity();
-  window_.SelectMeasureByName(0, measure->name);
-  window_.OnSelchangeUpperMeasure();
-  window_.OnSelchangeLowerMeasure();
+  window_.ShowSelection({quantity->name, {measure->name, std::nullopt}, std::nullopt});
 }
 
 bool CatalogueCommands::ShowConversion(const query::ConversionRequest& request) {
@@ -61,17 +55,9 @@ bool CatalogueCommands::ShowConversion(const query::ConversionRequest& request) 
   if (from == nullptr || to == nullptr) return false;
   if (!OfferToSwitchOn(window_, *quantity, *from) || !OfferToSwitchOn(window_, *quantity, *to)) return false;
 
-  window_.RebuildQuantityList();
-  if (!window_.SelectQuantityByName(quantity->name)) return false;
-  window_.OnSelchangeQuantity();
-  window_.SelectMeasureByName(0, from->name);
-  window_.SelectMeasureByName(1, to->name);
-  window_.upperPrefixList()->setCurrentIndex(request.fromPrefix);
-  window_.lowerPrefixList()->setCurrentIndex(request.toPrefix);
-  window_.settings().prefix1 = request.fromPrefix;
-  window_.settings().prefix2 = request.toPrefix;
-  window_.OnSelchangeUpperMeasure();
-  window_.OnSelchangeLowerMeasure();
+  if (!window_.ShowSelection(
+          {quantity->name, {from->name, to->name}, std::array<int, 2>{request.fromPrefix, request.toPrefix}}))
+    return false;
   // The value goes into the upper row and is converted downwards.
   if (window_.direction() != ConvertDirection::Down) window_.OnDirection();
   window_.upperValue()->setText(QString::fromStdString(request.value));
@@ -114,11 +100,9 @@ void CatalogueCommands::More(int row) {
   if (window_.prompts().Run(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();
   if (result.name.empty() || result.quantityName.empty()) return;
-  window_.SelectQuantityByName(result.quantityName);
-  window_.OnSelchangeQuantity();
-  window_.SelectMeasureByName(row, result.name);
-  window_.OnSelchangeUpperMeasure();
-  window_.OnSelchangeLowerMeasure();
+  CMeasureDlg::Selection selection{result.quantityName, {}, std::nullopt};
+  selection.measures[static_cast<std::size_t>(row)] = result.name;
+  window_.ShowSelection(selection);
 }
 
 }  // namespace measure

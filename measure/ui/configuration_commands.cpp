@@ -34,22 +34,26 @@ std::string ProgramTitle() {
   return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }
 
-// Selects a position without running the list's handlers, then checks the
-// text it shows; when that differs, positions 0 to 300 are tried in turn.
-// False when no position shows the text.
-bool SelectCheckingText(QComboBox* list, int position, const std::string& text) {
-  const QSignalBlocker blocker(list);
-  const QString wanted = Q(text);
-  list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
-  if (list->currentText() == wanted) return true;
-  for (int i = 0; i <= kLastSearchedPosition && i < list->count(); ++i) {
-    list->setCurrentIndex(i);
-    if (list->currentText() == wanted) return true;
+// The item of a list stored as a position and the text it showed: the
+// position when it still shows the text, else the first of positions 0 to
+// 300 that does. Not found: the stored position (or the first) all the same,
+// so that the window keeps a quantity and measures to work with; "" for an
+// empty list.
+struct StoredItem {
+  std::string text;
+  bool found = false;
+};
+StoredItem FindStoredItem(const std::vector<std::string_view>& items, int position, const std::string& text) {
+  const int count = static_cast<int>(items.size());
+  const auto at = [&](int i) { return std::string(items[static_cast<std::size_t>(i)]); };
+  // An empty text is what a list without selection shows.
+  if (position >= 0 && position < count ? items[static_cast<std::size_t>(position)] == text : text.empty())
+    return {position >= 0 && position < count ? at(position) : std::string(), true};
+  for (int i = 0; i <= kLastSearchedPosition && i < count; ++i) {
+    if (items[static_cast<std::size_t>(i)] == text) return {at(i), true};
   }
-  // Not found: the stored position (or the first) stays selected, so that the
-  // window keeps a quantity and measures to work with.
-  list->setCurrentIndex(position >= 0 && position < list->count() ? position : (list->count() > 0 ? 0 : -1));
-  return false;
+  if (position >= 0 && position < count) return {at(position), false};
+  return {count > 0 ? at(0) : std::string(), false};
 }
 
 }  // namespace
@@ -246,30 +250,28 @@ void ConfigurationCommands::Restore(int id) {
   }
   const ConfigurationRecord& record = read.value;
 
-  window_.quantityList()->clear();
-  ApplyCatalogueFlags(record, window_.catalogue());
+  Catalogue& catalogue = window_.catalogue();
+  ApplyCatalogueFlags(record, catalogue);
+  // The items are those the lists will show: the offered quantities in the
+  // list's order, the usable measures of the quantity found.
   window_.RebuildQuantityList();
-  if (!SelectCheckingText(window_.quantityList(), record.quantityIndex, record.quantityText)) {
-    ShowError(window_, "Ошибка", "Невозможно восстановить параметры!");
+  std::vector<std::string_view> items;
+  for (int i = 0; i < window_.quantityList()->count(); ++i)
+    items.push_back(catalogue.FindQuantity(window_.quantityList()->itemText(i).toStdString())->name);
+  const StoredItem quantity = FindStoredItem(items, record.quantityIndex, record.quantityText);
+  if (!quantity.found) ShowError(window_, "Ошибка", "Невозможно восстановить параметры!");
+  items.clear();
+  if (const QuantityEntry* q = catalogue.FindQuantity(quantity.text)) {
+    for (const UsableMeasure& m : catalogue.UsableMeasures(*q)) items.push_back(m.name);
   }
-  window_.OnSelchangeQuantity();
-
-  if (!SelectCheckingText(window_.upperMeasureList(), record.measure1Index, record.measure1Text)) {
-    ShowError(window_, ProgramTitle(), "Ошибка в конфигурации!");
+  CMeasureDlg::Selection selection{quantity.text, {}, std::array<int, 2>{record.prefix1, record.prefix2}};
+  const StoredItem measures[2] = {FindStoredItem(items, record.measure1Index, record.measure1Text),
+                                  FindStoredItem(items, record.measure2Index, record.measure2Text)};
+  for (std::size_t row : {0u, 1u}) {
+    if (!measures[row].found) ShowError(window_, ProgramTitle(), "Ошибка в конфигурации!");
+    selection.measures[row] = measures[row].text;
   }
-  if (!SelectCheckingText(window_.lowerMeasureList(), record.measure2Index, record.measure2Text)) {
-    ShowError(window_, ProgramTitle(), "Ошибка в конфигурации!");
-  }
-
-  window_.settings().prefix1 = record.prefix1;
-  window_.settings().prefix2 = record.prefix2;
-  for (QComboBox* prefixes : {window_.upperPrefixList(), window_.lowerPrefixList()}) {
-    const int stored = prefixes == window_.upperPrefixList() ? record.prefix1 : record.prefix2;
-    const QSignalBlocker blocker(prefixes);
-    prefixes->setCurrentIndex(stored >= 0 && stored < prefixes->count() ? stored : -1);
-  }
-  window_.OnSelchangeUpperMeasure();
-  window_.OnSelchangeLowerMeasure();
+  window_.ShowSelection(selection);
 
   // The fields' own change handlers take the reference levels over.
   window_.upperNullLevel()->setText(Q(FormatSignificant(record.nullLevel1, 8)));

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -62,14 +63,6 @@ CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services serv
 CMeasureDlg::~CMeasureDlg() = default;
 
 QComboBox* CMeasureDlg::quantityList() const { return ui_->IDC_QUANTITY; }
-QComboBox* CMeasureDlg::upperMeasureList() const { return ui_->IDC_MEASURE1; }
-QComboBox* CMeasureDlg::lowerMeasureList() const { return ui_->IDC_MEASURE2; }
-QComboBox* CMeasureDlg::upperPrefixList() const { return ui_->IDC_PREFIX1; }
-QComboBox* CMeasureDlg::lowerPrefixList() const { return ui_->IDC_PREFIX2; }
-QLineEdit* CMeasureDlg::upperValue() const { return ui_->IDC_VALUE1; }
-QLineEdit* CMeasureDlg::lowerValue() const { return ui_->IDC_VALUE2; }
-QLineEdit* CMeasureDlg::upperNullLevel() const { return ui_->IDC_NULLLEVEL1; }
-QLineEdit* CMeasureDlg::lowerNullLevel() const { return ui_->IDC_NULLLEVEL2; }
 QSlider* CMeasureDlg::precisionSlider() const { return ui_->IDC_PRECISION; }
 QMenuBar* CMeasureDlg::menuBar() const { return ui_->menuBar; }
 QMenu* CMeasureDlg::configurationMenu() const { return ui_->menuConfiguration; }
@@ -89,22 +82,31 @@ void CMeasureDlg::SetupControls() {
   connect(ui_->IDC_MEASURE2, &QComboBox::activated, this, [this] { OnSelchangeLowerMeasure(); });
   connect(ui_->IDC_PREFIX1, &QComboBox::activated, this, [this] { OnSelchangeUpperPrefix(); });
   connect(ui_->IDC_PREFIX2, &QComboBox::activated, this, [this] { OnSelchangeLowerPrefix(); });
-  connect(ui_->IDC_VALUE1, &QLineEdit::textChanged, this, [this] { OnChangeValue(); });
-  connect(ui_->IDC_VALUE2, &QLineEdit::textChanged, this, [this] { OnChangeValue(); });
+  connect(ui_->IDC_VALUE1, &QLineEdit::textChanged, this, [this] { Recalculate(); });
+  connect(ui_->IDC_VALUE2, &QLineEdit::textChanged, this, [this] { Recalculate(); });
   connect(ui_->IDC_NULLLEVEL1, &QLineEdit::textChanged, this, [this] { OnChangeLevel(0); });
   connect(ui_->IDC_NULLLEVEL2, &QLineEdit::textChanged, this, [this] { OnChangeLevel(1); });
   connect(ui_->IDC_DIRECTION, &QPushButton::clicked, this, [this] { OnDirection(); });
   connect(ui_->IDC_PRECISION, &QSlider::valueChanged, this, [this](int v) { OnPrecisionDraw(v); });
   connect(ui_->IDC_PRECISION, &QSlider::sliderReleased, this, [this] { Recalculate(); });
-  connect(ui_->IDC_SI1, &QPushButton::clicked, this, [this] { OnSiUpper(); });
-  connect(ui_->IDC_SI2, &QPushButton::clicked, this, [this] { OnSiLower(); });
+  connect(ui_->IDC_SI1, &QPushButton::clicked, this, [this] { OnSi(0); });
+  connect(ui_->IDC_SI2, &QPushButton::clicked, this, [this] { OnSi(1); });
   connect(ui_->IDC_MORE1, &QPushButton::clicked, this, [this] { OnMoreUpper(); });
   connect(ui_->IDC_MORE2, &QPushButton::clicked, this, [this] { OnMoreLower(); });
   connect(ui_->IDC_CONVERT_CLIPBOARD, &QPushButton::clicked, this, [this] { OnClipboardButton(); });
 
   services_.tray->onClick = [this](ui::TrayButton button) { OnTrayClick(button); };
+  clipboardConversion_ = std::make_unique<ClipboardConversion>(
+      settings_, converter_, *services_.clipboard,
+      ClipboardConversion::Window{
+          .value = [this](int row) { return rows_.at(static_cast<std::size_t>(row)).value; },
+          .write = [this](QLineEdit* field, const std::string& text) { SetFieldText(field, text); },
+          .recalculate = [this] { Recalculate(); },
+          .syncRow = [this](int row) { SyncRow(row); },
+          .carrier = ui_->IDC_CLIPBOARD_CARRIER,
+      });
   services_.clipboard->onChanged = [this] {
-    if (watchingClipboard_) OnDrawClipboard();
+    if (watchingClipboard_) clipboardConversion_->OnChanged();
   };
 
   // Keys and tooltip requests are seen before the control gets them.
@@ -123,15 +125,19 @@ void CMeasureDlg::SetupControls() {
 }
 
 void CMeasureDlg::OnInitDialog() {
-  converter_.SetBusy(true);
+  // The stored texts are shown as they were stored: nothing here converts.
   converter_.SetDirection(ConvertDirection::Up);
 
   ui_->IDC_PREFIX1->setCurrentIndex(
       settings_.prefix1 >= 0 && settings_.prefix1 < kPrefixCount ? settings_.prefix1 : -1);
   ui_->IDC_PREFIX2->setCurrentIndex(
       settings_.prefix2 >= 0 && settings_.prefix2 < kPrefixCount ? settings_.prefix2 : -1);
-  SetFieldText(ui_->IDC_NULLLEVEL1, FormatSignificant(settings_.nullLevel1, 8));
-  SetFieldText(ui_->IDC_NULLLEVEL2, FormatSignificant(settings_.nullLevel2, 8));
+  for (int row : {0, 1}) {
+    // The levels are taken back as the fields show them, as typing them does.
+    double& level = row == 0 ? settings_.nullLevel1 : settings_.nullLevel2;
+    SetFieldText(rows_[static_cast<std::size_t>(row)].level, FormatSignificant(level, 8));
+    level = ParseNumber(rows_[static_cast<std::size_t>(row)].level->text().toStdString());
+  }
 
   RebuildQuantityList();
   const int count = ui_->IDC_QUANTITY->count();
@@ -139,25 +145,23 @@ void CMeasureDlg::OnInitDialog() {
     // A stored position beyond the list falls back to its first quantity.
     if (settings_.quantityIndex < 0 || settings_.quantityIndex >= count) settings_.quantityIndex = 0;
     ui_->IDC_QUANTITY->setCurrentIndex(settings_.quantityIndex);
-    OnSelchangeQuantity();
-    if (converter_.quantity() != nullptr) {
-      ui_->IDC_MEASURE1->setCurrentIndex(converter_.quantity()->sel1);
-      ui_->IDC_MEASURE2->setCurrentIndex(converter_.quantity()->sel2);
-      OnSelchangeUpperMeasure();
-      OnSelchangeLowerMeasure();
-    }
-  } else {
-    OnSelchangeQuantity();
+  }
+  ShowQuantity();
+  if (converter_.quantity() != nullptr) {
+    ShowMeasure(0);
+    ShowMeasure(1);
   }
 
   menu_->UpdateCalculatorItem();
   UpdateOptionMarks();
 
   QSlider* slider = ui_->IDC_PRECISION;
-  const int digits = settings_.signDigits;
-  slider->setRange(1, 10);
-  slider->setValue(digits);
-  OnPrecisionDraw(slider->value());
+  {
+    const QSignalBlocker blocker(slider);
+    slider->setRange(1, 10);
+    slider->setValue(settings_.signDigits);
+  }
+  ShowPrecision(slider->value());
 
   QFont arrowFont = ui_->IDC_DIRECTION->font();
   arrowFont.setPixelSize(18);
@@ -173,10 +177,9 @@ void CMeasureDlg::OnInitDialog() {
   SetFieldText(ui_->IDC_VALUE1, settings_.value1Text);
   SetFieldText(ui_->IDC_VALUE2, settings_.value2Text);
 
-  // Reverse the direction as the button does; the busy flag keeps the
-  // restored texts unconverted.
-  OnDirection();
-  converter_.SetBusy(false);
+  // Reverse the direction as the button does, converting nothing.
+  converter_.Reverse();
+  ShowDirection();
 
   if (settings_.toTray) services_.tray->Show(settings_.convertClipboard);
   ui_->IDC_CONVERT_CLIPBOARD->setChecked(settings_.convertClipboard);
@@ -227,6 +230,32 @@ bool CMeasureDlg::SelectMeasureByName(int row, const std::string& name) {
 }
 
 void CMeasureDlg::OnSelchangeQuantity() {
+  ShowQuantity();
+  if (converter_.quantity() == nullptr) return;
+  // Each row's measure selection also shows or hides its prefix list.
+  OnSelchangeUpperMeasure();
+  OnSelchangeLowerMeasure();
+}
+
+bool CMeasureDlg::ShowSelection(const Selection& selection) {
+  RebuildQuantityList();
+  const bool found = SelectQuantityByName(selection.quantity);
+  OnSelchangeQuantity();
+  for (std::size_t row : {0u, 1u}) {
+    const std::optional<std::string>& name = selection.measures[row];
+    if (name && !SelectMeasureByName(static_cast<int>(row), *name) && name->empty())
+      rows_[row].measures->setCurrentIndex(-1);
+    if (!selection.prefixes) continue;
+    const int stored = (*selection.prefixes)[row];
+    (row == 0 ? settings_.prefix1 : settings_.prefix2) = stored;
+    rows_[row].prefixes->setCurrentIndex(stored >= 0 && stored < rows_[row].prefixes->count() ? stored : -1);
+  }
+  OnSelchangeUpperMeasure();
+  OnSelchangeLowerMeasure();
+  return found;
+}
+
+void CMeasureDlg::ShowQuantity() {
   catalogue_.RecomputeSiIndexes();
   QComboBox* list = ui_->IDC_QUANTITY;
   settings_.quantityIndex = list->currentIndex();
@@ -269,9 +298,6 @@ void CMeasureDlg::OnSelchangeQuantity() {
   }
   ui_->IDC_MEASURE1->setCurrentIndex(quantity->sel1);
   ui_->IDC_MEASURE2->setCurrentIndex(quantity->sel2);
-  // Each row's measure selection also shows or hides its prefix list.
-  OnSelchangeUpperMeasure();
-  OnSelchangeLowerMeasure();
 }
 
 void CMeasureDlg::UpdateSiButtons() {
@@ -286,28 +312,28 @@ void CMeasureDlg::OnSelchangeUpperMeasure() { OnSelchangeMeasure(0); }
 void CMeasureDlg::OnSelchangeLowerMeasure() { OnSelchangeMeasure(1); }
 
 void CMeasureDlg::SyncRow(int row) {
+  // The lists hold the offered measures in their order: a position is the measure.
   const Row& r = rows_.at(static_cast<std::size_t>(row));
-  converter_.SetMeasure(row, converter_.quantity(), SelectedMeasure(row),
-                        converter_.Prefixable(r.measures->currentIndex()));
+  const int item = r.measures->currentIndex();
+  converter_.SetMeasure(row, converter_.quantity(), converter_.Offered(item), converter_.Prefixable(item));
   converter_.row(row).prefix = r.prefixes->currentIndex() < 0 ? kNoPrefix : r.prefixes->currentIndex();
 }
 
 std::string CMeasureDlg::FormHint(int row) const {
-  const MeasureEntry* m = SelectedMeasure(row);
+  const MeasureEntry* m =
+      converter_.Offered(rows_.at(static_cast<std::size_t>(row)).measures->currentIndex());
   return m == nullptr ? std::string()
                       : std::string(CompoundFormHint(CompoundFormOf(*converter_.quantity(), *m)));
 }
 
-const MeasureEntry* CMeasureDlg::SelectedMeasure(int row) const {
-  QComboBox* list = rows_.at(static_cast<std::size_t>(row)).measures;
-  if (converter_.quantity() == nullptr || list->currentIndex() < 0) return nullptr;
-  return Catalogue::FindMeasure(*converter_.quantity(), list->currentText().toStdString());
+void CMeasureDlg::OnSelchangeMeasure(int row) {
+  Recalculate();
+  ShowMeasure(row);
 }
 
-void CMeasureDlg::OnSelchangeMeasure(int row) {
+void CMeasureDlg::ShowMeasure(int row) {
   const Row& r = rows_.at(static_cast<std::size_t>(row));
   QLineEdit* level = r.level;
-  Recalculate();
   const int i = r.measures->currentIndex();
   r.prefixes->setVisible(converter_.Prefixable(i));
   converter_.RememberChoice(row, i);
@@ -332,8 +358,6 @@ void CMeasureDlg::OnSelchangeLowerPrefix() {
   Recalculate();
 }
 
-void CMeasureDlg::OnChangeValue() { Recalculate(); }
-
 void CMeasureDlg::OnChangeLevel(int row) {
   QLineEdit* field = rows_.at(static_cast<std::size_t>(row)).level;
   (row == 0 ? settings_.nullLevel1 : settings_.nullLevel2) = ParseNumber(field->text().toStdString());
@@ -341,9 +365,13 @@ void CMeasureDlg::OnChangeLevel(int row) {
 }
 
 void CMeasureDlg::OnPrecisionDraw(int position) {
+  ShowPrecision(position);
+  Recalculate();
+}
+
+void CMeasureDlg::ShowPrecision(int position) {
   ui_->IDC_PRECISION_VALUE->setText(QString::number(position));
   settings_.signDigits = position;
-  Recalculate();
 }
 
 void CMeasureDlg::ShowDirection() {
@@ -357,27 +385,20 @@ void CMeasureDlg::OnDirection() {
   Recalculate();
 }
 
-void CMeasureDlg::OnSiUpper() { OnSi(0); }
-void CMeasureDlg::OnSiLower() { OnSi(1); }
-
 void CMeasureDlg::OnSi(int row) {
   if (converter_.quantity() == nullptr || converter_.quantity()->siIndex < 0) return;
   rows_.at(static_cast<std::size_t>(row)).measures->setCurrentIndex(converter_.quantity()->siIndex);
   OnSelchangeMeasure(row);
 }
 
-void CMeasureDlg::Recalculate() { Convert(); }
-
 void CMeasureDlg::SetFieldText(QLineEdit* field, const std::string& text) {
-  // Texts the program writes are never cut by the typing limit.
-  ui::TextLimit* limit = ui::TextLimit::Of(field);
-  if (limit != nullptr) limit->setBypass(true);
+  // Blocked, the field's change converts nothing, and its typing limit
+  // (ui::TextLimit) lets the whole text in.
+  const QSignalBlocker blocker(field);
   field->setText(Q(text));
-  if (limit != nullptr) limit->setBypass(false);
 }
 
-void CMeasureDlg::Convert() {
-  if (converter_.busy()) return;
+void CMeasureDlg::Recalculate() {
   warning_->Clear();
   if (converter_.quantity() == nullptr) return;
   SyncRow(0);
@@ -385,7 +406,6 @@ void CMeasureDlg::Convert() {
   const Row& source = rows_.at(static_cast<std::size_t>(converter_.SourceRow()));
   const Row& target = rows_.at(static_cast<std::size_t>(converter_.TargetRow()));
   const std::string sourceText = source.value->text().toStdString();
-  converter_.SetBusy(true);
   const ConversionOutcome outcome =
       measure::Convert(converter_.Context(*converter_.quantity(), settings_.nullLevel1, settings_.nullLevel2,
                                           settings_.signDigits, settings_.autoPrefix),
@@ -397,7 +417,6 @@ void CMeasureDlg::Convert() {
     SetFieldText(target.value, outcome.text);
   }
   if (outcome.warning != WarningCode::None) warning_->Raise(outcome.warning);
-  converter_.SetBusy(false);
 }
 
 void CMeasureDlg::paintEvent(QPaintEvent* event) {

@@ -22,6 +22,7 @@
 #include "query/request.h"
 #include "settings/settings.h"
 #include "ui/catalogue_commands.h"
+#include "ui/clipboard_conversion.h"
 #include "ui/configuration_commands.h"
 #include "ui/menu_commands.h"
 #include "ui/platform.h"
@@ -68,15 +69,15 @@ class CMeasureDlg : public QDialog {
   Catalogue& catalogue() { return catalogue_; }
   Settings& settings() { return settings_; }
   QComboBox* quantityList() const;
-  QComboBox* upperMeasureList() const;  // 1006
-  QComboBox* lowerMeasureList() const;  // 1009
-  QComboBox* upperPrefixList() const;   // 1005
-  QComboBox* lowerPrefixList() const;   // 1008
-  QLineEdit* upperValue() const;        // 1004
-  QLineEdit* lowerValue() const;        // 1007
-  QLineEdit* upperNullLevel() const;    // 1011
-  QLineEdit* lowerNullLevel() const;    // 1014
-  QSlider* precisionSlider() const;     // 1000
+  QComboBox* upperMeasureList() const { return rows_[0].measures; }  // 1006
+  QComboBox* lowerMeasureList() const { return rows_[1].measures; }  // 1009
+  QComboBox* upperPrefixList() const { return rows_[0].prefixes; }   // 1005
+  QComboBox* lowerPrefixList() const { return rows_[1].prefixes; }   // 1008
+  QLineEdit* upperValue() const { return rows_[0].value; }           // 1004
+  QLineEdit* lowerValue() const { return rows_[1].value; }           // 1007
+  QLineEdit* upperNullLevel() const { return rows_[0].level; }       // 1011
+  QLineEdit* lowerNullLevel() const { return rows_[1].level; }       // 1014
+  QSlider* precisionSlider() const;                                  // 1000
   QMenuBar* menuBar() const;
   QMenu* configurationMenu() const;  // "Кон&фигурация"
   // Dialogs, messages and file choosers go through these (tests answer them).
@@ -97,6 +98,20 @@ class CMeasureDlg : public QDialog {
   bool SelectMeasureByName(int row, const std::string& name);
   // Sets the option check marks from the settings and adds or removes the tray icon.
   void UpdateOptionMarks();
+
+  // What the catalogue dialogs and a restored configuration show: a quantity
+  // and each row's measure by exact name (none given: the row's remembered
+  // measure; "": none), and the rows' prefixes (the user's choice too) when
+  // given.
+  struct Selection {
+    std::string quantity;
+    std::array<std::optional<std::string>, 2> measures;
+    std::optional<std::array<int, 2>> prefixes;
+  };
+  // The quantity list rebuilt and the selection shown, both rows' measure
+  // selections run as choosing them does; false when the list has no such
+  // quantity.
+  bool ShowSelection(const Selection& selection);
 
   // --- The catalogue dialogs' steps (CatalogueCommands) and the saved
   // configurations' (ConfigurationCommands) ---------------------------------
@@ -119,7 +134,8 @@ class CMeasureDlg : public QDialog {
   void OnDirection();
   void OnSelchangeUpperPrefix();
   void OnSelchangeLowerPrefix();
-  // Converts with the current direction.
+  // Converts with the current direction: reads the source field, writes the
+  // target field, shows the warning.
   void Recalculate();
   WarningCode warningCode() const { return warning_->code(); }
   // Option commands by identifier (32772 ... 32791).
@@ -146,15 +162,8 @@ class CMeasureDlg : public QDialog {
   void accept() override {}
 
  private:
-  // Reads the source field, converts, writes the target field, shows the warning.
-  void Convert();
-  void OnSiUpper();
-  void OnSiLower();
-  void OnChangeValue();
   // The warning item's command: the details of the last warning, or the search.
   void ShowProblemDetails();
-  // Clipboard conversion.
-  void OnDrawClipboard();
   void OnClipboardButton();
   // Tray icon clicks and minimising.
   void OnTrayClick(ui::TrayButton button);
@@ -180,12 +189,18 @@ class CMeasureDlg : public QDialog {
   void SyncRow(int row);
   void OnSi(int row);
   void OnSelchangeMeasure(int row);
+  // The selections' effects on the other controls, converting nothing: the
+  // measure lists refilled with the remembered measures selected; a row's
+  // prefix list, remembered choice, input limit and reference-level field;
+  // the precision's label.
+  void ShowQuantity();
+  void ShowMeasure(int row);
+  void ShowPrecision(int position);
   void OnChangeLevel(int row);
   void OnPrecisionDraw(int position);
   void ShowDirection();
   void UpdateSiButtons();
   void ApplyInputLimit(int row);
-  const MeasureEntry* SelectedMeasure(int row) const;
   // The hint over a row's value field: its measure's packed form, if any.
   std::string FormHint(int row) const;
   void SetFieldText(QLineEdit* field, const std::string& text);
@@ -200,16 +215,12 @@ class CMeasureDlg : public QDialog {
   Converter converter_;
   bool firstPaint_ = true;
   bool watchingClipboard_ = false;
-  // Set while a clipboard change is handled: the window's own copy raises a
-  // change at once on some platforms, and that one must not convert again.
-  bool inClipboardChange_ = false;
   std::unique_ptr<ConfigurationCommands> configurations_;
   std::unique_ptr<CatalogueCommands> catalogueCommands_;
   std::unique_ptr<ProgramCommands> programs_;
   std::unique_ptr<MenuCommands> menu_;
   WindowInput* input_ = nullptr;  // a child of the window
-  // The text the window last copied, until another text comes.
-  std::optional<std::string> lastCopied_;
+  std::unique_ptr<ClipboardConversion> clipboardConversion_;
 };
 
 }  // namespace measure

@@ -71,6 +71,11 @@ void CMeasureDlg::changeEvent(QEvent* event) {
   }
 }
 
+void CMeasureDlg::OnClipboardButton() {
+  settings_.convertClipboard = ui_->IDC_CONVERT_CLIPBOARD->isChecked();
+  if (settings_.toTray) services_.tray->Show(settings_.convertClipboard);
+}
+
 void CMeasureDlg::OnTrayClick(ui::TrayButton button) {
   if (button == ui::TrayButton::Left) {
     if (isVisible() && !isMinimized()) {

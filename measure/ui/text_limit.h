@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The typing limit of an edit field, counted in characters. Unlike
-// QLineEdit::maxLength it never cuts a text the program writes itself, and a
+// QLineEdit::maxLength it never cuts a text the program writes itself (with
+// the field's signals blocked, as the window writes its own texts), and a
 // field already holding more than the limit can still be shortened. A paste
 // that would pass the limit keeps as many of its first characters as fit, as
 // a Windows edit field does.
@@ -14,9 +15,9 @@ namespace measure::ui {
 
 class TextLimit : public QValidator {
  public:
-  TextLimit(QLineEdit* field, int limit) : QValidator(field), limit_(limit) {
+  TextLimit(QLineEdit* field, int limit)
+      : QValidator(field), field_(field), limit_(limit), previous_(field->text()) {
     field->setValidator(this);
-    connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text; });
   }
 
   static TextLimit* Of(const QLineEdit* field) {
@@ -25,10 +26,19 @@ class TextLimit : public QValidator {
 
   int limit() const { return limit_; }
   void setLimit(int limit) { limit_ = limit; }
-  void setBypass(bool on) { bypass_ = on; }
 
+  // Every change of the field's text passes here; what is accepted is the
+  // text the next change starts from.
   State validate(QString& input, int& position) const override {
-    if (bypass_ || input.size() <= limit_ || input.size() < previous_.size()) return Acceptable;
+    const State state = Limit(input, position);
+    if (state == Acceptable) previous_ = input;
+    return state;
+  }
+
+ private:
+  State Limit(QString& input, int& position) const {
+    if (field_->signalsBlocked() || input.size() <= limit_ || input.size() < previous_.size())
+      return Acceptable;
     // What was inserted lies between the parts the old and the new text share
     // at their start (up to the cursor) and at their end.
     const qsizetype cursor = std::clamp<qsizetype>(position, 0, input.size());
@@ -48,10 +58,9 @@ class TextLimit : public QValidator {
     return Acceptable;
   }
 
- private:
+  QLineEdit* field_;
   int limit_;
-  QString previous_;
-  bool bypass_ = false;
+  mutable QString previous_;
 };
 
 }  // namespace measure::ui

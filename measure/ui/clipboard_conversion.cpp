@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Clipboard conversion: a number another program copies is pasted into the
+// source field, converted, and the result copied back in its place.
+#include "ui/clipboard_conversion.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace measure {
+
+ClipboardConversion::ClipboardConversion(const Settings& settings, Converter& converter,
+                                         ui::Clipboard& clipboard, Window window)
+    : settings_(settings), converter_(converter), clipboard_(clipboard), window_(std::move(window)) {}
+
+void ClipboardConversion::OnChanged() {
+  if (!settings_.convertClipboard) return;
+  // The change our own copy caused, reported at once (from inside SetText
+  // below) or later (X11 may report it twice): nothing to convert.
+  if (clipboard_.IsOwnCopy()) return;
+  // Clipboard managers and clipboard-sharing tools take our copy and publish
+  // it again as their own, without our mark: converting that would convert
+  // the result again, and again, without end.
+  if (lastCopied_ && clipboard_.Text() == *lastCopied_) return;
+  lastCopied_.reset();
+
+  QLineEdit* source = window_.value(converter_.SourceRow());
+  QLineEdit* target = window_.value(converter_.TargetRow());
+
+  const QString kept = source->text().left(19);
+  // Each change of the source converts, as the user's own would.
+  const auto write = [this, source](const QString& text) {
+    if (source->text() == text) return;
+    window_.write(source, text.toStdString());
+    window_.recalculate();
+  };
+  write(QString());
+
+  // Paste as the user would: one line, of which the field's typing limit
+  // keeps the first characters that fit.
+  QString pasted = QString::fromStdString(clipboard_.Text());
+  const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+  if (lineEnd >= 0) pasted.truncate(lineEnd);
+  source->insert(pasted);
+
+  if (!LooksLikeNumber(source->text().toStdString())) {
+    write(kept);
+    return;
+  }
+
+  window_.syncRow(converter_.TargetRow());
+  QLineEdit* carrier = window_.carrier;
+  carrier->setText(
+      QString::fromStdString(converter_.ClipboardText(target->text().toStdString(), settings_.autoPrefix)));
+  carrier->setSelection(0, 100);
+  lastCopied_ = carrier->selectedText().toStdString();
+  clipboard_.SetText(*lastCopied_);
+}
+
+}  // namespace measure
