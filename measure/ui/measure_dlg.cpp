@@ -25,6 +25,7 @@
 #include "text/fold.h"
 #include "ui/text_limit.h"
 #include "ui/window_controls.h"
+#include "ui/window_place.h"
 #include "ui_measure.h"
 
 namespace measure {
@@ -168,11 +169,6 @@ void CMeasureDlg::OnInitDialog() {
   arrowFont.setBold(false);
   ui_->IDC_DIRECTION->setFont(arrowFont);
 
-  if (settings_.windowX[1] != 0 || settings_.windowY[1] != 0) {
-    move(settings_.windowX[1], settings_.windowY[1]);
-    raise();
-  }
-
   ui_->IDC_VALUE1->setFocus();
   SetFieldText(ui_->IDC_VALUE1, settings_.value1Text);
   SetFieldText(ui_->IDC_VALUE2, settings_.value2Text);
@@ -195,10 +191,18 @@ void CMeasureDlg::OnInitDialog() {
   // another size, Qt places it anew and takes the stored place for the
   // inside's, so the frame would come up a title bar higher at every start.
   // Give the native window its size and the frame its place now.
-  if ((settings_.windowX[1] != 0 || settings_.windowY[1] != 0) && testAttribute(Qt::WA_WState_Created) &&
-      windowHandle() != nullptr) {
-    windowHandle()->resize(size());
-    windowHandle()->setFramePosition(QPoint(settings_.windowX[1], settings_.windowY[1]));
+  if (settings_.windowX[1] != 0 || settings_.windowY[1] != 0) {
+    // Its frame is not known before it is shown: placed by its inside's size
+    // now, and by its frame's at the first paint.
+    const QPoint place = ui::PlaceOnScreens(QPoint(settings_.windowX[1], settings_.windowY[1]), size(),
+                                            ui::AvailableScreenAreas());
+    placeByFrame_ = true;
+    move(place);
+    raise();
+    if (testAttribute(Qt::WA_WState_Created) && windowHandle() != nullptr) {
+      windowHandle()->resize(size());
+      windowHandle()->setFramePosition(place);
+    }
   }
 }
 

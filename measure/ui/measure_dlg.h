@@ -214,6 +214,8 @@ class CMeasureDlg : public QDialog {
   std::array<Row, 2> rows_;
   Converter converter_;
   bool firstPaint_ = true;
+  // A stored place was taken: checked again with the frame at the first paint.
+  bool placeByFrame_ = false;
   bool watchingClipboard_ = false;
   std::unique_ptr<ConfigurationCommands> configurations_;
   std::unique_ptr<CatalogueCommands> catalogueCommands_;

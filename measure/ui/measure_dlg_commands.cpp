@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/measure_dlg.h"
+#include "ui/window_place.h"
 #include "ui_measure.h"
 
 namespace measure {
@@ -115,6 +116,14 @@ void CMeasureDlg::OnFirstPaint() {
   if (!firstPaint_) return;
   firstPaint_ = false;
   watchingClipboard_ = true;
+  if (placeByFrame_) {
+    // Now that the window manager has framed it, the whole frame must be on
+    // a screen, title bar and borders included.
+    placeByFrame_ = false;
+    const QRect frame = frameGeometry();
+    const QPoint place = ui::PlaceOnScreens(frame.topLeft(), frame.size(), ui::AvailableScreenAreas());
+    if (place != frame.topLeft()) move(place);
+  }
   if (settings_.minimizeOnStart) MinimizeWindow();
 }
 

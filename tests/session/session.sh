@@ -68,7 +68,8 @@ session_begin() {
 }
 
 # session_display [VAR]: starts a display of its own (Xvfb picks a free
-# number) and puts its name (":N") into VAR, DISPLAY by default, exported.
+# number) and puts its name (":N") into VAR, DISPLAY by default, exported;
+# its screen is SESSION_SCREEN (WIDTHxHEIGHT, 1024x768 when unset).
 # Not to be called in $(...): the server must be ended with the session.
 session_display() {
   local var=${1:-DISPLAY} fifo=$SESSION_ROOT/display.$RANDOM number
@@ -77,7 +78,7 @@ session_display() {
   # and a program connecting in that moment is refused ("could not connect
   # to display"): the test starting it a moment after its ready check has
   # ended would fail now and then.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >>"$SESSION_ROOT/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$fifo" >>"$SESSION_ROOT/xvfb.log" 2>&1 &
   SESSION_PIDS+=($!)
   read -r -t 30 number <"$fifo" || session_fail "Xvfb did not start"
   rm -f "$fifo"
