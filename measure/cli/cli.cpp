@@ -510,8 +510,10 @@ Status Session::Finish(const Options& o, const ConversionContext& context, const
     number = ConvertValue(exact, x, ignored);
   }
   // A finite value whose result overflows has no number to print: a script
-  // must not read the text of infinity as one.
-  if (!result.text.empty() && number && !std::isfinite(*number)) return Status::Failed;
+  // must not read the text of infinity as one. --json still says what it
+  // is, with no number and the warning of the overflow.
+  const bool overflow = !result.text.empty() && number && !std::isfinite(*number);
+  if (overflow && !o.json) return Status::Failed;
   const std::string_view symbol = target.prefixable != 0
                                       ? Prefixes()[static_cast<std::size_t>(result.targetPrefix)].symbol
                                       : std::string_view();
@@ -519,7 +521,7 @@ Status Session::Finish(const Options& o, const ConversionContext& context, const
     nlohmann::ordered_json object;
     if (o.batchLine != 0) object["line"] = o.batchLine;
     object["text"] = result.text;
-    if (!result.text.empty() && number) {
+    if (!result.text.empty() && number && !overflow) {
       object["number"] = *number;
     } else {
       object["number"] = nullptr;
@@ -537,6 +539,7 @@ Status Session::Finish(const Options& o, const ConversionContext& context, const
       line += symbol;
     }
   }
+  if (overflow) return Status::Failed;
   return result.warning == WarningCode::None ? Status::Ok : Status::Warning;
 }
 
@@ -738,8 +741,9 @@ int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostr
       }
     }
     if (!message.empty()) messages.push_back({Severity::Error, std::move(message)});
-    if (status == Status::Failed) {
-      // JSON Lines stay valid: a failed line is an object too.
+    // JSON Lines stay valid: a failed line is an object too, an overflow's
+    // the result object that says so.
+    if (status == Status::Failed && (!json || line.empty())) {
       line = json ? ErrorObject(number, ErrorText(messages)) : std::string();
     }
     failed = failed || status == Status::Failed;
@@ -802,7 +806,8 @@ int RunOnce(const std::vector<std::string>& args, std::istream& in, std::ostream
   } else {
     if (o.positional.size() != 3 && o.positional.size() != 2) return fail(Say(lang, Text::ThreeArguments));
     status = session.Convert(o, text, messages);
-    if (status != Status::Failed) text += '\n';
+    // A failed conversion has a line only in --json: the overflow's.
+    if (status != Status::Failed || !text.empty()) text += '\n';
   }
   // A failed --all still prints the lines of the measures it could convert.
   if (status == Status::Failed && text.empty() && json) text = ErrorObject(0, ErrorText(messages)) + '\n';

@@ -65,7 +65,7 @@ constexpr std::array kTexts{
 static_assert(kTexts.size() == static_cast<std::size_t>(Text::ReadAs) + 1);
 
 // English warnings; the Russian ones are the window's own texts on one line.
-constexpr std::array<std::string_view, 7> kEnglishWarnings{
+constexpr std::array<std::string_view, 8> kEnglishWarnings{
     "",
     "Warning! Nothing moves faster than light: 299792458 m/s",
     "Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F",
@@ -73,6 +73,7 @@ constexpr std::array<std::string_view, 7> kEnglishWarnings{
     "Error! Minutes and seconds are never 60 or more; form: xxx.(minutes)(seconds)(fractions of a second)",
     "Error! Wrong inches; form: (feet).(inches), e.g. 1.01 is 1 foot and 1 inch",
     "Error! Wrong ounces; form: (pounds).(ounces), e.g. 1.01 is 1 pound and 1 ounce",
+    "Error! The result is too large for a number",
 };
 
 constexpr std::string_view kRussianHelp =

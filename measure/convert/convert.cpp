@@ -236,6 +236,9 @@ ConversionOutcome ConvertNumber(const ConversionContext& context, double x) {
     }
     out.targetPrefix = position;
   }
+  // An infinity of a finite value: the result overflowed. Minus infinity of
+  // a logarithm of 0 has its own warning.
+  if (std::isinf(y) && warning.code != WarningCode::Logarithm) warning.Raise(WarningCode::Overflow);
   if (warning.blankResult) out.text.clear();
   out.warning = warning.code;
   return out;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/converter.h"
 
+#include <cmath>
+
+#include "convert/strict_number.h"
 #include "text/utf8.h"
 
 namespace measure {
@@ -45,6 +48,107 @@ bool LooksLikeNumber(std::string_view text) {
     if (allowed.find(NextUtf8(text, i)) == std::u32string_view::npos) return false;
   }
   return true;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+// The length of the number at the start of a text as ParseNumber reads it
+// (leading blanks included); 0 when it reads none.
+std::size_t NumberLength(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      ++digits;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && IsExponentLetter(text[i])) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t start = j;
+    while (j < text.size() && IsDigit(text[j])) ++j;
+    if (j > start) i = j;
+  }
+  return i;
+}
+
+// A decimal number as its significant digits and the power of ten of the
+// first of them; zero has no digits. Unknown when the exponent is beyond
+// any double's.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  long long exponent = 0;
+  bool operator==(const Decimal&) const = default;
+};
+
+std::optional<Decimal> ReadDecimal(std::string_view number) {
+  Decimal d;
+  std::size_t i = 0;
+  while (i < number.size() && !IsDigit(number[i]) && number[i] != '.') {
+    if (number[i] == '-') d.negative = true;
+    ++i;
+  }
+  long long pointAt = -1;  // digits before the point
+  long long count = 0;
+  long long firstSignificant = -1;
+  for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.'); ++i) {
+    if (number[i] == '.') {
+      pointAt = count;
+      continue;
+    }
+    if (firstSignificant < 0 && number[i] != '0') firstSignificant = count;
+    if (firstSignificant >= 0) d.digits += number[i];
+    ++count;
+  }
+  if (pointAt < 0) pointAt = count;
+  long long exponent = 0;
+  if (i < number.size() && IsExponentLetter(number[i])) {
+    ++i;
+    bool minus = false;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) minus = number[i++] == '-';
+    for (; i < number.size(); ++i) {
+      exponent = exponent * 10 + (number[i] - '0');
+      if (exponent > 100000) {
+        if (firstSignificant < 0) break;  // zero whatever the exponent
+        return std::nullopt;
+      }
+    }
+    if (minus) exponent = -exponent;
+  }
+  if (firstSignificant < 0) return Decimal{};
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  d.exponent = pointAt - firstSignificant - 1 + exponent;
+  return d;
+}
+
+}  // namespace
+
+std::optional<std::string> FitCopiedNumber(std::string_view line, std::size_t limit) {
+  const std::size_t length = NumberLength(line);
+  // Not a number here: the number test decides, as for a short text.
+  if (CountCharacters(line) <= limit || length <= limit || !LooksLikeNumber(line)) return std::string(line);
+  const std::string fitted = FormatSignificant(ParseNumber(line), 10);
+  const std::optional<Decimal> copied = ReadDecimal(line.substr(0, length));
+  if (fitted.size() > limit || !copied || ReadDecimal(fitted) != copied) return std::nullopt;
+  return fitted;
+}
+
+bool CopiesBack(std::string_view resultText) {
+  const StrictNumber n = ReadStrictNumber(resultText);
+  return n.Ok() && std::isfinite(n.value);
 }
 
 void Converter::Reverse() {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,18 @@ std::size_t InputLimit(CompoundForm form);
 // Whether a copied text is taken for a number: its first four characters
 // are digits, signs, points or exponent letters.
 bool LooksLikeNumber(std::string_view text);
+
+// What clipboard conversion writes into a source field that takes `limit`
+// characters, for the first line of a copied text: the line itself when the
+// number it starts with fits (the field keeps its first characters); a
+// longer number in its 10-digit form when that holds the same decimal value
+// and fits; nothing when the number could only be cut, which would convert
+// another number.
+std::optional<std::string> FitCopiedNumber(std::string_view line, std::size_t limit);
+
+// Whether a result text may be copied back: it reads as a finite number (not
+// an infinity, not the empty field of an invalid input).
+bool CopiesBack(std::string_view resultText);
 
 class Converter {
  public:

@@ -6,7 +6,7 @@
 namespace measure {
 
 const WarningInfo& DescribeWarning(WarningCode code) {
-  static const std::array<WarningInfo, 7> kInfo{{
+  static const std::array<WarningInfo, 8> kInfo{{
       {"", "", 0, ""},
       {"Предупреждение", "Предупреждение!", 140,
        "Максимально возможная скорость в природе - скорость света:\n\n 299792458 м/с"},
@@ -23,9 +23,10 @@ const WarningInfo& DescribeWarning(WarningCode code) {
        "Неверно введены унции!\n\nИспользуйте формат ввода:\n(фунты).(унции).\n Например, 1.01 означает 1 "
        "фунт и 1 "
        "унцию"},
+      {"Ошибка", "Ошибка!", 165, "Результат слишком велик для числа"},
   }};
   const int i = static_cast<int>(code);
-  return kInfo[i >= 0 && i < 7 ? static_cast<size_t>(i) : 0];
+  return kInfo[i >= 0 && i < 8 ? static_cast<size_t>(i) : 0];
 }
 
 }  // namespace measure

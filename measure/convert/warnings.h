@@ -14,6 +14,7 @@ enum class WarningCode {
   MinutesSeconds = 4,  // minutes or seconds of 60 or more in a D.MMSS / H.MMSS input
   Inches = 5,          // 12 inches or more in a feet.inches input
   Ounces = 6,          // 16 ounces or more in a pounds.ounces input
+  Overflow = 7,        // a result too large for a number, shown as an infinity
 };
 
 struct WarningInfo {
@@ -23,7 +24,7 @@ struct WarningInfo {
   std::string_view text;      // the message dialog's body
 };
 
-// Presentation of a code 1..6; code None gives empty texts and icon 0.
+// Presentation of a code 1..7; code None gives empty texts and icon 0.
 const WarningInfo& DescribeWarning(WarningCode code);
 
 // The code and the blank-result flag of one conversion.

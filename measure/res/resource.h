@@ -28,6 +28,7 @@ inline constexpr int IDI_ERR_LOGARITHM = 141;
 inline constexpr int IDI_ERR_MINUTES = 142;
 inline constexpr int IDI_ERR_OUNCES = 157;
 inline constexpr int IDI_ERR_INCHES = 158;
+inline constexpr int IDI_ERR_OVERFLOW = 165;
 inline constexpr int IDI_TRAY_ON = 162;
 inline constexpr int IDI_TRAY_OFF = 164;
 inline constexpr int IDC_HAND = 190;

@@ -26,6 +26,17 @@ void ClipboardConversion::OnChanged() {
   QLineEdit* source = window_.value(converter_.SourceRow());
   QLineEdit* target = window_.value(converter_.TargetRow());
 
+  // Paste as the user would: one line, of which the field's typing limit
+  // keeps the first characters that fit. A number longer than the field is
+  // never cut, which would convert another number: written in a shorter form
+  // of the same value, or not taken at all.
+  QString pasted = QString::fromStdString(clipboard_.Text());
+  const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+  if (lineEnd >= 0) pasted.truncate(lineEnd);
+  const std::optional<std::string> fitted =
+      FitCopiedNumber(pasted.toStdString(), converter_.row(converter_.SourceRow()).inputLimit);
+  if (!fitted) return;
+
   const QString kept = source->text().left(19);
   // Each change of the source converts, as the user's own would.
   const auto write = [this, source](const QString& text) {
@@ -34,13 +45,7 @@ void ClipboardConversion::OnChanged() {
     window_.recalculate();
   };
   write(QString());
-
-  // Paste as the user would: one line, of which the field's typing limit
-  // keeps the first characters that fit.
-  QString pasted = QString::fromStdString(clipboard_.Text());
-  const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-  if (lineEnd >= 0) pasted.truncate(lineEnd);
-  source->insert(pasted);
+  source->insert(QString::fromStdString(*fitted));
 
   if (!LooksLikeNumber(source->text().toStdString())) {
     write(kept);
@@ -48,6 +53,9 @@ void ClipboardConversion::OnChanged() {
   }
 
   window_.syncRow(converter_.TargetRow());
+  // An infinity or an emptied field is no number to paste anywhere: the
+  // clipboard keeps what was copied, the window shows the result and why.
+  if (!CopiesBack(target->text().toStdString())) return;
   QLineEdit* carrier = window_.carrier;
   carrier->setText(
       QString::fromStdString(converter_.ClipboardText(target->text().toStdString(), settings_.autoPrefix)));

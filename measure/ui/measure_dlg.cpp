@@ -176,6 +176,10 @@ void CMeasureDlg::OnInitDialog() {
   // Reverse the direction as the button does, converting nothing.
   converter_.Reverse();
   ShowDirection();
+  // The result is computed again from the restored source text: the stored
+  // one may belong to another source or to another digits setting (a file
+  // edited by hand or written by another copy), and both fields must agree.
+  if (!settings_.value1Text.empty() || !settings_.value2Text.empty()) Recalculate();
 
   if (settings_.toTray) services_.tray->Show(settings_.convertClipboard);
   ui_->IDC_CONVERT_CLIPBOARD->setChecked(settings_.convertClipboard);

@@ -233,7 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"1e308", "км", "мм"},
                   "значение «1e308» в мере «мм» вне диапазона чисел",
                   "the value \"1e308\" in \"мм\" is out of range"},
-        ErrorCase{{"--json", "-1e308", "km", "mm"}, "«-1e308» в мере «mm»", "\"-1e308\" in \"mm\""},
         ErrorCase{{"--auto-prefix", "1e300", "м", "ангстрем"}, "в мере «ангстрем»", "in \"ангстрем\""},
         ErrorCase{{"--null-levels", "1", "x", "1", "дБ", "дБ"}, "единичный уровень", "reference level"},
         ErrorCase{{"--json", "abc", "метр", "фут"}, "значение «abc» - не число", "\"abc\" is not a number"}));
@@ -437,6 +436,26 @@ TEST(CliTest, JsonIsParsedBack) {
     EXPECT_EQ(j.at("warningText").get<std::string>().empty(), c.warning == 0) << r.out;
     EXPECT_EQ(r.status, c.warning == 0 ? kOk : kWarning);
   }
+}
+
+// --json still writes the line of an overflow, with no number and the
+// overflow's own warning, alone and in a batch; the exit status stays an error.
+TEST(CliTest, JsonReportsAnOverflowWithItsWarning) {
+  const Result once = RunArgs({"--json", "-1e308", "km", "mm"});
+  const Result batch = RunArgs({"--batch", "--json"}, Language::Russian, "1 m ft\n-1e308 km mm\n");
+  ASSERT_EQ(Lines(once.out).size(), 1u) << once.out;
+  ASSERT_EQ(Lines(batch.out).size(), 2u) << batch.out;
+  for (const std::string& line : {Lines(once.out)[0], Lines(batch.out)[1]}) {
+    const nlohmann::json j = nlohmann::json::parse(line);
+    EXPECT_EQ(j.at("text"), "-∞") << line;
+    EXPECT_TRUE(j.at("number").is_null()) << line;
+    EXPECT_EQ(j.at("warning"), 7) << line;  // the overflow
+    EXPECT_EQ(j.at("warningText"), "Ошибка! Результат слишком велик для числа") << line;
+  }
+  EXPECT_EQ(once.status, kUsageError);
+  EXPECT_EQ(batch.status, kUsageError);
+  EXPECT_NE(once.err.find("«-1e308» в мере «mm»"), std::string::npos) << once.err;
+  EXPECT_NE(batch.err.find("2: "), std::string::npos) << batch.err;
 }
 
 TEST(CliTest, AllPrintsEveryMeasureOfTheQuantity) {

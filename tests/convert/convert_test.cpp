@@ -266,12 +266,12 @@ TEST_F(BuiltInLevelTest, ZeroPowerAndNullLevels) {
       {power, "напряжение, ток (раз)", "0", 1, 1, "0.", WarningCode::None},
       // the null level of the target divides: 0 or less is a logarithm of no number
       {power, "децибелл", "10", 1, -1, "10.", WarningCode::Logarithm},
-      {power, "децибелл", "10", 1, 0, "∞", WarningCode::None},
+      {power, "децибелл", "10", 1, 0, "∞", WarningCode::Overflow},
       {power, "децибелл", "0", 1, 0, "-∞", WarningCode::Logarithm},
       // a null level of 0 is no power, however high the level
       {"децибелл", "Вольт (R=600 ом)", "1e308", 0, 1, "0.", WarningCode::None},
       {"непер", "децибелл", "1e308", 0, 1, "-∞", WarningCode::Logarithm},
-      {"децибелл", "децибелл", "1e308", 1, 1, "∞", WarningCode::None},
+      {"децибелл", "децибелл", "1e308", 1, 1, "∞", WarningCode::Overflow},
   };
   for (const Row& c : table) {
     const ConversionOutcome out = Run(c.from, c.to, c.typed, c.null1, c.null2);
@@ -330,7 +330,10 @@ TEST(NoUndefinedResultTest, EveryQuantityAndExtremeValue) {
             const ConversionOutcome out = Convert(c, typed);
             ++conversions;
             const bool infinite = out.text.find("∞") != std::string::npos;
-            const bool bad = !out.produced || out.text.find("nan") != std::string::npos ||
+            // An infinity always says why: an overflow, or the logarithm of 0.
+            const bool unexplained =
+                infinite && out.warning != WarningCode::Overflow && out.warning != WarningCode::Logarithm;
+            const bool bad = !out.produced || unexplained || out.text.find("nan") != std::string::npos ||
                              out.text.find("inf") != std::string::npos ||
                              (infinite && c.autoPrefix && out.targetPrefix != kNoPrefix);
             if (bad && ++wrong <= 10) {

@@ -20,6 +20,45 @@ TEST(LooksLikeNumber, LooksAtTheFirstFourCharactersOnly) {
   for (const Case& c : cases) EXPECT_EQ(LooksLikeNumber(c.text), c.passes) << c.text;
 }
 
+// A copied number longer than the field goes in whole or not at all: in its
+// 10-digit form when that is the same decimal number, never cut.
+TEST(FitCopiedNumber, WritesTheSameNumberOrNothing) {
+  struct Case {
+    const char* line;
+    std::size_t limit;
+    const char* written;  // null: not taken
+  };
+  const Case cases[] = {
+      {"12345678901234567", 17, "12345678901234567"},       // fits as it is
+      {"12345678901234567890123", 17, nullptr},             // cut, it would lose 10^6
+      {"1234567890000000000000", 17, "1.23456789e+021"},    // the same value, shorter
+      {"-1234567890000000000000", 17, "-1.23456789e+021"},  // with its sign
+      {"0.00000000000000000012", 17, "1.2e-019"},           // small ones too
+      {"0.000000000000000000000", 17, "0."},                // zero is zero
+      {"1.0000000000000000000000e5", 17, "100000."},        // trailing zeros and an exponent
+      {"1e00000000000000000000003", 17, "1000."},           // a long exponent of a short number
+      {"1e99999999999999999999999", 17, nullptr},           // beyond any double
+      {"3.14159265358979323846", 17, nullptr},              // more digits than 10
+      {"1234 метров и ещё немного текста", 17, "1234 метров и ещё немного текста"},  // the number fits
+      {"слово, длиннее поля, без числа", 17, "слово, длиннее поля, без числа"},      // the test decides
+      {"30.000000000000", 11, "30."},  // the degrees form's field
+      {"30.123456789012", 11, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> fitted = FitCopiedNumber(c.line, c.limit);
+    if (c.written == nullptr) {
+      EXPECT_FALSE(fitted.has_value()) << c.line << " gave " << fitted.value_or("");
+    } else {
+      EXPECT_EQ(fitted.value_or("(nothing)"), c.written) << c.line;
+    }
+  }
+}
+
+TEST(CopiesBack, OnlyAFiniteNumber) {
+  for (const char* text : {"1.", "-2.5e+003", "1.3045", "0."}) EXPECT_TRUE(CopiesBack(text)) << text;
+  for (const char* text : {"∞", "-∞", "", "inf", "nan"}) EXPECT_FALSE(CopiesBack(text)) << text;
+}
+
 class ConverterTest : public ::testing::Test {
  protected:
   const QuantityEntry& Quantity(const char* name) {

@@ -82,17 +82,31 @@ TEST_F(ClipboardTest, NonNumberIsLeftAlone) {
   EXPECT_EQ(Text(w->upperValue()), "5");
 }
 
-TEST_F(ClipboardTest, PasteTakesTheFirstLineWithinTheLimit) {
+// A paste takes the first line, and of a long line what the field holds; a
+// number longer than the field is never cut: written in its 10-digit form
+// when that is the same number, else not taken at all.
+TEST_F(ClipboardTest, PasteTakesTheFirstLineAndNeverCutsANumber) {
   settings.autoPrefix = false;
   Window w(catalogue, settings);
   MetreOverCentimetre(w);
   w->OnFirstPaint();
   w.clipboard->CopyFromElsewhere("3\n4");
   EXPECT_EQ(Text(w->upperValue()), "3");
+  const int writes = w.clipboard->writes;
   w.clipboard->CopyFromElsewhere("1234567890123456789012");
-  EXPECT_EQ(Text(w->upperValue()), "12345678901234567");
+  EXPECT_EQ(Text(w->upperValue()), "3");
+  EXPECT_EQ(Text(w->lowerValue()), "300.");
+  EXPECT_EQ(w.clipboard->text, "1234567890123456789012");
+  EXPECT_EQ(w.clipboard->writes, writes);
+  w.clipboard->CopyFromElsewhere("1234567890000000000000");
+  EXPECT_EQ(Text(w->upperValue()), "1.23456789e+021");
+  EXPECT_EQ(w.clipboard->text, "1.23456789e+023");
+  // A long text whose number fits: the field keeps what it holds of it.
+  w.clipboard->CopyFromElsewhere("1234 метров и ещё немного");
+  EXPECT_EQ(Text(w->upperValue()), "1234 метров и ещё");
+  EXPECT_EQ(w.clipboard->text, "123400.");
   w.clipboard->CopyFromElsewhere("4 м");
-  EXPECT_EQ(Text(w->upperValue()), "12345678901234567");  // a blank among the first four: old text back
+  EXPECT_EQ(Text(w->upperValue()), "1234 метров и ещё");  // a blank among the first four: old text back
 }
 
 TEST_F(ClipboardTest, PrefixSymbolIsAppendedWithAutomaticPrefix) {
@@ -109,7 +123,7 @@ TEST_F(ClipboardTest, PrefixSymbolIsAppendedWithAutomaticPrefix) {
   EXPECT_EQ(w.clipboard->text, "3.280839895");
 }
 
-TEST_F(ClipboardTest, AnInfinityIsCopiedWithoutAPrefix) {
+TEST_F(ClipboardTest, AnInfinityIsShownButNeverCopied) {
   Window w(catalogue, settings);
   ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
   ASSERT_TRUE(Choose(w->upperMeasureList(), "метр"));
@@ -120,13 +134,20 @@ TEST_F(ClipboardTest, AnInfinityIsCopiedWithoutAPrefix) {
   EXPECT_EQ(w.clipboard->text, "1.e+291");
   EXPECT_EQ(w->lowerPrefixList()->currentIndex(), kNoPrefix);
   // Beyond the range with any prefix: the one text of an infinity, alone.
+  // Beyond the range with any prefix: the window shows the infinity with
+  // its warning; the clipboard keeps the number copied, as no number
+  // stands for the result.
   w->upperPrefixList()->setCurrentIndex(0);  // Экса
+  const int writes = w.clipboard->writes;
   w.clipboard->CopyFromElsewhere("1e300");
   EXPECT_EQ(Text(w->lowerValue()), "∞");
-  EXPECT_EQ(w.clipboard->text, "∞");
+  EXPECT_EQ(w->warningCode(), WarningCode::Overflow);
+  EXPECT_EQ(w.clipboard->text, "1e300");
   EXPECT_EQ(w->lowerPrefixList()->currentIndex(), kNoPrefix);
   w.clipboard->CopyFromElsewhere("-1e300");
-  EXPECT_EQ(w.clipboard->text, "-∞");
+  EXPECT_EQ(Text(w->lowerValue()), "-∞");
+  EXPECT_EQ(w.clipboard->text, "-1e300");
+  EXPECT_EQ(w.clipboard->writes, writes);
 }
 
 TEST_F(ClipboardTest, DirectionOneFillsTheLowerFieldAndOffMeansNothing) {

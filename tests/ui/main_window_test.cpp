@@ -41,14 +41,33 @@ TEST_F(MainWindowTest, TypingOneMetreWritesFeetInTheLowerField) {
   EXPECT_EQ(Text(w->lowerValue()), "32.80839895");
 }
 
-TEST_F(MainWindowTest, RestoredTextsAreShownUnconverted) {
+// The source text comes back as it was; the result is computed again from
+// it, so that the two fields agree whatever the file held beside it.
+TEST_F(MainWindowTest, RestoredSourceIsConvertedAgain) {
   settings.value1Text = "12345678901234567";  // a full field
   settings.value2Text = "not a result";
-  Window w(catalogue, settings);
-  EXPECT_EQ(Text(w->upperValue()), "12345678901234567");
-  EXPECT_EQ(Text(w->lowerValue()), "not a result");
-  EXPECT_EQ(w->direction(), ConvertDirection::Down);
-  EXPECT_EQ(w->warningCode(), WarningCode::None);
+  {
+    Window w(catalogue, settings);
+    EXPECT_EQ(Text(w->upperValue()), "12345678901234567");
+    ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
+    ASSERT_TRUE(Choose(w->upperMeasureList(), "фут"));
+    ASSERT_TRUE(Choose(w->lowerMeasureList(), "дюйм "));
+    EXPECT_EQ(Text(w->lowerValue()), "1.481481468e+017");
+    EXPECT_EQ(w->direction(), ConvertDirection::Down);
+    EXPECT_EQ(w->warningCode(), WarningCode::None);
+    settings.quantityIndex = w->quantityList()->currentIndex();
+  }
+  settings.value2Text = "1.";  // written beside another source
+  Window again(catalogue, settings);
+  EXPECT_EQ(Text(again->upperValue()), "12345678901234567");
+  EXPECT_EQ(Text(again->lowerValue()), "1.481481468e+017");
+  // An overflow restored is an overflow again, with its warning.
+  settings.value1Text = "1e308";
+  settings.value2Text = "5";
+  Window overflow(catalogue, settings);
+  ASSERT_TRUE(Choose(overflow->quantityList(), "Длина"));
+  EXPECT_EQ(Text(overflow->lowerValue()), "∞");
+  EXPECT_EQ(overflow->warningCode(), WarningCode::Overflow);
 }
 
 TEST_F(MainWindowTest, AutomaticPrefixIsShownInTheTargetListOnly) {
