@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window comes back: the stored place when the frame fits on the
 // screens, else pulled wholly onto the nearest screen's available area.
+#include "ui/window_place.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-#include "ui/window_place.h"
 
 namespace measure::ui {
 namespace {
