@@ -11,12 +11,14 @@ session_wm
 
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null; }
 copy() { printf '%s' "$1" | xclip -i -selection clipboard; }
-# Waits up to 3 s for the clipboard to hold something else than $1; prints it.
+# changed_from COPIED [EARLIER]: waits up to 3 s for the clipboard to hold
+# something else than the text just copied and the one before it (which a
+# moment after the copy may still be served); prints it.
 changed_from() {
   local now
   for _ in $(seq 1 60); do
     now=$(clipboard_text)
-    [ "$now" != "$1" ] && { echo "$now"; return 0; }
+    [ "$now" != "$1" ] && [ "$now" != "${2-$1}" ] && { echo "$now"; return 0; }
     sleep 0.05
   done
   echo "$now"
@@ -38,17 +40,17 @@ sleep 1  # the window watches the clipboard from its first paint on
 # 23 digits: cut to the field's 17 they would give 1.481481468e+017, 10^6 too small.
 long=12345678901234567890123
 copy "$long"
-if now=$(changed_from "$long"); then
+if now=$(changed_from "$long" ""); then
   session_fail "the copied $long was converted to '$now'"
 fi
 # The same length, but its 10-digit form is the same number: converted.
 copy 1234567890000000000000
-now=$(changed_from 1234567890000000000000) || session_fail "1234567890000000000000 was not converted"
+now=$(changed_from 1234567890000000000000 "$long") || session_fail "1234567890000000000000 was not converted"
 [ "$now" = "1.481481468e+022" ] || session_fail "1234567890000000000000 фут gave '$now', not 1.481481468e+022 дюйм"
 
 # Too large a result: shown, never copied.
 copy 1e308
-if now=$(changed_from 1e308); then session_fail "the clipboard got '$now' for 1e308 фут"; fi
+if now=$(changed_from 1e308 1.481481468e+022); then session_fail "the clipboard got '$now' for 1e308 фут"; fi
 close_window
 [ "$(setting "String 1")" = "1e308" ] || session_fail "the upper field holds '$(setting "String 1")', not 1e308"
 [ "$(setting "String 2")" = "∞" ] || session_fail "the lower field holds '$(setting "String 2")', not ∞"
