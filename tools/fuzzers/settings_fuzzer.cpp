@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Settings settings;
   Catalogue catalogue = *g_catalogue;
   fs::path aside;
-  const SettingsResult start = SyncSettings(true, settings, catalogue, store, &aside);
+  StartingValues found;
+  const SettingsResult start = SyncSettings(true, settings, catalogue, store, &aside, &found);
   // Start-up never loses the file: it is either left, or read and rewritten,
   // or, when it does not parse, kept aside whole.
   if (start == SettingsResult::Loaded || start == SettingsResult::NewerVersion ||
@@ -99,8 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!parses) Check(start == SettingsResult::Damaged && Get(aside) == bytes);
 
-  // The exit write leaves a file the next start loads with the same state.
-  Check(SyncSettings(false, settings, catalogue, store) == SettingsResult::Saved);
+  // The exit write, only what differs from what the start found, leaves a
+  // file the next start loads with the same state.
+  Check(SyncSettings(false, settings, catalogue, store, nullptr, &found) == SettingsResult::Saved);
   if (!parses) Check(store.SetAsideFiles() == std::vector<fs::path>{aside} && Get(aside) == bytes);
   const nlohmann::json written = nlohmann::json::parse(Get(store.ProductFile()), nullptr, false);
   Check(!written.is_discarded() && written.is_object());
