@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/english.h"
 #include "catalogue/name_lookup.h"
 #include "cli/line_reader.h"
 #include "cli/listing.h"
@@ -332,6 +333,11 @@ std::string Session::Ambiguous(const std::string& name, const std::vector<NameCa
 
 std::string Session::Named(const NameCandidate& c) const {
   std::string text = Quote(lang_, c.measure->name);
+  // The key to type is the Russian name; an English reader also gets its English one.
+  if (const std::string_view english = EnglishMeasureName(c.quantity->name, c.measure->name);
+      lang_ == Language::English && !english.empty()) {
+    text += " (" + std::string(english) + ")";
+  }
   if (c.prefix != kNoPrefix)
     text += Say(lang_, Text::WithPrefix, {Prefixes()[static_cast<std::size_t>(c.prefix)].label});
   return text;

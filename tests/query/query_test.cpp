@@ -163,7 +163,10 @@ TEST_F(QueryTest, TypedConversionsOfferTheEverydayReadingFirst) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> got = Titles(reader.Read(c.query));
-    ASSERT_GE(got.size(), c.expected.size()) << c.query << ": " << ::testing::PrintToString(got);
+    if (got.size() < c.expected.size()) {
+      ADD_FAILURE() << c.query << ": " << ::testing::PrintToString(got);
+      continue;
+    }
     if (c.expected.empty()) {
       EXPECT_TRUE(got.empty()) << c.query << ": " << ::testing::PrintToString(got);
     }

@@ -32,8 +32,10 @@ const QString kPath = QString::fromLatin1(kObjectPath);
 const QString kGnome = QStringLiteral("org.gnome.Shell.SearchProvider2");
 const QString kKRunner = QStringLiteral("org.kde.krunner1");
 
-// The queries the desktop would send, in turn: conversions with and without a
-// target, and texts that are none.
+// The queries the desktop would send, in turn, as people type them: full and
+// short names, plurals and case forms, symbols, bare names, values glued to
+// their measure, fractions, sums of parts, words around; conversions with and
+// without a target, and texts that are none.
 const QStringList kQueries = {
     QStringLiteral("1 верста в м"),
     QStringLiteral("5 пуд kg"),
@@ -42,6 +44,23 @@ const QStringList kQueries = {
     QStringLiteral("12 ft"),
     QStringLiteral("hello"),
     QStringLiteral("5"),
+    QStringLiteral("5 miles to km"),
+    QStringLiteral("3 метра в футах"),
+    QStringLiteral("72 дюйма в см"),
+    QStringLiteral("1 pint in l"),
+    QStringLiteral("1 kg in g"),
+    QStringLiteral("20 °C in °F"),
+    QStringLiteral("1 аршин"),
+    QStringLiteral("5km in mi"),
+    QStringLiteral("1/2 mile in m"),
+    QStringLiteral("½ cup"),
+    QStringLiteral("5'11\" in cm"),
+    QStringLiteral("5 ft 11 in to cm"),
+    QStringLiteral("1 h 30 min in min"),
+    QStringLiteral("1,000 ft to m"),
+    QStringLiteral("convert 5 km to mi?"),
+    QStringLiteral("перевести 10 килограммов в фунты"),
+    QStringLiteral("1 meterz in feet"),
 };
 
 QString Program(const char* name) {
@@ -83,12 +102,13 @@ class PrivateBus {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path() + QStringLiteral("/runtime"));
     env.insert(QStringLiteral("MEASURE_INSTANCE_NAME"), QStringLiteral("measure-bench-search"));
     service_.setProcessEnvironment(env);
+    serviceStarted_.start();
     service_.start(Program("measure-search"), {});
     if (!service_.waitForStarted(5000))
       return Fail(error, "cannot start measure-search beside the benchmark");
     timer.restart();
     while (!connection_->interface()->isServiceRegistered(kBus).value() && timer.elapsed() < 5000) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!connection_->interface()->isServiceRegistered(kBus).value())
       return Fail(error, "measure-search never took its bus name");
@@ -113,6 +133,8 @@ class PrivateBus {
   }
 
   qint64 servicePid() const { return service_.processId(); }
+  // Time since measure-search was started.
+  qint64 sinceServiceStartNs() const { return serviceStarted_.nsecsElapsed(); }
 
  private:
   static bool Fail(std::string& error, const char* why) {
@@ -123,6 +145,7 @@ class PrivateBus {
   QTemporaryDir home_;
   QProcess daemon_;
   QProcess service_;
+  QElapsedTimer serviceStarted_;
   QString address_;
   std::optional<QDBusConnection> connection_;
 };
@@ -163,6 +186,24 @@ void BM_KRunnerMatchRoundTrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KRunnerMatchRoundTrip)->Unit(benchmark::kMillisecond);
+
+// The first query after activation: from starting measure-search (as the
+// bus does for the first query of a session) to the answer of GNOME Shell's
+// round trip, the name index and the tables read for the first time.
+void BM_FirstQueryAfterActivation(benchmark::State& state) {
+  for (auto _ : state) {
+    PrivateBus bus;
+    std::string error;
+    if (!bus.Start(error)) return state.SkipWithError(error.c_str());
+    const QStringList terms = QStringLiteral("5 miles to km").split(QLatin1Char(' '));
+    const QDBusMessage ids = bus.Call(kGnome, QStringLiteral("GetInitialResultSet"), {terms});
+    if (ids.type() != QDBusMessage::ReplyMessage) return state.SkipWithError("GetInitialResultSet failed");
+    const QDBusMessage metas = bus.Call(kGnome, QStringLiteral("GetResultMetas"), {ids.arguments().value(0)});
+    if (metas.type() != QDBusMessage::ReplyMessage) return state.SkipWithError("GetResultMetas failed");
+    state.SetIterationTime(static_cast<double>(bus.sinceServiceStartNs()) / 1e9);
+  }
+}
+BENCHMARK(BM_FirstQueryAfterActivation)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The provider's resident memory once it has answered every query of the
 // table through both interfaces and then sat idle for a second.
