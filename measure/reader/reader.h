@@ -11,6 +11,7 @@
 // is read within its quantity ("1 kg in g": the gram, not standard gravity).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -154,9 +155,13 @@ struct Shape {
   std::string to;  // empty: no target typed
 };
 
+// The most tokens a typed conversion may have.
+inline constexpr std::size_t kMaxShapeTokens = 32;
+
 // The shapes of a typed conversion, most likely first: the cuts with a
 // connector before those without, and the shape without a target last.
-// Empty when the text does not start with a value.
+// Empty when the text does not start with a value or has more tokens than
+// kMaxShapeTokens.
 std::vector<Shape> Shapes(const std::vector<Token>& tokens);
 
 // Whether a text has a Cyrillic letter (then "1,000" is 1.000 first).

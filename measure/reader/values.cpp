@@ -341,7 +341,9 @@ bool HasCyrillic(std::string_view text) {
 
 std::vector<Shape> Shapes(const std::vector<Token>& tokens) {
   std::vector<Shape> out;
-  if (tokens.empty() || !tokens[0].number) return out;
+  // A conversion has a handful of words; cutting a long paste every way
+  // would cost its square.
+  if (tokens.empty() || tokens.size() > kMaxShapeTokens || !tokens[0].number) return out;
   // The first value may take several words ("1 000", "1 1/2"): as many as read.
   std::size_t valueEnd = 1;
   for (std::size_t end = tokens.size(); end > 1; --end) {

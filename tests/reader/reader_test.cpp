@@ -347,6 +347,10 @@ TEST(ShapesTest, ConnectorsVerbsAndGluedValues) {
     }
     EXPECT_EQ(got, c.first) << c.typed;
   }
+  // A long paste is no conversion, and is not cut every way.
+  std::string paste = "1";
+  for (int i = 0; i < 100000; ++i) paste += " 1 м";
+  EXPECT_TRUE(Shapes(Tokenize(paste)).empty());
   for (const char* word : {"в", "во", "in", "to", "->", "→", "=", "into", "as", "IN", "В"})
     EXPECT_TRUE(IsConnector(word)) << word;
   for (const char* word : {"на", "ft", "-", "=>"}) EXPECT_FALSE(IsConnector(word)) << word;
