@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <utility>
@@ -66,6 +68,13 @@ const std::vector<Glue>& Glues() {
   return glues;
 }
 
+// FNV-1a: the index's tables need no more.
+std::size_t HashText(std::string_view text) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
 bool StartsWith(std::string_view text, std::string_view head) {
   return text.size() >= head.size() && text.compare(0, head.size(), head) == 0;
 }
@@ -99,7 +108,8 @@ const std::string& FormText(const MeasureEntry& m, int form) {
 
 }  // namespace
 
-MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue) : catalogue_(&catalogue) {}
+MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue, Lookups lookups)
+    : catalogue_(&catalogue), lookups_(lookups) {}
 
 const MeasureNameIndex::Texts& MeasureNameIndex::Built() const {
   std::call_once(texts_->built, [this] { Build(*catalogue_, *texts_); });
@@ -115,16 +125,26 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
   };
   std::size_t count = 0;
   for (const QuantityEntry& q : catalogue.quantities) count += q.measures.size();
-  texts.entries.reserve(count * 4);
+  texts.entries.reserve(count * 4 + ExtraNames().size() * 3);
+  texts.owned.reserve(16384);
+  std::uint32_t serial = 0;
   for (const QuantityEntry& q : catalogue.quantities) {
     for (const MeasureEntry& m : q.measures) {
+      const std::uint32_t first = serial++ * 4;
       for (int form = kName; form <= kIntlAbbreviation; ++form) {
         const std::string& source = FormText(m, form);
         const std::optional<std::string_view> inner = NormalizedInPlace(source);
         const Span normalized = inner ? Span{static_cast<std::uint32_t>(inner->data() - source.data()),
                                              static_cast<std::uint32_t>(inner->size()), false}
                                       : own(NormalizeBlanks(source));
-        Entry entry{&q, &m, static_cast<Form>(form), normalized, normalized, kNoPrefix, false};
+        Entry entry{&q,
+                    &m,
+                    static_cast<Form>(form),
+                    normalized,
+                    normalized,
+                    kNoPrefix,
+                    false,
+                    first + static_cast<std::uint32_t>(form)};
         const std::string_view text = Normalized(texts, entry);
         if (FoldingChangesLetters(text)) entry.folded = own(FoldForMatching(text));
         texts.entries.push_back(entry);
@@ -135,29 +155,48 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
   // row whose measure the catalogue lacks finds nothing (a test keeps the
   // table true to the built-in catalogue).
   const QuantityEntry* quantity = nullptr;
-  for (const ExtraName& x : ExtraNames()) {
+  const std::span<const ExtraName> extras = ExtraNames();
+  for (std::size_t row = 0; row < extras.size(); ++row) {
+    const ExtraName& x = extras[row];
     if (quantity == nullptr || quantity->name != x.quantity) quantity = catalogue.FindQuantity(x.quantity);
     const MeasureEntry* measure =
         quantity != nullptr ? Catalogue::FindMeasure(*quantity, x.measure) : nullptr;
     if (measure == nullptr) continue;
-    auto add = [&](const std::string& text) {
-      const std::string normalized = NormalizeBlanks(text);
-      const Span n = own(normalized);
-      const Span f = FoldingChangesLetters(normalized) ? own(FoldForMatching(normalized)) : n;
-      texts.entries.push_back({quantity, measure, static_cast<Form>(x.form), n, f, x.prefix, true});
+    // The table's texts are written normalized: a stem and an ending go
+    // straight into `owned`.
+    std::size_t k = 0;
+    auto add = [&](std::string_view stem, std::string_view ending) {
+      const Span n{static_cast<std::uint32_t>(texts.owned.size()),
+                   static_cast<std::uint32_t>(stem.size() + ending.size()), true};
+      texts.owned.append(stem).append(ending);
+      Span f = n;
+      if (FoldingChangesLetters(std::string_view(texts.owned).substr(n.offset))) {
+        const std::string folded = FoldForMatching(std::string_view(texts.owned).substr(n.offset));
+        f = own(folded);
+      }
+      texts.entries.push_back(
+          {quantity, measure, static_cast<Form>(x.form), n, f, x.prefix, true, ExtraOrder(row, k++)});
     };
-    add(std::string(x.text));
+    add(x.text, {});
     std::string_view stem = x.text;
     if (x.declension == Declension::Soft && stem.size() >= 2) stem.remove_suffix(2);  // the "ь"
-    for (std::string_view ending : CaseEndings(x.declension)) add(std::string(stem) + std::string(ending));
+    for (std::string_view ending : CaseEndings(x.declension)) add(stem, ending);
   }
   // Views into `owned` only now that it no longer grows.
-  texts.byNormalized.reserve(texts.entries.size());
-  texts.byFolded.reserve(texts.entries.size());
+  std::size_t size = 16;
+  while (size < texts.entries.size() * 2) size *= 2;
+  texts.byNormalized.assign(size, 0);
+  texts.byFolded.assign(size, 0);
   for (std::uint32_t i = 0; i < texts.entries.size(); ++i) {
     const Entry& e = texts.entries[i];
-    if (const std::string_view n = Normalized(texts, e); !n.empty()) texts.byNormalized.emplace(n, i);
-    if (const std::string_view f = Folded(texts, e); !f.empty()) texts.byFolded.emplace(f, i);
+    for (const bool sameCase : {true, false}) {
+      const std::string_view text = sameCase ? Normalized(texts, e) : Folded(texts, e);
+      if (text.empty()) continue;
+      std::vector<std::uint32_t>& table = sameCase ? texts.byNormalized : texts.byFolded;
+      std::size_t slot = HashText(text) & (size - 1);
+      while (table[slot] != 0) slot = (slot + 1) & (size - 1);
+      table[slot] = i + 1;
+    }
   }
 }
 
@@ -170,10 +209,78 @@ std::string_view MeasureNameIndex::Text(const Texts& t, const Entry& e, const Sp
 void MeasureNameIndex::Lookup(const Texts& t, bool sameCase, std::string_view text,
                               std::vector<std::uint32_t>& out) {
   out.clear();
-  const auto& map = sameCase ? t.byNormalized : t.byFolded;
-  const auto [begin, end] = map.equal_range(text);
-  for (auto it = begin; it != end; ++it) out.push_back(it->second);
+  const std::vector<std::uint32_t>& table = sameCase ? t.byNormalized : t.byFolded;
+  if (table.empty() || text.empty()) return;
+  const std::size_t mask = table.size() - 1;
+  for (std::size_t slot = HashText(text) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
+    const std::uint32_t i = table[slot] - 1;
+    const Entry& e = t.entries[i];
+    if ((sameCase ? Normalized(t, e) : Folded(t, e)) == text) out.push_back(i);
+  }
   std::sort(out.begin(), out.end());
+}
+
+void MeasureNameIndex::Collect(bool sameCase, std::string_view text, const QuantityEntry* within,
+                               std::vector<Hit>& out) const {
+  out.clear();
+  // A one-shot reader looks up a few texts: comparing them with every name
+  // costs it less than building the tables.
+  constexpr unsigned kScannedLookups = 48;
+  if (lookups_ == Lookups::Scan ||
+      (lookups_ == Lookups::Adaptive && texts_->lookups.fetch_add(1) < kScannedLookups)) {
+    Scan(sameCase, text, within, out);
+    return;
+  }
+  const Texts& t = Built();
+  std::vector<std::uint32_t> found;
+  Lookup(t, sameCase, text, found);
+  for (const std::uint32_t i : found) {
+    const Entry& e = t.entries[i];
+    if (within == nullptr || e.quantity == within)
+      out.push_back({e.order, e.quantity, e.measure, e.form, e.prefix});
+  }
+}
+
+void MeasureNameIndex::Scan(bool sameCase, std::string_view text, const QuantityEntry* within,
+                            std::vector<Hit>& out) const {
+  if (text.empty()) return;
+  auto equals = [&](std::string_view stored) {
+    return sameCase ? EqualsNormalized(stored, text) : EqualsFolded(stored, text);
+  };
+  std::uint32_t serial = 0;
+  for (const QuantityEntry& q : catalogue_->quantities) {
+    if (within != nullptr && &q != within) {
+      serial += static_cast<std::uint32_t>(q.measures.size());
+      continue;
+    }
+    for (const MeasureEntry& m : q.measures) {
+      const std::uint32_t first = serial++ * 4;
+      for (int form = kName; form <= kIntlAbbreviation; ++form) {
+        if (equals(FormText(m, form)))
+          out.push_back({first + static_cast<std::uint32_t>(form), &q, &m, form, kNoPrefix});
+      }
+    }
+  }
+  const std::span<const ExtraName> extras = ExtraNames();
+  char buffer[128];
+  for (std::size_t row = 0; row < extras.size(); ++row) {
+    const ExtraName& x = extras[row];
+    if (within != nullptr && within->name != x.quantity) continue;
+    std::size_t matched = equals(x.text) ? 0 : SIZE_MAX;
+    std::string_view stem = x.text;
+    if (x.declension == Declension::Soft && stem.size() >= 2) stem.remove_suffix(2);
+    const std::span<const std::string_view> endings = CaseEndings(x.declension);
+    for (std::size_t k = 0; k < endings.size() && matched == SIZE_MAX; ++k) {
+      if (stem.size() + endings[k].size() > sizeof buffer) continue;
+      std::copy(stem.begin(), stem.end(), buffer);
+      std::copy(endings[k].begin(), endings[k].end(), buffer + stem.size());
+      if (equals(std::string_view(buffer, stem.size() + endings[k].size()))) matched = k + 1;
+    }
+    if (matched == SIZE_MAX) continue;
+    const QuantityEntry* q = catalogue_->FindQuantity(x.quantity);
+    const MeasureEntry* m = q != nullptr ? Catalogue::FindMeasure(*q, x.measure) : nullptr;
+    if (m != nullptr) out.push_back({ExtraOrder(row, matched), q, m, x.form, x.prefix});
+  }
 }
 
 NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEntry* within) const {
@@ -190,33 +297,31 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
     return out;
   }
 
-  const Texts& t = Built();
-  const std::vector<Entry>& entries = t.entries;
-  // (entry index, prefix) of every match of the current stage.
-  std::vector<std::pair<std::size_t, int>> hits;
+  // (order, prefix) of every match of the current stage, with its measure.
+  std::vector<Hit> hits;
   auto finish = [&](NameStage stage) {
     if (hits.empty()) return false;
-    std::sort(hits.begin(), hits.end());
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+      return a.order != b.order ? a.order < b.order : a.prefix < b.prefix;
+    });
     std::set<std::pair<const MeasureEntry*, int>> seen;
-    for (const auto& [index, prefix] : hits) {
-      const Entry& e = entries[index];
-      if (seen.insert({e.measure, prefix}).second) out.candidates.push_back({e.quantity, e.measure, prefix});
+    for (const Hit& h : hits) {
+      if (seen.insert({h.measure, h.prefix}).second)
+        out.candidates.push_back({h.quantity, h.measure, h.prefix});
     }
     out.stage = stage;
     return true;
   };
-  auto inScope = [&](const Entry& e) { return within == nullptr || e.quantity == within; };
 
   const std::string normalized = NormalizeBlanks(text);
   const std::string folded = FoldForMatching(normalized);
-  std::vector<std::uint32_t> found;
+  std::vector<Hit> found;
   if (!normalized.empty()) {
     for (const bool sameCase : {true, false}) {
-      Lookup(t, sameCase, sameCase ? normalized : folded, found);
+      Collect(sameCase, sameCase ? normalized : folded, within, found);
       for (int form = kName; form <= kIntlAbbreviation; ++form) {
-        for (const std::uint32_t i : found) {
-          const Entry& e = entries[i];
-          if (e.form == form && inScope(e)) hits.push_back({i, e.prefix});
+        for (const Hit& h : found) {
+          if (h.form == form) hits.push_back(h);
         }
         if (finish(sameCase ? NameStage::SameCase : NameStage::AnyCase)) return out;
       }
@@ -226,12 +331,11 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
       for (const Glue& g : Glues()) {
         const std::string& head = sameCase ? g.text : g.folded;
         if (typed.size() <= head.size() || !StartsWith(typed, head)) continue;
-        Lookup(t, sameCase, std::string_view(typed).substr(head.size()), found);
-        for (const std::uint32_t i : found) {
-          const Entry& e = entries[i];
-          if (e.form != g.form || e.measure->prefixable == 0 || e.prefix != kNoPrefix || !inScope(e))
-            continue;
-          hits.push_back({i, g.prefix});
+        Collect(sameCase, std::string_view(typed).substr(head.size()), within, found);
+        for (Hit h : found) {
+          if (h.form != g.form || h.measure->prefixable == 0 || h.prefix != kNoPrefix) continue;
+          h.prefix = g.prefix;
+          hits.push_back(h);
         }
       }
       if (finish(sameCase ? NameStage::PrefixSameCase : NameStage::PrefixAnyCase)) return out;

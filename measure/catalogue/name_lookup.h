@@ -24,13 +24,13 @@
 // case ("Мм" is мегаметр, "мм" миллиметр).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -72,7 +72,13 @@ std::string_view InternationalPrefixLabel(int prefix);
 // the index does not look at usability).
 class MeasureNameIndex {
  public:
-  explicit MeasureNameIndex(const Catalogue& catalogue);
+  // How texts are looked up: by comparing them with every name, which costs a
+  // one-shot measure-cli nothing to set up, or through tables built once for
+  // a reader that looks up many (the desktop search, a batch). Adaptive scans
+  // the first few lookups and then builds the tables. Each finds the same.
+  enum class Lookups { Adaptive, Scan, Indexed };
+
+  explicit MeasureNameIndex(const Catalogue& catalogue, Lookups lookups = Lookups::Adaptive);
 
   // Resolves a typed measure name in every quantity, or only in `within`.
   // A miss carries no suggestions: Suggest gives them where they are shown
@@ -103,11 +109,26 @@ class MeasureNameIndex {
     const QuantityEntry* quantity;
     const MeasureEntry* measure;
     Form form;
-    Span normalized;  // NormalizeBlanks of the form's text; empty for " "
-    Span folded;      // FoldForMatching of it
-    int prefix;       // kNoPrefix, or the prefix an extra name carries
-    bool extra;       // one of ExtraNames(), its text owned
+    Span normalized;      // NormalizeBlanks of the form's text; empty for " "
+    Span folded;          // FoldForMatching of it
+    int prefix;           // kNoPrefix, or the prefix an extra name carries
+    bool extra;           // one of ExtraNames(), its text owned
+    std::uint32_t order;  // see Hit
   };
+  // A name that matched: `order` is the catalogue's (a measure's serial
+  // number times 4 plus the form), then the extra names' rows; candidates
+  // come in that order whichever way they were found.
+  struct Hit {
+    std::uint32_t order;
+    const QuantityEntry* quantity;
+    const MeasureEntry* measure;
+    int form;
+    int prefix;
+  };
+  static constexpr std::uint32_t kExtraOrder = 1u << 24;
+  static std::uint32_t ExtraOrder(std::size_t row, std::size_t ending) {
+    return kExtraOrder + static_cast<std::uint32_t>(row * 16 + ending);
+  }
   // The entries of every form of every measure, in catalogue order (per
   // measure its name, abbreviation, intl name, intl abbreviation), and the
   // texts they own. Built on the first lookup that needs more than an exact
@@ -115,14 +136,23 @@ class MeasureNameIndex {
   // the index share them, as they index the same catalogue.
   struct Texts {
     std::once_flag built;
+    std::atomic<unsigned> lookups{0};  // for Lookups::Adaptive
     std::vector<Entry> entries;
     std::string owned;
-    // Entry indices by normalized and by folded text, ascending per text.
-    std::unordered_multimap<std::string_view, std::uint32_t> byNormalized;
-    std::unordered_multimap<std::string_view, std::uint32_t> byFolded;
+    // Open-addressing tables of entry indices (plus one; 0 is a free slot)
+    // by the hash of the normalized and of the folded text: one allocation
+    // each, where a node per entry cost a one-shot measure-cli more than
+    // everything else it does.
+    std::vector<std::uint32_t> byNormalized;
+    std::vector<std::uint32_t> byFolded;
   };
   // Indices of the entries whose text (normalized or folded) is `text`, ascending.
   static void Lookup(const Texts& t, bool sameCase, std::string_view text, std::vector<std::uint32_t>& out);
+  // Every name (of `within` when not null) whose text, normalized or folded
+  // as `sameCase` says, is `text`, in any form.
+  void Collect(bool sameCase, std::string_view text, const QuantityEntry* within,
+               std::vector<Hit>& out) const;
+  void Scan(bool sameCase, std::string_view text, const QuantityEntry* within, std::vector<Hit>& out) const;
   const Texts& Built() const;
   static void Build(const Catalogue& catalogue, Texts& texts);
   static std::string_view Text(const Texts& t, const Entry& e, const Span& span);
@@ -130,6 +160,7 @@ class MeasureNameIndex {
   static std::string_view Folded(const Texts& t, const Entry& e) { return Text(t, e, e.folded); }
 
   const Catalogue* catalogue_;
+  Lookups lookups_;
   std::shared_ptr<Texts> texts_ = std::make_shared<Texts>();
 };
 

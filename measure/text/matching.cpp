@@ -94,6 +94,67 @@ std::string FoldForMatching(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The bytes of NormalizeBlanks(text), folded or not, one at a time.
+class NormalizedBytes {
+ public:
+  NormalizedBytes(std::string_view text, bool fold) : text_(text), fold_(fold) {
+    while (i_ < text_.size() && IsBlank(text_[i_])) ++i_;
+  }
+  // The next byte, or false at the end.
+  bool Next(char& c) {
+    if (pending_ > 0) {
+      c = folded_[2 - pending_--];
+      return true;
+    }
+    if (i_ >= text_.size()) return false;
+    if (IsBlank(text_[i_])) {
+      while (i_ < text_.size() && IsBlank(text_[i_])) ++i_;
+      if (i_ >= text_.size()) return false;  // blanks at the end
+      c = ' ';
+      return true;
+    }
+    if (fold_) {
+      const std::size_t n = FoldableLetterAt(text_, i_, folded_);
+      if (n != 0) {
+        i_ += n;
+        c = folded_[0];
+        pending_ = static_cast<int>(n) - 1;
+        return true;
+      }
+    }
+    c = text_[i_++];
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  bool fold_;
+  std::size_t i_ = 0;
+  char folded_[2] = {};
+  int pending_ = 0;
+};
+
+bool EqualsAfter(std::string_view stored, std::string_view expected, bool fold) {
+  NormalizedBytes bytes(stored, fold);
+  char c = 0;
+  for (const char e : expected) {
+    if (!bytes.Next(c) || c != e) return false;
+  }
+  return !bytes.Next(c);
+}
+
+}  // namespace
+
+bool EqualsNormalized(std::string_view stored, std::string_view normalized) {
+  return EqualsAfter(stored, normalized, false);
+}
+
+bool EqualsFolded(std::string_view stored, std::string_view folded) {
+  return EqualsAfter(stored, folded, true);
+}
+
 bool FoldingChangesLetters(std::string_view text) {
   char folded[2] = {};
   for (std::size_t i = 0; i < text.size(); ++i) {

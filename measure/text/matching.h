@@ -25,6 +25,12 @@ std::optional<std::string_view> NormalizedInPlace(std::string_view text);
 // UTF-8 included, are copied unchanged. Only for matching: never shown.
 std::string FoldForMatching(std::string_view text);
 
+// Whether NormalizeBlanks(stored) is `normalized`, and whether
+// FoldForMatching(stored) is `folded`, without building either text: a
+// one-shot reader compares a typed name with every name of the catalogue.
+bool EqualsNormalized(std::string_view stored, std::string_view normalized);
+bool EqualsFolded(std::string_view stored, std::string_view folded);
+
 // Whether FoldForMatching changes a letter of the text (A–Z, А–Я, Ё or ё in
 // it), its blanks aside.
 bool FoldingChangesLetters(std::string_view text);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/everyday.h"
 #include "text/matching.h"
 
 namespace measure {
@@ -218,6 +219,42 @@ TEST_F(NameLookupTest, EveryCatalogueNameFindsItself) {
         itself = itself || (c.measure == &m && c.prefix == kNoPrefix);
       EXPECT_TRUE(itself) << m.name;
     }
+  }
+}
+
+// A one-shot reader compares texts with every name instead of building the
+// tables; both ways must find the same measures in the same order, for the
+// catalogue's own names, the extra names and their case forms, in other
+// cases and with glued prefixes.
+TEST_F(NameLookupTest, ScanningFindsWhatTheTablesFind) {
+  const MeasureNameIndex scan(catalogue_, MeasureNameIndex::Lookups::Scan);
+  const MeasureNameIndex tables(catalogue_, MeasureNameIndex::Lookups::Indexed);
+  std::vector<std::string> texts = {"дюйма", "ДЖОУЛЕЙ", "километров", "kilometers", "km²",      "кВт·ч", "дм",
+                                    "ly",    "pint",    "g",          "gal",        "  miles ", "Ё",     "x"};
+  int n = 0;
+  for (const QuantityEntry& q : catalogue_.quantities) {
+    for (const MeasureEntry& m : q.measures) {
+      if (n++ % 3 != 0) continue;  // a third of the catalogue keeps the test quick
+      for (const std::string* form : {&m.name, &m.abbreviation, &m.intlName, &m.intlAbbreviation}) {
+        texts.push_back(*form + " ");
+        texts.push_back(FoldForMatching(*form) == *form ? "к" + *form : "К" + *form);
+      }
+    }
+  }
+  for (const ExtraName& x : ExtraNames()) {
+    texts.emplace_back(x.text);
+    texts.push_back("k" + std::string(x.text));
+  }
+  auto show = [](const NameResolution& r) {
+    std::string out = std::to_string(static_cast<int>(r.stage));
+    for (const NameCandidate& c : r.candidates)
+      out += " | " + c.quantity->name + ":" + c.measure->name + ":" + std::to_string(c.prefix);
+    return out;
+  };
+  const QuantityEntry* length = catalogue_.FindQuantity("Длина");
+  for (const std::string& text : texts) {
+    EXPECT_EQ(show(scan.Resolve(text)), show(tables.Resolve(text))) << text;
+    EXPECT_EQ(show(scan.Resolve(text, length)), show(tables.Resolve(text, length))) << text;
   }
 }
 

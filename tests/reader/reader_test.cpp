@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/everyday.h"
+#include "text/matching.h"
 
 namespace measure::reader {
 namespace {
@@ -412,6 +413,7 @@ TEST_F(ReaderTest, EveryRowOfTheNameTablesNamesABuiltInMeasure) {
     ASSERT_NE(m, nullptr) << x.quantity << ": «" << x.measure << "»";
     EXPECT_TRUE(x.prefix == kNoPrefix || m->prefixable != 0) << x.text;
     EXPECT_TRUE(x.form >= 0 && x.form <= 3) << x.text;
+    EXPECT_EQ(NormalizeBlanks(x.text), x.text) << "the index takes the texts as written";
   }
   for (const EverydayMeasure& e : EverydayMeasures()) {
     const QuantityEntry* q = catalogue_->FindQuantity(e.quantity);
