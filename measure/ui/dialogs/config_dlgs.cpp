@@ -22,7 +22,7 @@ CConfigNameDlg::CConfigNameDlg(std::string& lastConfigName, QWidget* parent)
   QFont titleFont = font();
   titleFont.setBold(true);
   const int titleWidth =
-      QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 6 * fontMetrics().height();
+      QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 10 * fontMetrics().height();
   setMinimumWidth(std::max(minimumSizeHint().width(), titleWidth));
   ui_->IDC_CONFIG_NAME->setText(QString::fromStdString(lastConfigName_));
   ui_->IDC_CONFIG_NAME->setFocus();
