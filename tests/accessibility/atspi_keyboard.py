@@ -7,7 +7,8 @@
                                              and back to the first
     atspi_keyboard.py warning PROGRAM        a warning on the menu bar is heard, and its
                                              details open from the keyboard as an alert
-    atspi_keyboard.py rows PROGRAM           the upper and lower lists are told apart
+    atspi_keyboard.py rows PROGRAM           the upper and lower lists are told apart, and
+                                             their items are read without a name's blanks
 
 Keys go through xdotool to the program's window under a window manager
 (openbox), started here. Run it inside its own X display and D-Bus session
@@ -220,12 +221,19 @@ def check_warning(app, listener):
 def check_rows(app):
     faults = []
     lists = {}
+    blanks = []
     for n in walk(app):
         try:
             if n.getRoleName() == "combo box" and n.getState().contains(pyatspi.STATE_SHOWING):
                 lists.setdefault(n.description or "", []).append(n.name)
+                # A name keeps its blanks as a key; it is read without them.
+                for item in walk(n):
+                    if item.getRoleName() == "list item" and item.name != item.name.strip():
+                        blanks.append(item.name)
         except Exception:
             continue
+    if blanks:
+        faults.append(f"list items read with their blanks: {blanks[:5]}")
     print(f"lists by description: {lists}", file=sys.stderr)
     for row in ("верхняя строка", "нижняя строка"):
         if not any(row in d and d.startswith("Мера") for d in lists):
