@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QToolTip>
 
 #include "catalogue/catalogue.h"
@@ -63,8 +64,10 @@ bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // The menu bar, walked from the keyboard, keeps its own Enter (which runs
-  // the highlighted item) and Esc (which leaves the bar).
-  if (watched == form_.menuBar) return QObject::eventFilter(watched, event);
+  // the highlighted item) and Esc (which leaves the bar). Told by its class:
+  // the form may already be gone while the window's children go.
+  const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (keyEvent && qobject_cast<QMenuBar*>(watched) != nullptr) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) return HandleKey(watched, static_cast<QKeyEvent*>(event)->key());
   if (event->type() == QEvent::ShortcutOverride) {
     // Claim Enter and Esc so that no default button or shortcut takes them.
