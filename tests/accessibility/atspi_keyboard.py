@@ -54,10 +54,11 @@ class Listener:
                 pass
             time.sleep(0.01)
 
-    def wait_for(self, match, timeout=5.0):
+    def wait_for(self, match, timeout=5.0, since=0):
+        """The first event from number since on that matches, waiting for it."""
         end = time.time() + timeout
         while time.time() < end:
-            for e in self.events:
+            for e in self.events[since:]:
                 if match(e):
                     return e
             self.pump(0.05)
@@ -116,8 +117,7 @@ def check_tabs(app, listener, expected):
     for _ in range(len(expected)):
         since = len(listener.events)
         key("Tab")
-        listener.wait_for(lambda e: e[0] == "object:state-changed:focused" and e[3] == 1
-                          and listener.events.index(e) >= since, timeout=3.0)
+        listener.wait_for(lambda e: e[0] == "object:state-changed:focused" and e[3] == 1, 3.0, since)
         listener.pump(0.1)
         reached.append(focused(listener, since))
     seen = [described(n) for n in reached]
@@ -167,10 +167,14 @@ def type_into(app, name, text):
 
 
 def close_alert(app, listener):
+    since = len(listener.events)
     key("Return")
     end = time.time() + 5
     while time.time() < end and any(w.getRoleName() == "alert" for w in windows(app)):
         listener.pump(0.1)
+    # The focus back in the main window.
+    listener.wait_for(lambda e: e[0] == "object:state-changed:focused" and e[3] == 1 and e[1] != "push button",
+                      since=since)
 
 
 def check_warning(app, listener):
@@ -195,14 +199,24 @@ def check_warning(app, listener):
             faults.append(f"the alert reads {alert.name!r}: {alert.description!r}")
         close_alert(app, listener)
     # By the bar's arrows: Alt takes the bar, Right walks to the item, Enter runs it.
-    key("alt")
-    listener.pump(0.3)
+    def next_focus(since, timeout=3.0):
+        got = listener.wait_for(lambda e: e[0] == "object:state-changed:focused" and e[3] == 1, timeout, since)
+        listener.pump(0.1)
+        return focused(listener, since) if got else None
+
+    on_bar = False
+    for _ in range(3):
+        since = len(listener.events)
+        key("alt")
+        item = next_focus(since)
+        if item is not None and item.getRoleName() == "menu item":
+            on_bar = True
+            break
     reached = False
-    for _ in range(8):
+    for _ in range(8 if on_bar else 0):
         since = len(listener.events)
         key("Right")
-        listener.pump(0.3)
-        if described(focused(listener, since)) == "Предупреждение (menu item)":
+        if described(next_focus(since)) == "Предупреждение (menu item)":
             reached = True
             break
     if not reached:
