@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kMagic = "dorvat";
 constexpr std::string_view kVersion = "1";
-// The header line's longest form, "dorvat 1 convert 1234\n", with room to spare.
+constexpr std::string_view kTokenVersion = "2";  // the same with an activation token
+// The header line's longest form, "dorvat 2 convert 1234 255\n", with room to spare.
 constexpr std::size_t kMaxHeaderBytes = 64;
 constexpr std::size_t kMaxPayloadBytes = 6 * kMaxFieldBytes + 16;
 
@@ -53,6 +54,14 @@ std::optional<std::size_t> ReadLength(std::string_view text) {
 
 }  // namespace
 
+bool IsActivationToken(std::string_view text) {
+  if (text.empty() || text.size() > kMaxTokenBytes) return false;
+  for (char c : text) {
+    if (c <= ' ' || c > '~') return false;
+  }
+  return true;
+}
+
 std::string EncodeConversion(const ConversionRequest& r) {
   std::string out;
   out.reserve(r.value.size() + r.quantity.size() + r.from.size() + r.to.size() + 12);
@@ -90,9 +99,13 @@ std::string EncodeMessage(const CopyMessage& message) {
     kind = "search";
     payload = message.searchText;
   }
+  const bool token = !message.activationToken.empty();
   std::string out;
-  out.append(kMagic).append(1, ' ').append(kVersion).append(1, ' ').append(kind).append(1, ' ');
-  out.append(std::to_string(payload.size())).append(1, '\n').append(payload);
+  out.append(kMagic).append(1, ' ').append(token ? kTokenVersion : kVersion).append(1, ' ').append(kind);
+  out.append(1, ' ').append(std::to_string(payload.size()));
+  if (token) out.append(1, ' ').append(std::to_string(message.activationToken.size()));
+  out.append(1, '\n').append(payload);
+  if (token) out.append(message.activationToken);
   return out;
 }
 
@@ -132,18 +145,32 @@ MessageReader::State MessageReader::Parse(bool closed) {
   }
   if (end > kMaxHeaderBytes) return Fail("слишком длинная строка заголовка");
   const std::vector<std::string_view> h = Split(std::string_view(buffer_).substr(0, end), ' ');
-  if (h.size() != 4 || h[0] != kMagic) return Fail("не сообщение этой программы");
-  if (h[1] != kVersion) return Fail("неизвестная версия сообщения " + std::string(h[1].substr(0, 8)));
+  if (h.size() < 2 || h[0] != kMagic) return Fail("не сообщение этой программы");
+  const bool withToken = h[1] == kTokenVersion;
+  if (h[1] != kVersion && !withToken)
+    return Fail("неизвестная версия сообщения " + std::string(h[1].substr(0, 8)));
+  if (h.size() != (withToken ? 5u : 4u)) return Fail("неверная строка заголовка");
   const std::optional<std::size_t> length = ReadLength(h[3]);
   if (!length || *length > kMaxPayloadBytes + kMaxSearchBytes) return Fail("неверная длина содержимого");
+  std::size_t tokenLength = 0;
+  if (withToken) {
+    const std::optional<std::size_t> read = ReadLength(h[4]);
+    if (!read || *read == 0 || *read > kMaxTokenBytes) return Fail("неверная длина ключа активации");
+    tokenLength = *read;
+  }
   const std::size_t have = buffer_.size() - end - 1;
-  if (have > *length) return Fail("байтов больше, чем объявлено в заголовке");
-  if (have < *length) {
+  if (have > *length + tokenLength) return Fail("байтов больше, чем объявлено в заголовке");
+  if (have < *length + tokenLength) {
     if (closed) return Fail("соединение закрыто до конца содержимого");
     return State::NeedMore;
   }
-  const std::string_view payload = std::string_view(buffer_).substr(end + 1);
+  const std::string_view payload = std::string_view(buffer_).substr(end + 1, *length);
   CopyMessage m;
+  if (withToken) {
+    const std::string_view token = std::string_view(buffer_).substr(end + 1 + *length);
+    if (!IsActivationToken(token)) return Fail("неверный ключ активации");
+    m.activationToken = std::string(token);
+  }
   if (h[2] == "show") {
     if (!payload.empty()) return Fail("у show не бывает содержимого");
     m.kind = CopyMessage::Kind::Show;

@@ -28,6 +28,8 @@ struct ConversionRequest {
 // Longest field of a request and longest search text.
 inline constexpr std::size_t kMaxFieldBytes = 256;
 inline constexpr std::size_t kMaxSearchBytes = 1024;
+// Longest activation token handed on (the compositors' tokens are far shorter).
+inline constexpr std::size_t kMaxTokenBytes = 255;
 
 // "VALUE\tQUANTITY\tFROM\tFROMPREFIX\tTO\tTOPREFIX", prefixes as rows of
 // Prefixes(). Used as the search result's id.
@@ -43,13 +45,23 @@ struct CopyMessage {
   Kind kind = Kind::Show;
   ConversionRequest conversion;  // Kind::Convert
   std::string searchText;        // Kind::Search
+  // The token the later start was given to bring a window forward
+  // (XDG_ACTIVATION_TOKEN, or DESKTOP_STARTUP_ID on X11); empty for none.
+  // A compositor lets the running copy raise its window only with it.
+  std::string activationToken;
 
   bool operator==(const CopyMessage&) const = default;
 };
 
 // "dorvat 1 KIND LENGTH\n" and LENGTH bytes of payload: nothing for show, the
-// encoded conversion for convert, the text for search.
+// encoded conversion for convert, the text for search. With an activation
+// token, "dorvat 2 KIND LENGTH TOKENLENGTH\n", the payload, then the token;
+// without one the message stays version 1, which earlier copies read.
 std::string EncodeMessage(const CopyMessage& message);
+
+// Whether a text can travel as an activation token: 1 to kMaxTokenBytes
+// printable ASCII characters without blanks.
+bool IsActivationToken(std::string_view text);
 
 // Reads one message from the bytes of a connection as they arrive. The bare
 // "show" of earlier versions is still understood.

@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
   if (const char* text = measure::CMeasureApp::AnswerWithoutWindow(argc, argv)) {
     return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
+  // Taken before Qt starts: its X11 plugin consumes DESKTOP_STARTUP_ID.
+  const std::string activationToken = measure::CMeasureApp::StartActivationToken();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("measure"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/128.svg")));
@@ -23,5 +25,6 @@ int main(int argc, char* argv[]) {
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   measure::CMeasureApp program;
+  program.SetActivationToken(activationToken);
   return program.Run(arguments);
 }

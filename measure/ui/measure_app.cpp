@@ -254,7 +254,7 @@ std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStrin
       error = "Слишком длинный текст для поиска";
       return std::nullopt;
     }
-    return query::CopyMessage{query::CopyMessage::Kind::Search, {}, text};
+    return query::CopyMessage{query::CopyMessage::Kind::Search, {}, text, {}};
   }
   if (verb != QStringLiteral("--convert")) return std::nullopt;
   std::vector<std::string> positional;
@@ -282,7 +282,16 @@ std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStrin
   std::optional<query::ConversionRequest> request =
       reader.Resolve(positional[0], positional[1], positional[2], quantity, fromPrefix, toPrefix, error);
   if (!request) return std::nullopt;
-  return query::CopyMessage{query::CopyMessage::Kind::Convert, std::move(*request), {}};
+  return query::CopyMessage{query::CopyMessage::Kind::Convert, std::move(*request), {}, {}};
+}
+
+std::string CMeasureApp::StartActivationToken() {
+  for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+    const QByteArray value = qgetenv(name);
+    if (query::IsActivationToken(std::string_view(value.constData(), static_cast<std::size_t>(value.size()))))
+      return value.toStdString();
+  }
+  return {};
 }
 
 void CMeasureApp::RequestQuit() {
@@ -358,10 +367,9 @@ int CMeasureApp::Run(const QStringList& arguments) {
                  option.toStdString().c_str());
 
   const QString name = SingleCopy::ServerName();
-  if (settings_.oneCopy &&
-      single_.HandOver(name, query::EncodeMessage(request.value_or(query::CopyMessage{})), kHandOverWait)) {
-    return 0;
-  }
+  query::CopyMessage asked = request.value_or(query::CopyMessage{});
+  asked.activationToken = activationToken_;
+  if (settings_.oneCopy && single_.HandOver(name, query::EncodeMessage(asked), kHandOverWait)) return 0;
 
   // Temporary files that a copy killed while writing left behind. Only now:
   // a copy that is only asking the running one to come back must not touch
@@ -375,7 +383,10 @@ int CMeasureApp::Run(const QStringList& arguments) {
     CMeasureDlg::Services services = hooks_.services ? hooks_.services() : CMeasureDlg::Services{};
     if (!services.prompts) services.prompts = hooks_.prompts;
     CMeasureDlg window(catalogue_, settings_, std::move(services));
-    single_.Listen(name, [&window](const query::CopyMessage& message) { window.OnCopyMessage(message); });
+    single_.Listen(name, [&window](const query::CopyMessage& message) {
+      ui::UseActivationToken(message.activationToken);
+      window.OnCopyMessage(message);
+    });
     if (request && request->kind == query::CopyMessage::Kind::Convert) {
       window.ShowConversion(request->conversion);
     } else if (request && request->kind == query::CopyMessage::Kind::Search) {

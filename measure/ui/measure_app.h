@@ -98,6 +98,14 @@ class CMeasureApp {
                                                                 const Catalogue& catalogue,
                                                                 std::string& error);
 
+  // The token this start was given to bring a window forward:
+  // $XDG_ACTIVATION_TOKEN, else $DESKTOP_STARTUP_ID; empty when neither holds
+  // one that can be handed on.
+  static std::string StartActivationToken();
+  // Handed to a running copy with this start's message, so that the
+  // compositor lets it raise its window.
+  void SetActivationToken(std::string token) { activationToken_ = std::move(token); }
+
   // A session's request to end (a signal, the session manager): ends the
   // program as the close box does; before the window runs, none opens.
   void RequestQuit();
@@ -110,6 +118,7 @@ class CMeasureApp {
   SingleCopy single_;
   CMeasureDlg* window_ = nullptr;
   bool quitRequested_ = false;
+  std::string activationToken_;
 };
 
 }  // namespace measure

@@ -67,6 +67,11 @@ class Prompts {
   virtual std::string SaveFileName(QWidget* owner, const FileQuestion& question) = 0;
 };
 
+// Lets the next activateWindow() bring a window forward with a token another
+// start was given: a Wayland compositor raises a window only with one. Does
+// nothing for an empty token or on X11, where the window manager needs none.
+void UseActivationToken(const std::string& token);
+
 std::unique_ptr<TrayIcon> MakeQtTrayIcon();
 std::unique_ptr<Clipboard> MakeQtClipboard();
 std::unique_ptr<launch::ProcessStarter> MakeQtProcessStarter();

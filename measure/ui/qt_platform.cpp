@@ -117,6 +117,13 @@ class QtPrompts : public Prompts {
 
 }  // namespace
 
+void UseActivationToken(const std::string& token) {
+  // Qt's Wayland plugin activates with $XDG_ACTIVATION_TOKEN when it is set,
+  // and clears it once used.
+  if (token.empty() || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return;
+  qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+}
+
 std::unique_ptr<TrayIcon> MakeQtTrayIcon() { return std::make_unique<QtTrayIcon>(); }
 std::unique_ptr<Clipboard> MakeQtClipboard() { return std::make_unique<QtClipboard>(); }
 std::unique_ptr<launch::ProcessStarter> MakeQtProcessStarter() {

@@ -45,10 +45,13 @@ MessageReader::State ReadAll(MessageReader& reader, const std::string& bytes, st
 
 TEST(RequestTest, MessagesComeBackWholeHoweverTheyArrive) {
   const CopyMessage messages[] = {
-      {CopyMessage::Kind::Show, {}, {}},
-      {CopyMessage::Kind::Convert, kVerst, {}},
-      {CopyMessage::Kind::Search, {}, "верста"},
-      {CopyMessage::Kind::Search, {}, ""},
+      {CopyMessage::Kind::Show, {}, {}, {}},
+      {CopyMessage::Kind::Convert, kVerst, {}, {}},
+      {CopyMessage::Kind::Search, {}, "верста", {}},
+      {CopyMessage::Kind::Search, {}, "", {}},
+      {CopyMessage::Kind::Show, {}, {}, "3f9c2a7b0e1d4c5a8b6f7e9d0c1b2a3f"},
+      {CopyMessage::Kind::Convert, kVerst, {}, "xterm-1234-host-_TIME5678"},
+      {CopyMessage::Kind::Search, {}, "верста", std::string(kMaxTokenBytes, 't')},
   };
   for (const CopyMessage& m : messages) {
     const std::string bytes = EncodeMessage(m);
@@ -58,7 +61,9 @@ TEST(RequestTest, MessagesComeBackWholeHoweverTheyArrive) {
       EXPECT_EQ(reader.message(), m);
     }
   }
-  EXPECT_EQ(EncodeMessage({CopyMessage::Kind::Search, {}, "верста"}), "dorvat 1 search 12\nверста");
+  EXPECT_EQ(EncodeMessage({CopyMessage::Kind::Search, {}, "верста", {}}), "dorvat 1 search 12\nверста");
+  // Without a token the message is the one earlier copies read.
+  EXPECT_EQ(EncodeMessage({CopyMessage::Kind::Search, {}, "верста", "ab"}), "dorvat 2 search 12 2\nверстаab");
   // What earlier versions send.
   for (const std::string old : {"show\n", "show"}) {
     MessageReader reader;
@@ -84,6 +89,17 @@ TEST(RequestTest, MalformedMessagesAreRefusedWithAReason) {
       "dorvat 1 search 2\na\n",
       "dorvat 1 search",
       "dorvat  1 show 0\n",
+      // activation tokens: length-checked, printable, never empty
+      "dorvat 2 show 0 0\n",
+      "dorvat 2 show 0 3\nab",
+      "dorvat 2 show 0 2\nabc",
+      "dorvat 2 show 0 256\n" + std::string(256, 't'),
+      "dorvat 2 show 0 2\na b",
+      "dorvat 2 show 0 2\na\n",
+      "dorvat 2 show 0 2\n\xd0\xb0",
+      "dorvat 2 show 0 x\nab",
+      "dorvat 2 search 1 2\n\x01" "ab",
+      "dorvat 1 show 0 2\nab",  // a token needs version 2
       std::string(100, 'd'),
       std::string(100000, 'x') + "\n",
   };

@@ -174,7 +174,7 @@ TEST_F(RequestTest, MalformedMessagesAreIgnoredAndTheChannelStaysUsable) {
 
   // And a proper message after all that still arrives.
   EXPECT_TRUE(SingleCopy::SignalRunningCopy(
-      SingleCopy::ServerName(), query::EncodeMessage({query::CopyMessage::Kind::Search, {}, "пуд"})));
+      SingleCopy::ServerName(), query::EncodeMessage({query::CopyMessage::Kind::Search, {}, "пуд", {}})));
   WaitFor([&] { return !got.empty(); });
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].searchText, "пуд");
@@ -190,7 +190,7 @@ TEST(RequestWindowTest, TheWindowTakesAConversionAndOpensTheSearchWithItsWords) 
       filter = search->findChild<QLineEdit*>("IDC_SEARCH_FILTER")->text().toStdString();
   };
   w->OnCopyMessage(
-      {query::CopyMessage::Kind::Convert, {"2", "Вес", "пуд ", kNoPrefix, "килограмм", kNoPrefix}, {}});
+      {query::CopyMessage::Kind::Convert, {"2", "Вес", "пуд ", kNoPrefix, "килограмм", kNoPrefix}, {}, {}});
   WaitFor([&] { return w->upperValue()->text() == "2"; });
   EXPECT_EQ(Read(*w), (Shown{"Вес", "пуд ", "килограмм", "2", "32.7609928", ""}));
   EXPECT_EQ(w->direction(), ConvertDirection::Down);
@@ -199,7 +199,7 @@ TEST(RequestWindowTest, TheWindowTakesAConversionAndOpensTheSearchWithItsWords) 
   EXPECT_FALSE(w->ShowConversion({"2", "Вес", "нет такой", kNoPrefix, "килограмм", kNoPrefix}));
   EXPECT_EQ(Read(*w).upperValue, "2");
 
-  w->OnCopyMessage({query::CopyMessage::Kind::Search, {}, "верста"});
+  w->OnCopyMessage({query::CopyMessage::Kind::Search, {}, "верста", {}});
   WaitFor([&] { return !filter.empty(); });
   EXPECT_EQ(filter, "верста");
 }
