@@ -111,18 +111,25 @@ void CMeasureDlg::SetupControls() {
   };
 
   // Keys and tooltip requests are seen before the control gets them.
-  input_ = new WindowInput(*this, *ui_, settings_,
-                           WindowInput::Actions{
-                               .formHint = [this](int row) { return FormHint(row); },
-                               .makeSource =
-                                   [this](int row) {
-                                     if (converter_.MakeSource(row)) ShowDirection();
-                                   },
-                               .reverse = [this] { OnDirection(); },
-                               .more = [this](int row) { catalogueCommands_->More(row); },
-                               .minimize = [this] { MinimizeWindow(); },
-                           });
+  input_ = new WindowInput(
+      *this, *ui_, settings_,
+      WindowInput::Actions{
+          .formHint = [this](int row) { return FormHint(row); },
+          .makeSource =
+              [this](int row) {
+                if (converter_.MakeSource(row)) ShowDirection();
+              },
+          .reverse = [this] { OnDirection(); },
+          .more = [this](int row) { catalogueCommands_->More(row); },
+          .minimize = [this] { MinimizeWindow(); },
+          .clipboardInBackground = [this] { return services_.clipboard->WatchesInBackground(); },
+      });
   input_->Watch();
+  // A screen reader hears the note the tooltip shows.
+  if (!services_.clipboard->WatchesInBackground()) {
+    ui_->IDC_CONVERT_CLIPBOARD->setAccessibleDescription(
+        QString::fromStdString(input_->ToolTipText(ui_->IDC_CONVERT_CLIPBOARD)));
+  }
 }
 
 void CMeasureDlg::OnInitDialog() {

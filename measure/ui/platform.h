@@ -40,6 +40,10 @@ class Clipboard {
   virtual void SetText(const std::string& text) = 0;
   // Whether the clipboard holds the copy this program put there last.
   virtual bool IsOwnCopy() const = 0;
+  // Whether changes are seen while another window has the focus or the
+  // window is hidden: so on X11, and on Wayland through data control; a
+  // Wayland client without it hears of a change only while it is focused.
+  virtual bool WatchesInBackground() const { return true; }
   // Called on every change of the clipboard's content, once watching began.
   std::function<void()> onChanged;
 };
@@ -73,6 +77,7 @@ class Prompts {
 void UseActivationToken(const std::string& token);
 
 std::unique_ptr<TrayIcon> MakeQtTrayIcon();
+// On Wayland the data-control clipboard where the compositor offers it, else Qt's.
 std::unique_ptr<Clipboard> MakeQtClipboard();
 std::unique_ptr<launch::ProcessStarter> MakeQtProcessStarter();
 std::unique_ptr<Prompts> MakeQtPrompts();

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "ui/platform.h"
+#include "ui/wayland_clipboard.h"
 
 namespace measure::ui {
 
@@ -50,7 +51,7 @@ class QtTrayIcon : public TrayIcon {
 
 class QtClipboard : public Clipboard {
  public:
-  QtClipboard() {
+  explicit QtClipboard(bool background) : background_(background) {
     connection_ = QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [this] {
       if (onChanged) onChanged();
     });
@@ -70,9 +71,11 @@ class QtClipboard : public Clipboard {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     return data != nullptr && data->hasFormat(QString::fromLatin1(kOwnCopyFormat));
   }
+  bool WatchesInBackground() const override { return background_; }
 
  private:
   QMetaObject::Connection connection_;
+  bool background_;
 };
 
 class QtProcessStarter : public launch::ProcessStarter {
@@ -125,7 +128,12 @@ void UseActivationToken(const std::string& token) {
 }
 
 std::unique_ptr<TrayIcon> MakeQtTrayIcon() { return std::make_unique<QtTrayIcon>(); }
-std::unique_ptr<Clipboard> MakeQtClipboard() { return std::make_unique<QtClipboard>(); }
+std::unique_ptr<Clipboard> MakeQtClipboard() {
+  if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+    return std::make_unique<QtClipboard>(true);
+  if (std::unique_ptr<Clipboard> dataControl = MakeDataControlClipboard()) return dataControl;
+  return std::make_unique<QtClipboard>(false);
+}
 std::unique_ptr<launch::ProcessStarter> MakeQtProcessStarter() {
   return std::make_unique<QtProcessStarter>();
 }

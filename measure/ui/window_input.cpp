@@ -45,7 +45,12 @@ std::string WindowInput::ToolTipText(const QWidget* control) const {
   if (control == form_.IDC_NULLLEVEL1) return "Нуль логарифмической шкалы мощности (верхняя строка)";
   if (control == form_.IDC_NULLLEVEL2) return "Нуль логарифмической шкалы мощности (нижняя строка)";
   if (control == form_.IDC_DIRECTION) return "Направление преобразования";
-  if (control == form_.IDC_CONVERT_CLIPBOARD) return "Автоматическое преобразование буфера обмена";
+  if (control == form_.IDC_CONVERT_CLIPBOARD) {
+    std::string text = "Автоматическое преобразование буфера обмена";
+    if (actions_.clipboardInBackground && !actions_.clipboardInBackground())
+      text.append("\n").append(kForegroundClipboardNote);
+    return text;
+  }
   if (control == form_.IDC_MORE1 || control == form_.IDC_MORE2) return "Дополнительные сведения о мере";
   if (control == form_.IDC_SI1 || control == form_.IDC_SI2) return "Выбор единицы СИ";
   return {};

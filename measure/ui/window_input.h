@@ -35,6 +35,9 @@ class WindowInput : public QObject {
     std::function<void(int row)> more;
     // Esc, when the option asks for it.
     std::function<void()> minimize;
+    // Whether the clipboard's changes are seen while the window is not
+    // focused; when not, the clipboard button's tooltip says so.
+    std::function<bool()> clipboardInBackground;
   };
 
   WindowInput(QWidget& window, const Ui::CMeasureDlg& form, const Settings& settings, Actions actions);
@@ -43,6 +46,10 @@ class WindowInput : public QObject {
   void Watch();
   // The tooltip text of a control ("" for none).
   std::string ToolTipText(const QWidget* control) const;
+  // What the clipboard button's tooltip adds where only a focused window
+  // hears of the clipboard's changes.
+  static constexpr const char* kForegroundClipboardNote =
+      "Только пока окно активно: композитор Wayland не сообщает окнам в фоне об изменениях буфера обмена";
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,6 +44,7 @@ class FakeClipboard : public ui::Clipboard {
     if (onChanged) onChanged();
   }
   bool IsOwnCopy() const override { return own; }
+  bool WatchesInBackground() const override { return background; }
   // Another program copies a text.
   void CopyFromElsewhere(const std::string& t) {
     text = t;
@@ -63,6 +64,7 @@ class FakeClipboard : public ui::Clipboard {
   std::string text;
   bool own = false;
   int writes = 0;
+  bool background = true;  // false: a Wayland session without data control
 };
 
 // A clipboard whose change notices wait in a queue, as they do in a desktop

@@ -98,7 +98,8 @@ TEST(RequestTest, MalformedMessagesAreRefusedWithAReason) {
       "dorvat 2 show 0 2\na\n",
       "dorvat 2 show 0 2\n\xd0\xb0",
       "dorvat 2 show 0 x\nab",
-      "dorvat 2 search 1 2\n\x01" "ab",
+      "dorvat 2 search 1 2\n\x01"
+      "ab",
       "dorvat 1 show 0 2\nab",  // a token needs version 2
       std::string(100, 'd'),
       std::string(100000, 'x') + "\n",

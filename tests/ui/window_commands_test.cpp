@@ -201,6 +201,14 @@ TEST_F(CommandsTest, TooltipTextsFollowControlAndSelection) {
     }
   }
   EXPECT_EQ(w->ToolTipText(w->lowerValue()), "Формат: (часы).(минуты)(секунды)(доли секунд)");
+  // Where the window hears of the clipboard only while focused (Wayland
+  // without data control), its button says so.
+  auto* clipboardButton = w->findChild<QPushButton*>("IDC_CONVERT_CLIPBOARD");
+  EXPECT_EQ(w->ToolTipText(clipboardButton), "Автоматическое преобразование буфера обмена");
+  w.clipboard->background = false;
+  EXPECT_EQ(w->ToolTipText(clipboardButton),
+            "Автоматическое преобразование буфера обмена\nТолько пока окно активно: композитор Wayland не "
+            "сообщает окнам в фоне об изменениях буфера обмена");
 }
 
 TEST_F(CommandsTest, TooltipsFollowTheirSwitch) {
