@@ -57,3 +57,44 @@ ea_build() {
   ea_configure "$@"
   cmake --build "$1" -j "${EA_JOBS:-$(nproc)}" >&2
 }
+
+# ea_run_fuzzers BIN_DIR OUT_DIR SECONDS TARGET...: runs each libFuzzer
+# target for SECONDS, EA_JOBS (default: every core) at once, and fails when
+# any of them crashed, leaked, ran out of memory or took longer than
+# EA_FUZZ_TIMEOUT seconds (default 20) on one input. Its corpus grows in
+# OUT_DIR/corpus, what it found lands in OUT_DIR/crashes, its output in
+# OUT_DIR/logs; the seeds are tools/fuzzers/seeds/TARGET when there are any.
+ea_run_fuzzers() {
+  local bin=$1 out=$2 seconds=$3
+  shift 3
+  local per_input=${EA_FUZZ_TIMEOUT:-20} jobs=${EA_JOBS:-$(nproc)} t status=0 code
+  local -A pids=()
+  mkdir -p "$out/crashes" "$out/logs"
+  for t in "$@"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    local corpus="$out/corpus/$t" seeds="$EA_ROOT/tools/fuzzers/seeds/$t" dirs=()
+    mkdir -p "$corpus"
+    dirs=("$corpus")
+    [ -d "$seeds" ] && dirs+=("$seeds")
+    echo "== $t for ${seconds}s" >&2
+    # The outer limit ends a target that hangs where libFuzzer's own timer
+    # cannot (in its start-up or at exit).
+    timeout -s KILL $((seconds + per_input + 60)) "$bin/$t" -max_total_time="$seconds" -timeout="$per_input" \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/crashes/$t-" "${dirs[@]}" \
+      >"$out/logs/$t.log" 2>&1 &
+    pids[$t]=$!
+  done
+  for t in "$@"; do
+    code=0
+    wait "${pids[$t]}" || code=$?
+    if [ "$code" -eq 0 ]; then
+      echo "-- $t: $(grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$out/logs/$t.log" | tr -s ' \n' ' ')" >&2
+    else
+      status=1
+      echo "-- $t FAILED (exit $code); its output ends:" >&2
+      grep -E 'ERROR|SUMMARY|Test unit written|==[0-9]+==' "$out/logs/$t.log" | head -n 20 >&2 ||
+        tail -n 20 "$out/logs/$t.log" >&2
+    fi
+  done
+  return $status
+}
