@@ -16,7 +16,7 @@ constexpr std::string_view kVersion = "1";
 constexpr std::string_view kTokenVersion = "2";  // the same with an activation token
 // The header line's longest form, "dorvat 2 convert 1234 255\n", with room to spare.
 constexpr std::size_t kMaxHeaderBytes = 64;
-constexpr std::size_t kMaxPayloadBytes = 6 * kMaxFieldBytes + 16;
+constexpr std::size_t kMaxPayloadBytes = kMaxConversionBytes;
 
 bool HasControl(std::string_view text) {
   for (char c : text) {

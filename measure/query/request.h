@@ -30,6 +30,9 @@ inline constexpr std::size_t kMaxFieldBytes = 256;
 inline constexpr std::size_t kMaxSearchBytes = 1024;
 // Longest activation token handed on (the compositors' tokens are far shorter).
 inline constexpr std::size_t kMaxTokenBytes = 255;
+// Longest encoded conversion (six fields and their tabs): no longer text is
+// a result id or a conversion message.
+inline constexpr std::size_t kMaxConversionBytes = 6 * kMaxFieldBytes + 16;
 
 // "VALUE\tQUANTITY\tFROM\tFROMPREFIX\tTO\tTOPREFIX", prefixes as rows of
 // Prefixes(). Used as the search result's id.

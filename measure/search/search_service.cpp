@@ -100,6 +100,8 @@ QStringList SearchService::Search(const QStringList& terms) {
 }
 
 std::optional<query::Candidate> SearchService::FromId(const QString& id) const {
+  // Longer than any id of ours: refused before it is even converted.
+  if (static_cast<std::size_t>(id.size()) > query::kMaxConversionBytes) return std::nullopt;
   const std::optional<query::ConversionRequest> request = query::DecodeConversion(id.toStdString());
   if (!request) return std::nullopt;
   return reader_.Evaluate(*request);
@@ -108,7 +110,7 @@ std::optional<query::Candidate> SearchService::FromId(const QString& id) const {
 ResultMetas SearchService::Metas(const QStringList& ids) {
   Touch();
   ResultMetas metas;
-  for (const QString& id : ids) {
+  for (const QString& id : ids.mid(0, kMaxMetaIds)) {
     const std::optional<query::Candidate> c = FromId(id);
     if (!c) continue;  // not one of ours: no meta, as for an id that expired
     QVariantMap meta;

@@ -43,6 +43,10 @@ struct RemoteAction {
 using RemoteActions = QList<RemoteAction>;
 using ResultMetas = QList<QVariantMap>;
 
+// Most ids one GetResultMetas call is answered for: a desktop asks for the
+// few results it shows, and a longer list gets the metas of its first ids.
+inline constexpr qsizetype kMaxMetaIds = 256;
+
 // KRunner's match types (Plasma::QueryMatch::Type).
 inline constexpr int kPossibleMatch = 20;
 inline constexpr int kExactMatch = 100;

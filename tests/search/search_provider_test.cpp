@@ -230,6 +230,26 @@ TEST_F(ProviderTest, GDBusCallsGetTheSameAnswers) {
   EXPECT_EQ(gdbus({"--method", kGnome + ".GetInitialResultSet", "@as []"}), "(@as [],)");
 }
 
+// A desktop asks for the metas of the few results it shows. A longer list is
+// answered for its first ids only, and an id longer than any of ours is
+// refused whole, so that no call makes the provider hold more than it shows.
+TEST_F(ProviderTest, MetasAreAskedForFewIdsOfBoundedLength) {
+  Start();
+  const QStringList ids =
+      Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms(QStringLiteral("1 верста в м"))}));
+  ASSERT_EQ(ids.size(), 1);
+  QStringList many;
+  for (int i = 0; i < 20000; ++i) many << ids.front();
+  const std::vector<Meta> metas = Metas(many);
+  EXPECT_EQ(metas.size(), static_cast<std::size_t>(kMaxMetaIds));
+  EXPECT_EQ(Metas(many.mid(0, 3)).size(), 3u);
+  // The value padded beyond any field's length; and a megabyte of one id.
+  const QString padded = QStringLiteral("1") + QString(300, QLatin1Char('0')) + ids.front().mid(1);
+  const QString huge(1 << 20, QLatin1Char('1'));
+  EXPECT_TRUE(Metas({padded, huge}).empty());
+  EXPECT_EQ(Metas({huge, ids.front()}).size(), 1u);
+}
+
 TEST_F(ProviderTest, BadInputGetsNoResultsAndNoCrash) {
   Start();
   const uint pid = OwnerPid();

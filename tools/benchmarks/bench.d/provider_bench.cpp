@@ -2,7 +2,7 @@
 // measure-search as the desktop meets it: a query as a whole D-Bus round trip
 // through a bus daemon of its own (the result ids, then their metas, as GNOME
 // Shell asks; one Match, as KRunner asks), and the resident memory of the
-// provider idling after its queries.
+// provider idling after its queries and after a call naming 200 000 ids.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -227,6 +227,41 @@ void BM_IdleProviderResidentMemory(benchmark::State& state) {
   state.counters["rss_MB"] = static_cast<double>(rssKb) / 1024.0;
 }
 BENCHMARK(BM_IdleProviderResidentMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The provider's resident memory after one GetResultMetas call that names
+// 200 000 ids (a desktop gone wrong, or a hostile client): it answers the
+// first few hundred only, so the call costs little more than reading them.
+void BM_ProviderResidentMemoryAfterManyIds(benchmark::State& state) {
+  long rssKb = 0;
+  double answered = 0.0;
+  for (auto _ : state) {
+    PrivateBus bus;
+    std::string error;
+    if (!bus.Start(error)) return state.SkipWithError(error.c_str());
+    const QDBusMessage ids = bus.Call(kGnome, QStringLiteral("GetInitialResultSet"),
+                                      {QStringLiteral("1 верста в м").split(QLatin1Char(' '))});
+    const QStringList one = ids.arguments().value(0).toStringList();
+    if (one.isEmpty()) return state.SkipWithError("the query had no result");
+    QStringList many;
+    many.reserve(200000);
+    for (int i = 0; i < 200000; ++i) many << one.front();
+    // Its memory is read whether or not the answer got through: one naming
+    // every id is larger than the bus carries.
+    const QDBusMessage metas = bus.Call(kGnome, QStringLiteral("GetResultMetas"), {many});
+    answered = metas.type() == QDBusMessage::ReplyMessage
+                   ? static_cast<double>(qdbus_cast<ResultMetas>(metas.arguments().value(0)).size())
+                   : 0.0;
+    rssKb = ResidentKb(bus.servicePid());
+    if (rssKb <= 0) return state.SkipWithError("measure-search did not stay up");
+    state.SetIterationTime(1.0);
+  }
+  state.counters["rss_MB"] = static_cast<double>(rssKb) / 1024.0;
+  state.counters["metas"] = answered;
+}
+BENCHMARK(BM_ProviderResidentMemoryAfterManyIds)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
