@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of conversions typed into the desktop's search, on any text: a
 // bounded list of candidates, each with an id the provider reads back to the
-// same conversion, and texts without fault.
+// same conversion and result, a number for its text, and texts without fault.
 //
 // Input: byte 0 picks a remembered lower measure or none, the rest is the
 // typed text.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "query/query.h"
 #include "query/request.h"
+#include "reader/reader.h"
 #include "text/utf8.h"
 
 namespace {
@@ -55,8 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<query::ConversionRequest> back =
         query::DecodeConversion(query::EncodeConversion(c.conversion));
     Check(back == c.conversion);
-    Check(g_reader->Evaluate(*back).has_value());
+    // The request gives the same result again, and it is a number.
+    const std::optional<query::Candidate> again = g_reader->Evaluate(*back);
+    Check(again.has_value() && again->resultText == c.resultText);
+    Check(query::ResultText(c).find_first_of("0123456789") != std::string::npos);
   }
   if (IsValidUtf8(text)) Check(IsValidUtf8(query::SearchWords(text)));
+  // The value reader on its own, as measure-cli and `measure --convert` use it.
+  for (const reader::ValueReading& v : reader::ReadValue(text, reader::CommaRule::DecimalOrThousands)) {
+    Check(!v.text.empty());
+  }
   return 0;
 }
