@@ -504,6 +504,9 @@ constexpr EverydayMeasure kEveryday[] = {
     {"Температура", "Кельвин", kNoPrefix, true},
     {"Температура", "Фаренгейт", kNoPrefix, true},
 
+    {"Количество", "штука", kNoPrefix, true},
+    {"Количество", "дюжина", kNoPrefix, true},
+
     {"Информация", "байт", kNoPrefix, true},
     {"Информация", "бит", kNoPrefix, true},
     {"Информация", "килобайт", kNoPrefix, true},
