@@ -202,7 +202,7 @@ void CMeasureDlg::OnInitDialog() {
   // another size, Qt places it anew and takes the stored place for the
   // inside's, so the frame would come up a title bar higher at every start.
   // Give the native window its size and the frame its place now.
-  if (settings_.windowX[1] != 0 || settings_.windowY[1] != 0) {
+  if (ui::PlacesWindowsItself() && (settings_.windowX[1] != 0 || settings_.windowY[1] != 0)) {
     // Its frame is not known before it is shown: placed by its inside's size
     // now, and by its frame's at the first paint.
     const QPoint place = ui::PlaceOnScreens(QPoint(settings_.windowX[1], settings_.windowY[1]), size(),

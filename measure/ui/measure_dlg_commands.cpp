@@ -128,9 +128,13 @@ void CMeasureDlg::OnFirstPaint() {
 }
 
 void CMeasureDlg::StoreCloseState() {
-  const QRect frame = frameGeometry();
-  settings_.windowX[1] = frame.left();
-  settings_.windowY[1] = frame.top();
+  // Where the compositor placed the window the program cannot know: the
+  // place stored by an X11 session stays as it was.
+  if (ui::PlacesWindowsItself()) {
+    const QRect frame = frameGeometry();
+    settings_.windowX[1] = frame.left();
+    settings_.windowY[1] = frame.top();
+  }
   settings_.prefix1 = ui_->IDC_PREFIX1->currentIndex();
   settings_.prefix2 = ui_->IDC_PREFIX2->currentIndex();
   settings_.value1Text = ui_->IDC_VALUE1->text().toStdString();

@@ -58,4 +58,6 @@ QList<QRect> AvailableScreenAreas() {
   return areas;
 }
 
+bool PlacesWindowsItself() { return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
+
 }  // namespace measure::ui

@@ -21,4 +21,9 @@ QPoint PlaceOnScreens(QPoint stored, QSize frame, const QList<QRect>& areas);
 // The available areas of the screens the application has now.
 QList<QRect> AvailableScreenAreas();
 
+// Whether the program places its windows itself: not on Wayland, where the
+// compositor places every window and tells the program no position, so a
+// stored place is neither applied nor replaced by a made-up one.
+bool PlacesWindowsItself();
+
 }  // namespace measure::ui

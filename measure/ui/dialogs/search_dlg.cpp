@@ -402,6 +402,16 @@ void CSearchDlg::RememberGeometry() {
     return;
   }
   const QRect g = geometry();
+  // On Wayland the compositor places the dialog and tells us no position:
+  // the size is kept at the place an X11 session stored, and with none
+  // stored (0, 0 means none) nothing is remembered rather than a made-up corner.
+  if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+    const int left = settings_.windowX[2], top = settings_.windowY[2];
+    if (left == 0 && top == 0) return;
+    settings_.windowX[3] = left + g.width();
+    settings_.windowY[3] = top + g.height();
+    return;
+  }
   settings_.windowX[2] = g.x();
   settings_.windowY[2] = g.y();
   settings_.windowX[3] = g.x() + g.width();
