@@ -2,7 +2,7 @@
 # Installs the build into DESTDIR and checks that the installed tree holds what
 # the programs and the desktop look for, at the paths they look for it.
 #
-# cmake -DBUILD_DIR= -DDESTDIR= -DPREFIX= -DBINDIR= -DLIBEXECDIR= -DDATADIR= -DMANDIR= -DDOCDIR= -DMANUAL= -DPATHS_HEADER=
+# cmake -DBUILD_DIR= -DDESTDIR= -DPREFIX= -DBINDIR= -DLIBEXECDIR= -DDATADIR= -DMANDIR= -DDOCDIR= -DMANUAL= -DMANUAL_EN= -DPATHS_HEADER=
 #       -DAPPS= -DAPP_ID_PREFIX= -DICON_SIZES= -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -64,18 +64,22 @@ else()
   endif()
 endif()
 
-# The manual, where the installed window looks for it: the path the program
-# is built with (the generated header it includes) must be the path the
-# manual is installed at.
-file(STRINGS "${PATHS_HEADER}" installed_line REGEX "kInstalledManual = ")
-string(REGEX REPLACE "^.*kInstalledManual = \"([^\"]*)\".*$" "\\1" looked_at "${installed_line}")
-if(NOT looked_at STREQUAL MANUAL)
-  problem("measure looks for its manual at '${looked_at}' (${PATHS_HEADER}), it is installed at ${MANUAL}")
-endif()
-staged(manual "${MANUAL}")
-if(NOT EXISTS "${manual}")
-  problem("manual missing: ${MANUAL}")
-else()
+# The manuals, Russian and English, where the installed window looks for
+# them: the paths the program is built with (the generated header it
+# includes) must be the paths the manuals are installed at.
+foreach(pair "kInstalledManual;${MANUAL}" "kInstalledEnglishManual;${MANUAL_EN}")
+  list(GET pair 0 constant)
+  list(GET pair 1 installed)
+  file(STRINGS "${PATHS_HEADER}" installed_line REGEX "${constant} = ")
+  string(REGEX REPLACE "^.*${constant} = \"([^\"]*)\".*$" "\\1" looked_at "${installed_line}")
+  if(installed STREQUAL "" OR NOT looked_at STREQUAL installed)
+    problem("measure looks for a manual at '${looked_at}' (${constant} in ${PATHS_HEADER}), it is installed at '${installed}'")
+  endif()
+  staged(manual "${installed}")
+  if(NOT EXISTS "${manual}")
+    problem("manual missing: ${installed}")
+    continue()
+  endif()
   # Every picture, style sheet and local link of the manual resolves in the
   # installed tree.
   get_filename_component(manual_dir "${manual}" DIRECTORY)
@@ -89,13 +93,13 @@ else()
     endif()
     math(EXPR local_refs "${local_refs} + 1")
     if(NOT EXISTS "${manual_dir}/${target}")
-      problem("the manual refers to ${target}, which is not installed")
+      problem("the manual ${installed} refers to ${target}, which is not installed")
     endif()
   endforeach()
   if(local_refs EQUAL 0)
-    problem("the manual refers to no picture or style sheet")
+    problem("the manual ${installed} refers to no picture or style sheet")
   endif()
-endif()
+endforeach()
 
 # Width and height of a PNG file, or empty when it is not one.
 function(png_size out file)

@@ -6,9 +6,10 @@
 #   hardening  hardening-check on every program in it, no .comment section,
 #              and measure-cli linked dynamically (skipped without
 #              hardening-check)
-#   contents   both manual pages of every program, measure-cli's bash
-#              completion (run in bash), the copyright file and a
-#              change log whose newest entry is VERSION
+#   contents   both manual pages of every program, the user manual in
+#              Russian and in English, measure-cli's bash completion (run
+#              in bash), the copyright file and a change log whose newest
+#              entry is VERSION
 # Exit status 77 is a skip.
 set -euo pipefail
 step=$1
@@ -113,6 +114,10 @@ case "$step" in
         fi
       done
     done
+    # The user manual in both languages, where the converter looks for it.
+    for manual in usr/share/measure/manual/manual512.htm usr/share/measure/manual/en/manual512.htm; do
+      [ -s "$dir/$manual" ] || problems+=("no user manual $manual")
+    done
     # measure-cli's bash completion, run in bash with the packaged program.
     completion=$dir/usr/share/bash-completion/completions/measure-cli
     if [ ! -f "$completion" ]; then
@@ -144,7 +149,7 @@ case "$step" in
       printf '  %s\n' "${problems[@]}" >&2
       fail "the package is incomplete"
     fi
-    echo "contents: manual pages, bash completion, copyright and change log present"
+    echo "contents: manual pages, user manuals, bash completion, copyright and change log present"
     ;;
 
   *)
