@@ -79,7 +79,10 @@ bool IsReadableFile(const std::string& path) {
   return static_cast<bool>(in);
 }
 
-std::vector<std::string> ManualCandidates() { return {kInstalledManual, kSourceManual}; }
+std::vector<std::string> ManualCandidates(ManualLanguage language) {
+  if (language == ManualLanguage::English) return {kInstalledEnglishManual, kSourceEnglishManual};
+  return {kInstalledManual, kSourceManual};
+}
 
 std::string ChooseManualPath(const std::string& storedPath, const std::vector<std::string>& candidates) {
   if (!storedPath.empty() && storedPath.find(kManualFileName) != std::string::npos) return storedPath;
@@ -87,6 +90,21 @@ std::string ChooseManualPath(const std::string& storedPath, const std::vector<st
     if (IsReadableFile(c)) return c;
   }
   return candidates.empty() ? std::string() : candidates.front();
+}
+
+std::string ChooseManualPath(const std::string& storedPath, ManualLanguage language) {
+  const ManualLanguage other =
+      language == ManualLanguage::English ? ManualLanguage::Russian : ManualLanguage::English;
+  // The other language's manuals come last, and the first candidate stays the
+  // one to ask about when none exists.
+  std::vector<std::string> candidates = ManualCandidates(language);
+  const std::vector<std::string> others = ManualCandidates(other);
+  candidates.insert(candidates.end(), others.begin(), others.end());
+  const std::filesystem::path stored = std::filesystem::path(storedPath).lexically_normal();
+  bool shipped = false;
+  for (const std::string& c : candidates)
+    shipped = shipped || stored == std::filesystem::path(c).lexically_normal();
+  return ChooseManualPath(shipped ? std::string() : storedPath, candidates);
 }
 
 }  // namespace measure::launch

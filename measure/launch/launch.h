@@ -51,14 +51,25 @@ bool StartCalculator(ProcessStarter& starter, const std::string& calcPath);
 
 inline constexpr std::string_view kManualFileName = "manual512.htm";
 
-// Where the manual is looked for: the installed data folder, then the source
-// tree, for a program run from its build folder.
-std::vector<std::string> ManualCandidates();
+// The manual's languages: the Russian original, and its English translation
+// under the same name in the manual folder's en/.
+enum class ManualLanguage { Russian, English };
+
+// Where the manual in a language is looked for: the installed data folder,
+// then the source tree, for a program run from its build folder.
+std::vector<std::string> ManualCandidates(ManualLanguage language = ManualLanguage::Russian);
 
 // The manual's path to use: a stored path that names "manual512.htm" is kept;
 // otherwise the first existing candidate, or the first candidate when none
 // exists.
 std::string ChooseManualPath(const std::string& storedPath, const std::vector<std::string>& candidates);
+
+// The manual to open in a session of `language`. A stored path is kept as
+// above unless it is one of the manuals the program ships: those follow the
+// session's language, so a path stored in a Russian session opens the English
+// manual in an English one. Without a manual in that language, the other
+// one rather than none.
+std::string ChooseManualPath(const std::string& storedPath, ManualLanguage language);
 
 // True when the file can be opened for reading.
 bool IsReadableFile(const std::string& path);

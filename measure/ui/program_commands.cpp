@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program_commands.h"
 
+#include <QLocale>
+#include <QStringList>
+
 #include "ui/small_dialogs.h"
 
 namespace measure {
+
+launch::ManualLanguage ChooseManualLanguage(const QStringList& uiLanguages) {
+  for (const QString& name : uiLanguages) {
+    const QString code = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    if (code == QLatin1String("ru")) return launch::ManualLanguage::Russian;
+    if (code == QLatin1String("en")) return launch::ManualLanguage::English;
+  }
+  return launch::ManualLanguage::English;
+}
 
 ProgramCommands::ProgramCommands(QWidget& owner, const Catalogue& catalogue, Settings& settings,
                                  launch::ProcessStarter& starter, ui::Prompts& prompts)
@@ -24,7 +36,8 @@ void ProgramCommands::About() {
 }
 
 void ProgramCommands::Manual() {
-  std::string path = launch::ChooseManualPath(settings_.manualPath, launch::ManualCandidates());
+  const std::string path =
+      launch::ChooseManualPath(settings_.manualPath, ChooseManualLanguage(QLocale::system().uiLanguages()));
   settings_.manualPath = path;
   if (!launch::IsReadableFile(path)) {
     const std::string chosen = prompts_.OpenFileName(

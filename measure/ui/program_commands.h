@@ -4,6 +4,8 @@
 // the home page and the mail. Failures are said through the prompts.
 #pragma once
 
+#include <QStringList>
+
 #include "catalogue/catalogue.h"
 #include "launch/launch.h"
 #include "settings/settings.h"
@@ -12,6 +14,11 @@
 class QWidget;
 
 namespace measure {
+
+// The manual's language for a user's languages as Qt lists them
+// (QLocale::uiLanguages: "uk", "ru-RU", "en-US", "C"): the first that the
+// programs have, English when none.
+launch::ManualLanguage ChooseManualLanguage(const QStringList& uiLanguages);
 
 class ProgramCommands {
  public:
@@ -23,7 +30,8 @@ class ProgramCommands {
   void Calculator();
   void ChooseCalculator();
   void About();
-  // The manual: the stored or installed one, or one the user points to.
+  // The manual: the stored or installed one, in the session's language, or
+  // one the user points to.
   void Manual();
   void HomePage();
   void Mail();

@@ -129,5 +129,39 @@ TEST(ManualCandidatesTest, InstalledFolderFirstThenTheSourceTree) {
   EXPECT_EQ(ChooseManualPath("", candidates), expected);
 }
 
+// The English manual is looked for as the Russian one is, in the manual
+// folder's en/. A stored path that is one of the program's own manuals
+// follows the session's language; one the user pointed to is kept.
+TEST(ManualCandidatesTest, EachLanguageHasItsManualAndAStoredOwnManualFollowsTheLanguage) {
+  const std::vector<std::string> english = ManualCandidates(ManualLanguage::English);
+  ASSERT_EQ(english.size(), 2u);
+  EXPECT_EQ(english[0], EA_INSTALLED_MANUAL_EN);
+  EXPECT_EQ(std::filesystem::path(english[1]),
+            std::filesystem::path(EA_SOURCE_DIR) / "docs/manual/en/manual512.htm");
+  EXPECT_TRUE(IsReadableFile(english[1]));
+  const std::vector<std::string> russian = ManualCandidates(ManualLanguage::Russian);
+  EXPECT_EQ(russian, ManualCandidates());
+  const auto found = [](const std::vector<std::string>& c) { return IsReadableFile(c[0]) ? c[0] : c[1]; };
+  const std::string source = std::string(EA_SOURCE_DIR) + "/docs/manual/./manual512.htm";
+  struct Case {
+    std::string stored;
+    ManualLanguage language;
+    std::string chosen;
+  };
+  const Case cases[] = {
+      {"", ManualLanguage::English, found(english)},
+      {"", ManualLanguage::Russian, found(russian)},
+      {russian[0], ManualLanguage::English, found(english)},
+      {source, ManualLanguage::English, found(english)},
+      {english[1], ManualLanguage::Russian, found(russian)},
+      {"/my/manual512.htm", ManualLanguage::English, "/my/manual512.htm"},
+      {"/my/manual512.htm", ManualLanguage::Russian, "/my/manual512.htm"},
+      {"/my/other.htm", ManualLanguage::English, found(english)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseManualPath(c.stored, c.language), c.chosen) << c.stored;
+  }
+}
+
 }  // namespace
 }  // namespace measure::launch

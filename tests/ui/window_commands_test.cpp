@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -21,6 +22,7 @@
 #include "res/resource.h"
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
+#include "ui/program_commands.h"
 #include "ui/small_dialogs.h"
 
 namespace measure::test {
@@ -377,6 +379,27 @@ TEST_F(CommandsTest, ManualThatCannotBeReadIsAskedFor) {
   EXPECT_EQ(w.starter->opened, std::vector<std::string>{launch::FileUrl(found)});
   EXPECT_TRUE(w.starter->started.empty());
   EXPECT_TRUE(w.prompts->messages.empty());
+}
+
+// The manual's language is the first of the user's languages that the
+// programs have, English when none: LANGUAGE=uk:ru gives Russian.
+TEST(ManualLanguageChoiceTest, FirstLanguageThatTheProgramsHaveElseEnglish) {
+  struct Case {
+    QStringList languages;
+    launch::ManualLanguage language;
+  };
+  const Case cases[] = {
+      {{"ru-RU", "ru"}, launch::ManualLanguage::Russian},
+      {{"uk", "uk-UA", "ru", "ru-RU"}, launch::ManualLanguage::Russian},
+      {{"uk_UA", "ru_RU"}, launch::ManualLanguage::Russian},
+      {{"en-US", "ru-RU"}, launch::ManualLanguage::English},
+      {{"de-DE", "fr"}, launch::ManualLanguage::English},
+      {{"C"}, launch::ManualLanguage::English},
+      {{}, launch::ManualLanguage::English},
+      {{"RU"}, launch::ManualLanguage::Russian},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChooseManualLanguage(c.languages), c.language) << c.languages.join(':').toStdString();
 }
 
 // The manual, the home page and a mail go to the desktop's opener; when it
