@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Numbers copied in another program with clipboard conversion on (фут to
 # дюйм): one longer than the field is converted whole or not at all, never
-# cut; a result too large for a number is shown as ∞ but never copied; after
-# a restart the result is computed again from the source text.
+# cut; a result too large for a number is shown as ∞ with its warning but
+# never copied; after a restart the result is computed again from the
+# source text.
 source "$(dirname "$0")/session.sh"
 session_begin clipboard-numbers
 session_display
@@ -51,6 +52,13 @@ now=$(changed_from 1234567890000000000000 "$long") || session_fail "123456789000
 # Too large a result: shown, never copied.
 copy 1e308
 if now=$(changed_from 1e308 1.481481468e+022); then session_fail "the clipboard got '$now' for 1e308 фут"; fi
+# The warning item is on the menu bar: its mnemonic opens its message.
+main=$(wait_window "Дорват") || session_fail "the window is gone"
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key alt+Cyrillic_o
+box=$(wait_window "Ошибка!") || session_fail "1e308 фут raised no warning on the menu bar"
+xdotool windowactivate --sync "$box" 2>/dev/null
+xdotool key Return
 close_window
 [ "$(setting "String 1")" = "1e308" ] || session_fail "the upper field holds '$(setting "String 1")', not 1e308"
 [ "$(setting "String 2")" = "∞" ] || session_fail "the lower field holds '$(setting "String 2")', not ∞"
