@@ -26,10 +26,16 @@ long long Overlap(const QRect& a, const QRect& b) {
 }  // namespace
 
 QPoint PlaceOnScreens(QPoint stored, QSize frame, const QList<QRect>& areas) {
+  if (areas.isEmpty()) return stored;
+  // A stored place may be any int: brought within a range far beyond every
+  // screen, where the frame's corners still fit in an int and it is pulled
+  // on as from any other place off the screens.
+  constexpr int kFar = 1 << 24;
+  stored = QPoint(std::clamp(stored.x(), -kFar, kFar), std::clamp(stored.y(), -kFar, kFar));
   const QRect wanted(stored, frame);
   QRegion screens;
   for (const QRect& a : areas) screens += a;
-  if (areas.isEmpty() || QRegion(wanted).subtracted(screens).isEmpty()) return stored;
+  if (QRegion(wanted).subtracted(screens).isEmpty()) return stored;
 
   const QRect* best = nullptr;
   long long bestOverlap = 0;

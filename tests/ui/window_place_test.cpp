@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"beyond_the_second_monitor", {9000, 300}, {kWide, kRight}, {2004, 300}},
                       PlaceCase{"monitor_unplugged", {2000, 400}, {kWide}, {980, 400}},
                       PlaceCase{"larger_than_the_screen", {50, 50}, {QRect(0, 0, 600, 150)}, {0, 0}},
-                      PlaceCase{"no_screens_known", {5000, 5000}, {}, {5000, 5000}}));
+                      PlaceCase{"no_screens_known", {5000, 5000}, {}, {5000, 5000}},
+                      PlaceCase{"largest_int", {2147483647, 2147483647}, {kWide}, {980, 808}},
+                      PlaceCase{"smallest_int", {-2147483647 - 1, -2147483647 - 1}, {kWide}, {0, 0}}));
 
 }  // namespace
 }  // namespace measure::ui
