@@ -88,18 +88,24 @@ def labelled(node):
         return False
 
 
-def wait_active(app, listener, timeout=10.0):
-    """Waits until the program's window is the active one; its window and focused control."""
+def wait_active(app, listener, timeout=10.0, alert=False):
+    """Waits until a window of the program (an alert, or any other) is the active one
+    with a focused control, so that keys sent now reach it; that window and its
+    focused control."""
     end = time.time() + timeout
     while time.time() < end:
         for w in windows(app):
-            if w.getState().contains(pyatspi.STATE_ACTIVE):
-                for n in walk(w):
-                    try:
-                        if n.getState().contains(pyatspi.STATE_FOCUSED):
-                            return w, n
-                    except Exception:
-                        continue
+            try:
+                if (w.getRoleName() == "alert") != alert or not w.getState().contains(pyatspi.STATE_ACTIVE):
+                    continue
+            except Exception:
+                continue
+            for n in walk(w):
+                try:
+                    if n.getState().contains(pyatspi.STATE_FOCUSED):
+                        return w, n
+                except Exception:
+                    continue
         listener.pump(0.2)
     return None, None
 
@@ -117,7 +123,7 @@ def check_tabs(app, listener, expected):
     for _ in range(len(expected)):
         since = len(listener.events)
         key("Tab")
-        listener.wait_for(lambda e: e[0] == "object:state-changed:focused" and e[3] == 1, 3.0, since)
+        listener.wait_for(lambda e: e[0] == "object:state-changed:focused" and e[3] == 1, 10.0, since)
         listener.pump(0.1)
         reached.append(focused(listener, since))
     seen = [described(n) for n in reached]
@@ -145,7 +151,7 @@ def windows(app):
     return out
 
 
-def wait_alert(app, listener, timeout=5.0):
+def wait_alert(app, listener, timeout=10.0):
     end = time.time() + timeout
     while time.time() < end:
         for w in windows(app):
@@ -167,14 +173,21 @@ def type_into(app, name, text):
 
 
 def close_alert(app, listener):
-    since = len(listener.events)
+    """Enter on the alert closes it and gives the focus back to the main window; the
+    fault, or None. The key waits until the alert has the keyboard: a window shown is
+    not yet a window focused, and a key sent before would go to the one beneath."""
+    alert, _ = wait_active(app, listener, alert=True)
+    if alert is None:
+        return "the alert never took the keyboard focus"
     key("Return")
-    end = time.time() + 5
+    end = time.time() + 10
     while time.time() < end and any(w.getRoleName() == "alert" for w in windows(app)):
         listener.pump(0.1)
-    # The focus back in the main window.
-    listener.wait_for(lambda e: e[0] == "object:state-changed:focused" and e[3] == 1 and e[1] != "push button",
-                      since=since)
+    if any(w.getRoleName() == "alert" for w in windows(app)):
+        return "Enter did not close the alert"
+    if wait_active(app, listener)[0] is None:
+        return "the main window did not take the focus back from the alert"
+    return None
 
 
 def check_warning(app, listener):
@@ -188,7 +201,9 @@ def check_warning(app, listener):
     print(f"heard for the warning item: {shown}", file=sys.stderr)
     if heard is None:
         faults.append("no accessible event for the warning item on the menu bar")
-    # By its mnemonic, Alt+Р ("П&редупреждение").
+    # By its mnemonic, Alt+Р ("П&редупреждение"), once the window has the keyboard.
+    if wait_active(app, listener)[0] is None:
+        return faults + ["the window never became active with a focused control"]
     key("alt+Cyrillic_er")
     alert = wait_alert(app, listener)
     if alert is None:
@@ -197,9 +212,11 @@ def check_warning(app, listener):
         print(f"Alt+Р: {alert.getRoleName()} {alert.name!r}: {alert.description!r}", file=sys.stderr)
         if alert.name != "Предупреждение!" or "температуры" not in (alert.description or ""):
             faults.append(f"the alert reads {alert.name!r}: {alert.description!r}")
-        close_alert(app, listener)
+        fault = close_alert(app, listener)
+        if fault:
+            return faults + [fault]
     # By the bar's arrows: Alt takes the bar, Right walks to the item, Enter runs it.
-    def next_focus(since, timeout=3.0):
+    def next_focus(since, timeout=10.0):
         got = listener.wait_for(lambda e: e[0] == "object:state-changed:focused" and e[3] == 1, timeout, since)
         listener.pump(0.1)
         return focused(listener, since) if got else None
@@ -228,7 +245,9 @@ def check_warning(app, listener):
             faults.append("Enter on the warning item opened no alert")
         else:
             print(f"arrows and Enter: {alert.getRoleName()} {alert.name!r}", file=sys.stderr)
-            close_alert(app, listener)
+            fault = close_alert(app, listener)
+            if fault:
+                faults.append(fault)
     return faults
 
 
