@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -283,7 +284,11 @@ class Session {
   Catalogue catalogue_ = Catalogue::BuiltIn();
   reader::NameReader names_{catalogue_};
   const MeasureNameIndex& index_ = names_.Index();
-  std::unordered_map<std::string, Resolved> cache_;
+  // The pairs read last, most recent first: a batch of many distinct pairs
+  // keeps those it repeats instead of starting again from nothing.
+  static constexpr std::size_t kCachedPairs = 4096;
+  std::list<std::pair<std::string, Resolved>> recent_;
+  std::unordered_map<std::string_view, std::list<std::pair<std::string, Resolved>>::iterator> cache_;
 };
 
 const QuantityEntry* Session::Within(const Options& o, std::string& error) const {
@@ -380,7 +385,10 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
   key += from;
   key += '\x1f';
   key += to;
-  if (const auto hit = cache_.find(key); hit != cache_.end()) return hit->second;
+  if (const auto hit = cache_.find(key); hit != cache_.end()) {
+    recent_.splice(recent_.begin(), recent_, hit->second);
+    return hit->second->second;
+  }
 
   Resolved out;
   const QuantityEntry* within = Within(o, out.error);
@@ -414,9 +422,15 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
       }
     }
   }
-  // A batch of distinct names must not grow without bound.
-  if (cache_.size() > 4096) cache_.clear();
-  return cache_.emplace(std::move(key), std::move(out)).first->second;
+  // A batch of distinct names must not grow without bound: the pair used
+  // longest ago goes.
+  if (recent_.size() >= kCachedPairs) {
+    cache_.erase(recent_.back().first);
+    recent_.pop_back();
+  }
+  recent_.emplace_front(std::move(key), std::move(out));
+  cache_.emplace(recent_.front().first, recent_.begin());
+  return recent_.front().second;
 }
 
 Session::Resolved Session::ResolveOne(const Options& o, const std::string& from) {
