@@ -3,19 +3,40 @@
 // ended by the END row; the quantity and system tables end with "NULL" rows.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
+#include "catalogue/catalogue.h"
+
 namespace measure::data {
 
-struct MeasureRow {
-  const char* name;
-  const char* abbreviation;
-  const char* intlName;
-  const char* intlAbbreviation;
-  const char* systems;
-  double factor;
-  double offset;
-  int prefixable;
-  const char* description;
-};
+// A measure row is the measure record itself: the tables are constant data,
+// and the catalogue refers to their texts where they lie.
+using MeasureRow = MeasureEntry;
+
+// What every built-in measure list keeps, checked where each is compiled:
+// every row has all its texts (" " where it has none) and a name no other row
+// of the list has, at least one system, all of letters A to Z, prefixable 0
+// or 1; and the END row is last.
+constexpr bool ValidRows(const MeasureRow* rows, std::size_t count) {
+  if (count == 0 || !rows[count - 1].IsEnd()) return false;
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    const MeasureRow& m = rows[i];
+    if (m.IsEnd() || m.name.empty() || m.systems.empty() || (m.prefixable != 0 && m.prefixable != 1))
+      return false;
+    if (m.abbreviation.empty() || m.intlName.empty() || m.intlAbbreviation.empty() || m.description.empty())
+      return false;
+    for (char c : m.systems) {
+      if (c < 'A' || c > 'Z') return false;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (rows[j].name == m.name) return false;  // a name is a key of the stored files
+    }
+  }
+  return true;
+}
+#define MEASURE_CHECK_ROWS(rows) \
+  static_assert(ValidRows(rows, std::size(rows)), #rows " breaks a rule of the tables")
 
 struct QuantityRow {
   const char* name;

@@ -66,12 +66,6 @@ std::string_view PrefixListText() {
          "Атто (atto)  [а, a] = 10^-18\n";
 }
 
-MeasureEntry MeasureEntry::End() {
-  MeasureEntry e;
-  e.name = e.abbreviation = e.intlName = e.intlAbbreviation = e.systems = "END";
-  return e;
-}
-
 Catalogue Catalogue::BuiltIn() {
   Catalogue c;
   for (const data::QuantityRow* q = data::kQuantities; std::strcmp(q->name, "NULL") != 0; ++q) {
@@ -82,10 +76,9 @@ Catalogue Catalogue::BuiltIn() {
     entry.siUnit = q->siUnit;
     entry.sel1 = q->sel1;
     entry.sel2 = q->sel2;
-    for (const data::MeasureRow* m = q->measures; std::strcmp(m->name, "END") != 0; ++m) {
-      entry.measures.push_back(MeasureEntry{m->name, m->abbreviation, m->intlName, m->intlAbbreviation,
-                                            m->systems, m->factor, m->offset, m->prefixable, m->description});
-    }
+    const data::MeasureRow* end = q->measures;
+    while (!end->IsEnd()) ++end;
+    entry.measures.assign(q->measures, end);
     c.quantities.push_back(std::move(entry));
   }
   for (const data::SystemRow* s = data::kSystems; std::strcmp(s->name, "NULL") != 0; ++s) {

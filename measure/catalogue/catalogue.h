@@ -34,12 +34,15 @@ struct PrefixEntry {
 // The 17 decimal prefixes, Экса (index 0) down to атто (index 16).
 const std::array<PrefixEntry, kPrefixCount>& Prefixes();
 
+// A measure as the built-in tables hold it: constant data, its texts in the
+// program's own read-only memory (a test's own measures keep theirs alive as
+// long as their catalogue).
 struct MeasureEntry {
-  std::string name;
-  std::string abbreviation = " ";
-  std::string intlName = " ";
-  std::string intlAbbreviation = " ";
-  std::string systems;
+  std::string_view name;
+  std::string_view abbreviation = " ";
+  std::string_view intlName = " ";
+  std::string_view intlAbbreviation = " ";
+  std::string_view systems;
   // Base units (the quantity's siUnit) per unit; 0 marks a compound display
   // form. For kind "level" the LevelType code held as a whole number.
   double factor = 0.0;
@@ -47,11 +50,11 @@ struct MeasureEntry {
   // kind "simple": the compound form, -1 feet.inches, -2 pounds.ounces.
   double offset = 0.0;
   int prefixable = 0;
-  std::string description = " ";
+  std::string_view description = " ";
 
   // The record that ends every built-in measure list.
-  static MeasureEntry End();
-  bool IsEnd() const { return name == "END" && systems == "END"; }
+  static constexpr MeasureEntry End() { return {"END", "END", "END", "END", "END", 0.0, 0.0, 0, " "}; }
+  constexpr bool IsEnd() const { return name == "END" && systems == "END"; }
 };
 
 struct QuantityEntry {

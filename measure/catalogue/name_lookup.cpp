@@ -93,7 +93,7 @@ std::string_view InternationalPrefixLabel(int prefix) {
 
 namespace {
 
-const std::string& FormText(const MeasureEntry& m, int form) {
+std::string_view FormText(const MeasureEntry& m, int form) {
   switch (form) {
     case 0:
       return m.name;
@@ -132,7 +132,7 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
     for (const MeasureEntry& m : q.measures) {
       const std::uint32_t first = serial++ * 4;
       for (int form = kName; form <= kIntlAbbreviation; ++form) {
-        const std::string& source = FormText(m, form);
+        const std::string_view source = FormText(m, form);
         const std::optional<std::string_view> inner = NormalizedInPlace(source);
         const Span normalized = inner ? Span{static_cast<std::uint32_t>(inner->data() - source.data()),
                                              static_cast<std::uint32_t>(inner->size()), false}

@@ -17,8 +17,8 @@ bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure
   // The first n folded characters of each name; a shorter name leaves zeros,
   // which no filter character equals.
   std::array<std::array<char32_t, 64>, 4> names{};
-  const std::string* texts[4] = {&measure.name, &measure.abbreviation, &measure.intlName,
-                                 &measure.intlAbbreviation};
+  const std::string_view* texts[4] = {&measure.name, &measure.abbreviation, &measure.intlName,
+                                      &measure.intlAbbreviation};
   for (int t = 0; t < 4; ++t) {
     const std::string_view s = *texts[t];
     std::size_t i = 0;
@@ -33,7 +33,7 @@ bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure
   return true;
 }
 
-const std::string& SearchRow::Cell(int column) const {
+std::string_view SearchRow::Cell(int column) const {
   switch (column) {
     case 0:
       return measure->name;
@@ -144,8 +144,8 @@ std::string FormatFactor4(double factor) {
 }
 
 std::string SearchSummary(const QuantityEntry& quantity, const MeasureEntry& measure) {
-  std::string s = measure.name;
-  if (measure.abbreviation != " ") s += " [" + measure.abbreviation + "]";
+  std::string s(measure.name);
+  if (measure.abbreviation != " ") s += " [" + std::string(measure.abbreviation) + "]";
   if (measure.factor != 0.0 && quantity.siUnit != " ")
     s += " = " + FormatFactor4(measure.factor) + " " + quantity.siUnit;
   s += "\n";

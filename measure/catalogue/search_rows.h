@@ -35,7 +35,7 @@ struct SearchRow {
   int key = 0;  // insertion index
   const QuantityEntry* quantity = nullptr;
   const MeasureEntry* measure = nullptr;
-  const std::string& Cell(int column) const;
+  std::string_view Cell(int column) const;
 };
 
 struct SearchScope {

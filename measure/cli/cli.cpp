@@ -674,7 +674,7 @@ Status Session::All(const Options& o, std::string& out, std::vector<Message>& me
                std::find(warnings.begin(), warnings.end(), warning) == warnings.end()) {
       warnings.push_back(warning);
     }
-    if (!o.json) out += target.name + '\t';
+    if (!o.json) (out += target.name) += '\t';
     out += line;
     out += '\n';
   }

@@ -19,7 +19,7 @@ std::string Shortest(double v) {
 }
 
 // A descriptive text of the catalogue: its " " for "none" is an empty field.
-std::string_view Field(const std::string& text) {
+std::string_view Field(std::string_view text) {
   return text == " " ? std::string_view() : std::string_view(text);
 }
 
@@ -42,7 +42,7 @@ void WriteList(const Catalogue& catalogue, bool json, std::ostream& out) {
         nlohmann::ordered_json object;
         object["quantity"] = q.name;
         object["position"] = position++;
-        object["name"] = m.name;
+        object["name"] = std::string(m.name);
         object["abbreviation"] = Field(m.abbreviation);
         object["intlName"] = Field(m.intlName);
         object["intlAbbreviation"] = Field(m.intlAbbreviation);

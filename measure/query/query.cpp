@@ -90,7 +90,8 @@ bool QueryReader::Add(const NameCandidate& from, const QuantityEntry& quantity, 
   if (!outcome.produced || outcome.text.empty()) return false;
 
   Candidate c;
-  c.conversion = {valueText, quantity.name, from.measure->name, from.prefix, to.name, toPrefix};
+  c.conversion = {valueText,   quantity.name,        std::string(from.measure->name),
+                  from.prefix, std::string(to.name), toPrefix};
   const bool dup =
       std::any_of(out.begin(), out.end(), [&](const Candidate& o) { return o.conversion == c.conversion; });
   if (dup) return false;
@@ -259,8 +260,9 @@ std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, st
   }
   const NameCandidate& a = *pair.from.Taken();
   const NameCandidate& b = *pair.to.Taken();
-  ConversionRequest r{
-      values.front().text, pair.quantity->name, a.measure->name, a.prefix, b.measure->name, b.prefix};
+  ConversionRequest r{values.front().text,          pair.quantity->name,
+                      std::string(a.measure->name), a.prefix,
+                      std::string(b.measure->name), b.prefix};
   if (!fromPrefix.empty()) r.fromPrefix = *upper;
   if (!toPrefix.empty()) r.toPrefix = *lower;
   if (Evaluate(r)) return r;

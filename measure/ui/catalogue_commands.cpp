@@ -44,7 +44,7 @@ void CatalogueCommands::Search(const std::string& filter) {
   const MeasureEntry* measure = Catalogue::FindMeasure(*quantity, result.name);
   if (measure == nullptr) return;
   if (!OfferToSwitchOn(window_, *quantity, *measure)) return;
-  window_.ShowSelection({quantity->name, {measure->name, std::nullopt}, std::nullopt});
+  window_.ShowSelection({quantity->name, {std::string(measure->name), std::nullopt}, std::nullopt});
 }
 
 bool CatalogueCommands::ShowConversion(const query::ConversionRequest& request) {
@@ -55,8 +55,9 @@ bool CatalogueCommands::ShowConversion(const query::ConversionRequest& request) 
   if (from == nullptr || to == nullptr) return false;
   if (!OfferToSwitchOn(window_, *quantity, *from) || !OfferToSwitchOn(window_, *quantity, *to)) return false;
 
-  if (!window_.ShowSelection(
-          {quantity->name, {from->name, to->name}, std::array<int, 2>{request.fromPrefix, request.toPrefix}}))
+  if (!window_.ShowSelection({quantity->name,
+                              {std::string(from->name), std::string(to->name)},
+                              std::array<int, 2>{request.fromPrefix, request.toPrefix}}))
     return false;
   // The value goes into the upper row and is converted downwards.
   if (window_.direction() != ConvertDirection::Down) window_.OnDirection();

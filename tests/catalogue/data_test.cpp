@@ -79,7 +79,7 @@ TEST_F(BuiltInTest, QuantityTableMatchesItsDefinition) {
     std::vector<std::string> si;
     int prefixable = 0;
     for (const MeasureEntry& m : q.measures) {
-      if (m.systems == "S") si.push_back(m.name);
+      if (m.systems == "S") si.emplace_back(m.name);
       prefixable += m.prefixable;
       EXPECT_TRUE(m.prefixable == 0 || m.prefixable == 1) << m.name;
     }
@@ -182,11 +182,12 @@ TEST_F(BuiltInTest, TablesKeepTheirInvariants) {
     std::set<std::string> names;
     for (const MeasureEntry& m : q.measures) {
       SCOPED_TRACE(m.name);
-      EXPECT_TRUE(names.insert(m.name).second) << "duplicate name";
-      EXPECT_LE(Characters(m.name), 49);
+      EXPECT_TRUE(names.emplace(m.name).second) << "duplicate name";
+      EXPECT_LE(Characters(std::string(m.name)), 49);
       EXPECT_FALSE(m.systems.empty());
       EXPECT_TRUE(UnknownSystemLetters(catalogue, m).empty()) << m.systems;
-      for (const std::string* text : {&m.abbreviation, &m.intlName, &m.intlAbbreviation, &m.description}) {
+      for (const std::string_view* text :
+           {&m.abbreviation, &m.intlName, &m.intlAbbreviation, &m.description}) {
         EXPECT_FALSE(text->empty()) << "an empty text is a single blank";
       }
       if (q.kind != ConversionKind::Level) {

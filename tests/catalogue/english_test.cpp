@@ -75,7 +75,7 @@ TEST_F(EnglishTest, EveryMeasureHasANameAndADescription) {
   int translated = 0;
   for (const QuantityEntry& q : catalogue.quantities) {
     for (const MeasureEntry& m : q.measures) {
-      SCOPED_TRACE(q.name + " / " + m.name);
+      SCOPED_TRACE(q.name + " / " + std::string(m.name));
       EXPECT_FALSE(EnglishMeasureName(q.name, m.name).empty());
       EXPECT_FALSE(EnglishMeasureDescription(q.name, m.name).empty());
       ++translated;
@@ -142,8 +142,9 @@ TEST_F(EnglishTest, TextsAreEnglishAndKeepEveryNumber) {
     texts.push_back({q.name, "", EnglishQuantityName(q.name)});
     texts.push_back({q.name, "", EnglishQuantityDescription(q.name)});
     for (const MeasureEntry& m : q.measures) {
-      texts.push_back({q.name + " / " + m.name, "", EnglishMeasureName(q.name, m.name)});
-      texts.push_back({q.name + " / " + m.name, m.description, EnglishMeasureDescription(q.name, m.name)});
+      texts.push_back({q.name + " / " + std::string(m.name), "", EnglishMeasureName(q.name, m.name)});
+      texts.push_back({q.name + " / " + std::string(m.name), std::string(m.description),
+                       EnglishMeasureDescription(q.name, m.name)});
     }
   }
   for (const SystemEntry& s : described.systems) {

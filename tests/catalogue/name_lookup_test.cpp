@@ -235,9 +235,10 @@ TEST_F(NameLookupTest, ScanningFindsWhatTheTablesFind) {
   for (const QuantityEntry& q : catalogue_.quantities) {
     for (const MeasureEntry& m : q.measures) {
       if (n++ % 3 != 0) continue;  // a third of the catalogue keeps the test quick
-      for (const std::string* form : {&m.name, &m.abbreviation, &m.intlName, &m.intlAbbreviation}) {
-        texts.push_back(*form + " ");
-        texts.push_back(FoldForMatching(*form) == *form ? "к" + *form : "К" + *form);
+      for (const std::string_view* view : {&m.name, &m.abbreviation, &m.intlName, &m.intlAbbreviation}) {
+        const std::string form(*view);
+        texts.push_back(form + " ");
+        texts.push_back(FoldForMatching(form) == form ? "к" + form : "К" + form);
       }
     }
   }
@@ -248,7 +249,7 @@ TEST_F(NameLookupTest, ScanningFindsWhatTheTablesFind) {
   auto show = [](const NameResolution& r) {
     std::string out = std::to_string(static_cast<int>(r.stage));
     for (const NameCandidate& c : r.candidates)
-      out += " | " + c.quantity->name + ":" + c.measure->name + ":" + std::to_string(c.prefix);
+      out += " | " + c.quantity->name + ":" + std::string(c.measure->name) + ":" + std::to_string(c.prefix);
     return out;
   };
   const QuantityEntry* length = catalogue_.FindQuantity("Длина");

@@ -14,7 +14,7 @@ namespace {
 
 std::vector<std::string> Names(const std::vector<SearchRow>& rows) {
   std::vector<std::string> out;
-  for (const SearchRow& r : rows) out.push_back(r.measure->name);
+  for (const SearchRow& r : rows) out.emplace_back(r.measure->name);
   return out;
 }
 
@@ -72,7 +72,7 @@ TEST(SearchSort, FoldedCp1251ByteOrder) {
   auto rows = BuildSearchRows(c, SearchScope{}, "");
   SortSearchRows(rows, 3);  // international abbreviation
   std::vector<std::string> cells;
-  for (const SearchRow& r : rows) cells.push_back(r.Cell(3));
+  for (const SearchRow& r : rows) cells.emplace_back(r.Cell(3));
   // A blank first, then upper-case Latin before lower-case Latin.
   EXPECT_EQ(cells, (std::vector<std::string>{" ", "Pa", "Yd", "atm", "ct", "ft", "g", "kg", "lb", "m"}));
 

@@ -30,7 +30,7 @@ class ReaderTest : public ::testing::Test {
   static std::string Text(const NameCandidate& c) {
     std::string out = c.quantity->name + ": ";
     if (c.prefix != kNoPrefix) out += std::string(Prefixes()[static_cast<std::size_t>(c.prefix)].label) + "+";
-    return out + c.measure->name;
+    return out + std::string(c.measure->name);
   }
   static std::vector<std::string> Texts(const NameReading& r) {
     std::vector<std::string> out;

@@ -55,8 +55,9 @@ struct Window {
 };
 
 // Chooses an item as the user would: selection, then the list's notice.
-inline bool Choose(QComboBox* list, const std::string& text) {
-  const int i = list->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+inline bool Choose(QComboBox* list, std::string_view text) {
+  const int i = list->findText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                               Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (i < 0) return false;
   list->setCurrentIndex(i);
   emit list->activated(i);

@@ -6,7 +6,7 @@ namespace measure::data {
 
 // Factors are metres per second squared per unit.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kAcceleration[] = {
+constexpr MeasureRow kAcceleration[] = {
     {"дюйм/сек^2", " ", "inch per second squared", "in/s^2", "UA", 0.0254, 0.0, 0,
      "1 дюйм/с^2 = 0.0254 м/с^2."},
     {"гал", "Гал", "gal", "Gal", "O", 0.01, 0.0, 1,
@@ -26,5 +26,6 @@ const MeasureRow kAcceleration[] = {
      "1 ярд/с^2 = 0.9144 м/с^2."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kAcceleration);
 
 }  // namespace measure::data

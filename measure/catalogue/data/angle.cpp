@@ -15,7 +15,7 @@ constexpr double kPi = std::numbers::pi;
 // back from the degrees form as 29°59'59.6". "промилле" is no rounding of pi:
 // it is the angle of a 1:1000 slope, atan(0.001).
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kAngle[] = {
+constexpr MeasureRow kAngle[] = {
     {"град", " ", "grade", " ", "O", kPi / 200, 0.0, 0,
      "Град (гон): сотая часть прямого угла, 1 град = 0.9 градуса = 100 метрических минут. "
      "Полный угол = 400 град. Применяется в геодезии."},
@@ -40,5 +40,6 @@ const MeasureRow kAngle[] = {
      "Угловая секунда: 1/60 угловой минуты, 1/3600 градуса."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kAngle);
 
 }  // namespace measure::data

@@ -5,7 +5,7 @@
 namespace measure::data {
 
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kArea[] = {
+constexpr MeasureRow kArea[] = {
     {"акр", "акр", "acre", "ac", "UA", 4046.8564224, 0.0, 0,
      "Английская и американская мера земли: 1 акр = 4840 кв. ярдов = 43560 кв. футов = 160 кв. родов = 4 "
      "руда ≈ 0,4047 га."},
@@ -165,5 +165,6 @@ const MeasureRow kArea[] = {
      "Квадрат со стороной 1 ярд: 9 кв. футов ≈ 0,8361 кв. м."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kArea);
 
 }  // namespace measure::data

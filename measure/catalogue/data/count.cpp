@@ -6,7 +6,7 @@ namespace measure::data {
 
 // Factors are pieces per unit.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kCount[] = {
+constexpr MeasureRow kCount[] = {
     {"гросс", " ", "gross", "gr", "UAR", 144.0, 0.0, 0,
      "Гросс: 12 дюжин = 144 штуки. Торговая мера счета мелких изделий (пуговиц, карандашей)."},
     {"десть", " ", "quire", " ", "RU", 24.0, 0.0, 0,
@@ -18,5 +18,6 @@ const MeasureRow kCount[] = {
     {"штука", "шт", "piece", "pc", "O", 1.0, 0.0, 0, " "},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kCount);
 
 }  // namespace measure::data

@@ -7,7 +7,7 @@ namespace measure::data {
 // Factors are grays per unit. Exposure (roentgen, coulomb per kilogram) is taken
 // as the dose it gives in air, 33.97 J per coulomb of ions (1 Р = 8.764 мГр).
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kDose[] = {
+constexpr MeasureRow kDose[] = {
     {"биологический эквивалент рентгена", "бэр", "rem", "rem", "O", 0.01, 0.0, 0,
      "Бэр (rem): доза любого излучения, дающая тот же биологический эффект, что и 1 рад "
      "рентгеновского излучения; 1 бэр = 0.01 Зв."},
@@ -36,5 +36,6 @@ const MeasureRow kDose[] = {
      "8.764 мГр (в биологической ткани около 9.3 мГр)."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kDose);
 
 }  // namespace measure::data

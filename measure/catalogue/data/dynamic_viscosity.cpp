@@ -7,7 +7,7 @@ namespace measure::data {
 // Factors are pascal-seconds per unit; pound 0.45359237 kg, foot 0.3048 m,
 // g = 9.80665 m/s^2.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kDynamicViscosity[] = {
+constexpr MeasureRow kDynamicViscosity[] = {
     {"дина-секунда на кв. см", "дин*с/кв. см", "dyne-second per square centimetre", "dyn*s/cm^2", "O", 0.1,
      0.0, 0, "1 дин*с/кв. см = 1 пуаз = 0.1 Па*с."},
     {"килограмм-сила*сек. на кв. метр", "кгс*с/кв. м", "kilogram-force second per square metre", "kgf*s/m^2",
@@ -42,5 +42,6 @@ const MeasureRow kDynamicViscosity[] = {
      1.4881639435695537, 0.0, 0, "1 паундаль*с/кв. фут = 1 фунт/(фут*с) = 1.48816 Па*с."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kDynamicViscosity);
 
 }  // namespace measure::data

@@ -8,7 +8,7 @@ namespace measure::data {
 // of water and one degree Fahrenheit (453.59237 g x 5/9); the 39F and 60F BTUs
 // are the measured values of the standard tables.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kEnergy[] = {
+constexpr MeasureRow kEnergy[] = {
     {"Британская Тепловая Единица (39F)", "БТЕ", "British thermal unit (39F)", "BTU", "UA", 1059.67, 0.0, 0,
      "Теплота, нагревающая 1 фунт воды с 38.5 до 39.5 градуса Фаренгейта (у максимума "
      "плотности воды) = 1059.67 Дж."},
@@ -70,5 +70,6 @@ const MeasureRow kEnergy[] = {
      "Единица энергии системы СГС: работа силы 1 дина на пути 1 см = 10^-7 Дж."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kEnergy);
 
 }  // namespace measure::data

@@ -6,7 +6,7 @@ namespace measure::data {
 
 // Factors are newtons per unit. The pound is 0.45359237 kg, g = 9.80665 m/s^2.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kForce[] = {
+constexpr MeasureRow kForce[] = {
     {"грамм-сила", "гс", "gram-force", "gf", "O", 0.00980665, 0.0, 1,
      "Сила, с которой масса 1 г давит на опору при нормальном ускорении свободного падения "
      "9.80665 м/с^2. 1 гс = 980.665 дин."},
@@ -40,5 +40,6 @@ const MeasureRow kForce[] = {
      "(9.80665 м/с^2). 1 фунт-сила = 16 унций-сила = 4.4482216152605 Н."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kForce);
 
 }  // namespace measure::data

@@ -6,7 +6,7 @@ namespace measure::data {
 
 // Factors are lux per unit; the foot is 0.3048 m.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kIlluminance[] = {
+constexpr MeasureRow kIlluminance[] = {
     {"люкс", "лк", "lux", "lx", "S", 1.0, 0.0, 1,
      "Люкс: единица освещенности СИ, световой поток 1 лм на 1 кв. м."},
     {"метр-свеча", " ", "metre-candle", " ", "O", 1.0, 0.0, 1,
@@ -21,5 +21,6 @@ const MeasureRow kIlluminance[] = {
      "= 10.764 лк."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kIlluminance);
 
 }  // namespace measure::data

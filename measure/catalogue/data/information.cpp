@@ -6,7 +6,7 @@ namespace measure::data {
 
 // Factors are bits per unit; the multiples are binary (1 килобайт = 1024 байта).
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kInformation[] = {
+constexpr MeasureRow kInformation[] = {
     {"байт", "байт", "byte", "B", "O", 8.0, 0.0, 0, "Байт: 8 бит."},
     {"бит", "бит", "bit", "bit", "O", 1.0, 0.0, 0,
      "Бит: двоичная единица информации, один двоичный разряд (0 или 1)."},
@@ -18,5 +18,6 @@ const MeasureRow kInformation[] = {
      "Терабайт: 1024 гигабайта = 2^40 байт."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kInformation);
 
 }  // namespace measure::data

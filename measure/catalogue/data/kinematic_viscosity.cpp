@@ -6,7 +6,7 @@ namespace measure::data {
 
 // Factors are square metres per second per unit; the inch is 0.0254 m.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kKinematicViscosity[] = {
+constexpr MeasureRow kKinematicViscosity[] = {
     {"кв. дюйм на минуту", " ", "square inch per minute", "in^2/min", "UA", 1.0752666666666666e-05, 0.0, 0,
      "1 кв. дюйм/мин = 6.4516e-4/60 кв. м/с."},
     {"кв. дюйм на секунду", " ", "square inch per second", "in^2/s", "UA", 0.00064516, 0.0, 0,
@@ -37,5 +37,6 @@ const MeasureRow kKinematicViscosity[] = {
      "10^-4 кв. м/с."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kKinematicViscosity);
 
 }  // namespace measure::data

@@ -13,7 +13,7 @@ constexpr double kAu = 149597870700.0;
 }  // namespace
 
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kLength[] = {
+constexpr MeasureRow kLength[] = {
     {"агат", " ", "agate", " ", "T", 0.0019330289, 0.0, 0,
      "Американский типографский кегль agate (в Англии ruby); агатовой строкой (около 1/14 дюйма) в США мерят "
      "газетные объявления. 1 агат = 5,5 пункта ≈ 1,933 мм. Англо-американский пункт по стандарту "
@@ -520,5 +520,6 @@ const MeasureRow kLength[] = {
      "дюймов; 1760 ярдов = 1 миля."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kLength);
 
 }  // namespace measure::data

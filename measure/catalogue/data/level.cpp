@@ -7,7 +7,7 @@ namespace measure::data {
 // For this quantity the factor holds the LevelType code of the conversion,
 // not a scale factor.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kLevel[] = {
+constexpr MeasureRow kLevel[] = {
     {"Вольт (R=600 ом)", "В", " ", "V", "O", 4.0, 0.0, 0,
      "Напряжение на нагрузке 600 Ом. 0.775 В на 600 Ом соответствует мощности 1 мВт (0 дБм)."},
     {"Вольт (R=135 ом)", "В", " ", "V", "O", 5.0, 0.0, 0,
@@ -26,5 +26,6 @@ const MeasureRow kLevel[] = {
      "отношения мощностей). 1 Нп = 8.686 дБ."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kLevel);
 
 }  // namespace measure::data

@@ -6,7 +6,7 @@ namespace measure::data {
 
 // Factors are candelas per square metre per unit.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kLuminance[] = {
+constexpr MeasureRow kLuminance[] = {
     {"апостильб", "асб", "apostilb", "asb", "O", 0.3183098861837907, 0.0, 0,
      "Апостильб (бландель): яркость равномерно рассеивающей поверхности, излучающей 1 лм с "
      "кв. метра; 1 асб = 1/пи кд/кв. м = 10^-4 ламберта."},
@@ -24,5 +24,6 @@ const MeasureRow kLuminance[] = {
      "Стильб: единица яркости СГС, 1 кд/кв. см = 10000 кд/кв. м."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kLuminance);
 
 }  // namespace measure::data

@@ -8,7 +8,7 @@ namespace measure::data {
 // for a pound and a degree Fahrenheit, 1055.867 J; "калория" here is the
 // international (steam table) calorie of 4.1868 J.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kPower[] = {
+constexpr MeasureRow kPower[] = {
     {"БТЕ/мин (средняя)", "БТЕ/мин", "BTU (mean) per minute", "BTU/min", "UA", 17.597787982846295, 0.0, 0,
      "Средняя британская тепловая единица (1055.87 Дж) в минуту = 17.598 Вт."},
     {"БТЕ/сек (средняя)", "БТЕ/с", "BTU (mean) per second", "BTU/s", "UA", 1055.8672789707778, 0.0, 0,
@@ -45,5 +45,6 @@ const MeasureRow kPower[] = {
      "лошадиная сила."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kPower);
 
 }  // namespace measure::data

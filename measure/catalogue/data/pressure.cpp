@@ -7,7 +7,7 @@ namespace measure::data {
 // Factors are pascals per unit. Liquid columns use the conventional densities:
 // water 1000 kg/m^3, mercury 13595.1 kg/m^3, and g = 9.80665 m/s^2.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kPressure[] = {
+constexpr MeasureRow kPressure[] = {
     {"атмосфера", "атм", "atmosphere", "atm", "O", 101325.0, 0.0, 0,
      "Физическая (нормальная) атмосфера: 101325 Па = 760 мм рт. ст."},
     {"атмосфера техническая", "ат", "technical atmosphere", "at", "O", 98066.5, 0.0, 0,
@@ -64,5 +64,6 @@ const MeasureRow kPressure[] = {
      "Паундаль на кв. фут = 1.48816 Па."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kPressure);
 
 }  // namespace measure::data

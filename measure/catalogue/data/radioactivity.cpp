@@ -7,7 +7,7 @@ namespace measure::data {
 // Factors are curies per unit (1 Ки = 3.7e10 Бк exactly). The two radon
 // concentrations are taken as the activity of one litre.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kRadioactivity[] = {
+constexpr MeasureRow kRadioactivity[] = {
     {"беккерель", "Бк", "becquerel", "Bq", "S", 1.0 / 3.7e10, 0.0, 1,
      "Беккерель: единица активности СИ, один распад в секунду. 1 Бк = 2.7027e-11 Ки."},
     {"единица Махе (на литр)", "ME", "Mache unit", "ME", "N", 3.64e-10, 0.0, 0,
@@ -22,5 +22,6 @@ const MeasureRow kRadioactivity[] = {
      "Эман: концентрация радона 10^-10 Ки на литр = 3.7 Бк/л."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kRadioactivity);
 
 }  // namespace measure::data

@@ -6,7 +6,7 @@ namespace measure::data {
 
 // Factors are metres per second per unit.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kSpeed[] = {
+constexpr MeasureRow kSpeed[] = {
     {"верста/час", "верст/ч", " ", " ", "R", 0.29633333333333334, 0.0, 0,
      "Русская (путевая) верста в час: верста = 500 саженей = 1066.8 м."},
     {"верста межевая/час", " ", " ", " ", "R", 0.5926666666666667, 0.0, 0,
@@ -41,5 +41,6 @@ const MeasureRow kSpeed[] = {
     {"ярд/час", " ", "yard per hour", "yd/h", "UA", 0.000254, 0.0, 0, "Ярд в час = 0.000254 м/с."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kSpeed);
 
 }  // namespace measure::data

@@ -7,7 +7,7 @@ namespace measure::data {
 // Factors are kelvins per degree, offsets the kelvins at the scale's zero:
 // T[K] = factor * value + offset. The ice point is 273.15 K.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kTemperature[] = {
+constexpr MeasureRow kTemperature[] = {
     {"Кельвин", "K", "Kelvin", "K", "S", 1.0, 0.0, 0,
      "Кельвин: единица термодинамической температуры СИ. 0 K - абсолютный нуль, "
      "0 градусов Цельсия = 273.15 K."},
@@ -25,5 +25,6 @@ const MeasureRow kTemperature[] = {
      "давлении). 0 градусов Цельсия = 273.15 K."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kTemperature);
 
 }  // namespace measure::data

@@ -6,7 +6,7 @@ namespace measure::data {
 
 // Factors are seconds per unit.
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kTime[] = {
+constexpr MeasureRow kTime[] = {
     {"секунда", "c", "second", "s", "S", 1.0, 0.0, 0,
      "Секунда: единица времени СИ, равная 9192631770 периодам излучения перехода между двумя "
      "сверхтонкими уровнями основного состояния атома цезия-133."},
@@ -38,5 +38,6 @@ const MeasureRow kTime[] = {
      "Используется в астрономии."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kTime);
 
 }  // namespace measure::data

@@ -5,7 +5,7 @@
 namespace measure::data {
 
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kVolume[] = {
+constexpr MeasureRow kVolume[] = {
     {"акр-фут", "акр-фт", "acre-foot", "ac-ft", "UA", 1233.48183754752, 0.0, 0,
      "Объем слоя воды глубиной 1 фут на площади 1 акр; применяется в США для водохранилищ и орошения. 1 "
      "акр-фут = 43560 куб. футов = 12 акр-дюймов ≈ 1233,48 куб. м."},
@@ -347,5 +347,6 @@ const MeasureRow kVolume[] = {
      "Куб со стороной 1 ярд: 27 куб. футов ≈ 0,7646 куб. м."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kVolume);
 
 }  // namespace measure::data

@@ -5,7 +5,7 @@
 namespace measure::data {
 
 // name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
-const MeasureRow kWeight[] = {
+constexpr MeasureRow kWeight[] = {
     {"атомная единица массы", "а.е.м.", "atomic mass unit", "u", "K", 1.66053906660e-27, 0.0, 0,
      "Атомная единица массы (дальтон): 1/12 массы атома углерода-12; по CODATA 2018 "
      "1 а.е.м. = 1,66053906660e-27 кг."},
@@ -463,5 +463,6 @@ const MeasureRow kWeight[] = {
      "Индийская мера веса: 1/16 сира = 5 тол (около 58,3 г)."},
     MEASURE_END_ROW,
 };
+MEASURE_CHECK_ROWS(kWeight);
 
 }  // namespace measure::data

@@ -97,7 +97,7 @@ void CDatabaseDlg::Fill() {
   for (const QuantityEntry& q : catalogue_.quantities) {
     for (const MeasureEntry& m : q.measures) {
       for (std::size_t k = 0; k < UnknownSystemLetters(catalogue_, m).size(); ++k) {
-        prompts_.Message(nullptr, m.name, m.systems);
+        prompts_.Message(nullptr, std::string(m.name), std::string(m.systems));
       }
     }
   }
@@ -163,7 +163,7 @@ void CDatabaseDlg::CheckAll(QTreeWidget* list, bool checked) {
 }
 
 CDatabaseMessageDlg::CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& quantity,
-                                         const std::string& systems, QWidget* parent)
+                                         std::string_view systems, QWidget* parent)
     : QDialog(parent),
       catalogue_(catalogue),
       quantity_(quantity),

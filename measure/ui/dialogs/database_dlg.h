@@ -58,7 +58,7 @@ class CDatabaseDlg : public QDialog {
 class CDatabaseMessageDlg : public QDialog {
   Q_OBJECT
  public:
-  CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& quantity, const std::string& systems,
+  CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& quantity, std::string_view systems,
                       QWidget* parent = nullptr);
   ~CDatabaseMessageDlg() override;
 

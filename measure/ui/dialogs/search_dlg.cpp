@@ -18,7 +18,7 @@
 namespace measure {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 constexpr int kMaximised = -1000;
 
 // Where the dialog opens: the available part of its owner's screen.
