@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "catalogue/builtin_data.h"
@@ -176,12 +177,30 @@ int Catalogue::SystemIndex(SystemLetter letter) const {
 }
 
 void Catalogue::RecomputeSiIndexes() {
+  // The switched-on letters as bits, once for all measures (a start runs
+  // this over the whole catalogue); letters beyond A to Z take the long way.
+  std::uint32_t enabled = 0;
+  bool plain = true;
+  for (const SystemEntry& s : systems) {
+    if (s.letter < 'A' || s.letter > 'Z')
+      plain = false;
+    else if (s.enabled)
+      enabled |= 1u << (s.letter - 'A');
+  }
+  const auto usable = [&](const MeasureEntry& m) {
+    if (!plain) return IsUsable(m);
+    if (m.IsEnd()) return false;
+    for (char c : m.systems) {
+      if (c >= 'A' && c <= 'Z' && (enabled & (1u << (c - 'A'))) != 0) return true;
+    }
+    return false;
+  };
   for (QuantityEntry& q : quantities) {
     q.siIndex = -1;
     int n = 0;
     for (const MeasureEntry& m : q.measures) {
       if (m.systems == "S") q.siIndex = n;
-      if (IsUsable(m)) ++n;
+      if (usable(m)) ++n;
     }
   }
 }

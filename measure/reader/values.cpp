@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -450,16 +451,21 @@ std::string ReadableNumber(std::string_view fieldText) {
       plain = false;
     }
   }
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (!plain || end != text.c_str() + text.size() || !std::isfinite(value)) {
+  // from_chars and to_chars read and write as strtod and "%.*g" do in the C
+  // locale, at a fraction of their cost on a batch of a million lines.
+  const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+  const char* last = text.data() + text.size();
+  double value = 0.0;
+  const std::from_chars_result read = std::from_chars(first, last, value);
+  if (!plain || read.ec != std::errc() || read.ptr != last || !std::isfinite(value)) {
     if (!text.empty() && text.back() == '.') text.pop_back();
     return text;
   }
   if (value == 0.0) return "0";
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", std::max(digits, 1), value);
-  return buf;
+  const std::to_chars_result written =
+      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, std::max(digits, 1));
+  return std::string(buf, written.ptr);
 }
 
 }  // namespace measure::reader
