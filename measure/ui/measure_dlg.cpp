@@ -61,7 +61,11 @@ CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services serv
   OnInitDialog();
 }
 
-CMeasureDlg::~CMeasureDlg() = default;
+CMeasureDlg::~CMeasureDlg() {
+  // The key and tooltip filter reads the form, which is gone by the time
+  // QDialog's destructor hides the window and sends it the hide's events.
+  delete input_;
+}
 
 QComboBox* CMeasureDlg::quantityList() const { return ui_->IDC_QUANTITY; }
 QSlider* CMeasureDlg::precisionSlider() const { return ui_->IDC_PRECISION; }
@@ -348,19 +352,13 @@ void CMeasureDlg::OnSelchangeMeasure(int row) {
 
 void CMeasureDlg::ShowMeasure(int row) {
   const Row& r = rows_.at(static_cast<std::size_t>(row));
-  QLineEdit* level = r.level;
   const int i = r.measures->currentIndex();
   r.prefixes->setVisible(converter_.Prefixable(i));
   converter_.RememberChoice(row, i);
-  ApplyInputLimit(row);
-  level->setEnabled(false);
-  if (converter_.TakesReferenceLevel(row)) level->setEnabled(true);
-}
-
-void CMeasureDlg::ApplyInputLimit(int row) {
   SyncRow(row);
-  const Row& r = rows_.at(static_cast<std::size_t>(row));
   if (auto* l = ui::TextLimit::Of(r.value)) l->setLimit(static_cast<int>(converter_.row(row).inputLimit));
+  r.level->setEnabled(false);
+  if (converter_.TakesReferenceLevel(row)) r.level->setEnabled(true);
 }
 
 void CMeasureDlg::OnSelchangeUpperPrefix() {

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's main window: a quantity, two rows of prefix, measure and
-// value, converted as the user types; a view over Converter
-// (convert/converter.h), which holds the rules. Public are the steps the
-// catalogue dialogs, the configuration commands and the application use, and
-// that tests and benchmarks drive as the window's own handlers do; the menu's
-// commands are reached through RunCommand.
+// value, converted as the user types; a view over Converter (the rules).
+// Public are the steps the commands, the application, tests and benchmarks
+// drive as the window's own handlers do; menu commands go through RunCommand.
 #pragma once
 
 #include <QDialog>
@@ -100,17 +98,15 @@ class CMeasureDlg : public QDialog {
   void UpdateOptionMarks();
 
   // What the catalogue dialogs and a restored configuration show: a quantity
-  // and each row's measure by exact name (none given: the row's remembered
-  // measure; "": none), and the rows' prefixes (the user's choice too) when
-  // given.
+  // and each row's measure by exact name (none given: the one remembered;
+  // "": none), and the rows' prefixes (the user's choice too) when given.
   struct Selection {
     std::string quantity;
     std::array<std::optional<std::string>, 2> measures;
     std::optional<std::array<int, 2>> prefixes;
   };
-  // The quantity list rebuilt and the selection shown, both rows' measure
-  // selections run as choosing them does; false when the list has no such
-  // quantity.
+  // The quantity list rebuilt, the selection shown and both rows' measure
+  // selections run; false when the list has no such quantity.
   bool ShowSelection(const Selection& selection);
 
   // --- The catalogue dialogs' steps (CatalogueCommands) and the saved
@@ -200,7 +196,6 @@ class CMeasureDlg : public QDialog {
   void OnPrecisionDraw(int position);
   void ShowDirection();
   void UpdateSiButtons();
-  void ApplyInputLimit(int row);
   // The hint over a row's value field: its measure's packed form, if any.
   std::string FormHint(int row) const;
   void SetFieldText(QLineEdit* field, const std::string& text);
