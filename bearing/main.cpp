@@ -2,13 +2,39 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <cstdio>
+#include <string_view>
 
 #include "bearing_form.h"
 #include "russian_qt_texts.h"
 
+namespace {
+
+// Answered without a display: a terminal or a script may ask.
+constexpr char kUsage[] =
+    "Использование: bearing [параметры-qt]\n"
+    "       bearing --help | --version\n"
+    "\n"
+    "Азимут и отход в приращения координат и обратно.\n"
+    "\n"
+    "  --help      эта справка\n"
+    "  --version   версия программы\n"
+    "\n"
+    "Руководство: man bearing.\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "--version")) {
+    const char* text = std::string_view(argv[1]) == "--help" ? kUsage : "bearing " EA_VERSION "\n";
+    return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+  }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(bearing::kFormCaption));
+  // The X11 window class: the program's name, as the menu entry's
+  // StartupWMClass names it; the title is what people read.
+  QApplication::setApplicationName(QStringLiteral("bearing"));
+  QApplication::setApplicationDisplayName(QString::fromUtf8(bearing::kFormCaption));
+  QApplication::setApplicationVersion(QStringLiteral(EA_VERSION));
   QApplication::setWindowIcon(QIcon(":/bearing/bearing.svg"));
   // Wayland compositors match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.bearing"));

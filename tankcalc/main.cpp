@@ -2,13 +2,39 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <cstdio>
+#include <string_view>
 
 #include "russian_qt_texts.h"
 #include "tank_form.h"
 
+namespace {
+
+// Answered without a display: a terminal or a script may ask.
+constexpr char kUsage[] =
+    "Использование: tankcalc [параметры-qt]\n"
+    "       tankcalc --help | --version\n"
+    "\n"
+    "Объем и уровень жидкости в горизонтальной цилиндрической цистерне.\n"
+    "\n"
+    "  --help      эта справка\n"
+    "  --version   версия программы\n"
+    "\n"
+    "Руководство: man tankcalc.\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "--version")) {
+    const char* text = std::string_view(argv[1]) == "--help" ? kUsage : "tankcalc " EA_VERSION "\n";
+    return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+  }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(tank::kApplicationTitle));
+  // The X11 window class: the program's name, as the menu entry's
+  // StartupWMClass names it; the title is what people read.
+  QApplication::setApplicationName(QStringLiteral("tankcalc"));
+  QApplication::setApplicationDisplayName(QString::fromUtf8(tank::kFormCaption));
+  QApplication::setApplicationVersion(QStringLiteral(EA_VERSION));
   QApplication::setWindowIcon(QIcon(":/tankcalc/tankcalc.svg"));
   // Wayland compositors match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.tankcalc"));
