@@ -40,6 +40,10 @@ endif()
 # works offline and does not fetch them.
 string(REGEX REPLACE "/+$" "" EA_HOME_URL "${MEASURE_HOME_PAGE}")
 string(APPEND EA_HOME_URL "/")
+set(EA_BUG_URL "${MEASURE_BUG_PAGE}")
+# The releases, from the change log.
+include(${PROJECT_SOURCE_DIR}/cmake/changelog.cmake)
+ea_changelog_releases(${PROJECT_SOURCE_DIR}/NEWS EA_METAINFO_RELEASES)
 
 set(EA_ICON_BUILD_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
 set(EA_ICON_OUTPUTS)

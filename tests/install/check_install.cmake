@@ -166,6 +166,21 @@ foreach(app IN LISTS APPS)
   if(NOT xml MATCHES "<icon type=\"stock\">${icon}</icon>")
     problem("${id}.metainfo.xml does not name the icon ${icon}")
   endif()
+  # What current software centres read: the developer's id, where bugs go,
+  # how it is used, its colours, and the releases of the change log, whose
+  # newest entry is this version.
+  foreach(part "<developer id=\"${APP_ID_PREFIX}\">" "<url type=\"bugtracker\">https://"
+               "<control>keyboard</control>" "<control>pointing</control>" "<color type=\"primary\"")
+    string(FIND "${xml}" "${part}" at)
+    if(at EQUAL -1)
+      problem("${id}.metainfo.xml lacks ${part}")
+    endif()
+  endforeach()
+  if(NOT xml MATCHES "<releases>[ \n]*<release version=\"([^\"]+)\" date=\"[0-9]+-[0-9][0-9]-[0-9][0-9]\">")
+    problem("${id}.metainfo.xml has no dated release")
+  elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    problem("${id}.metainfo.xml's newest release is ${CMAKE_MATCH_1}, the project is ${VERSION}")
+  endif()
   if(xml MATCHES "@[A-Z_]+@")
     problem("${id}.metainfo.xml keeps an unreplaced placeholder")
   endif()
@@ -178,7 +193,7 @@ set(search_path "/example/tarvel/measure/SearchProvider")
 set(search_files
   "gnome-shell/search-providers/${APP_ID_PREFIX}.measure.search-provider.ini|BusName=${search_bus}|ObjectPath=${search_path}"
   "dbus-1/services/${search_bus}.service|Name=${search_bus}|Exec=${LIBEXECDIR}/measure-search"
-  "krunner/dbusplugins/${APP_ID_PREFIX}.measure.krunner.desktop|X-Plasma-DBusRunner-Service=${search_bus}|X-Plasma-DBusRunner-Path=${search_path}|X-KDE-PluginInfo-Version=${VERSION}")
+  "krunner/dbusplugins/${APP_ID_PREFIX}.measure.krunner.desktop|X-Plasma-DBusRunner-Service=${search_bus}|X-Plasma-DBusRunner-Path=${search_path}|X-KDE-PluginInfo-Version=${VERSION}|X-Plasma-Runner-Min-Letter-Count=2|X-Plasma-Request-Actions-Once=true")
 foreach(entry IN LISTS search_files)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 file)
@@ -194,6 +209,11 @@ foreach(entry IN LISTS search_files)
       problem("${file} lacks the line ${line}")
     endif()
   endforeach()
+  # A match pattern would have KRunner drop every text it does not fit,
+  # and the reader takes more forms than a pattern can say.
+  if(content MATCHES "X-Plasma-Runner-Match-Regex")
+    problem("${file} restricts the texts KRunner hands over with a match pattern")
+  endif()
 endforeach()
 staged(provider_ini "${DATADIR}/gnome-shell/search-providers/${APP_ID_PREFIX}.measure.search-provider.ini")
 if(EXISTS "${provider_ini}")
