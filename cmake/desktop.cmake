@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Desktop integration and packaging: the manual with its pictures, the icons in
-# the hicolor theme, the desktop files, the AppStream metainfo and the Debian
-# package. Included from the root CMakeLists.txt.
+# Desktop integration: the manual with its pictures, the icons in the hicolor
+# theme, the desktop files and the AppStream metainfo (the Debian packages are
+# made from debian/). Included from the root CMakeLists.txt.
 
 set(EA_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/desktop)
 set(EA_MEASURE_DATADIR ${CMAKE_INSTALL_DATADIR}/measure)
@@ -71,35 +71,3 @@ endforeach()
 if(EA_ICON_OUTPUTS)
   add_custom_target(desktop_icons ALL DEPENDS ${EA_ICON_OUTPUTS})
 endif()
-
-# Debian package (tools/package). The binaries carry the data folder's full
-# path, so the package must be installed under the prefix they were built for.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VENDOR "Tarvel")
-set(CPACK_PACKAGE_CONTACT "Tarvel <${MEASURE_MAIL_ADDRESS}>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unit converter, tank level and azimuth calculators")
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-set(CPACK_STRIP_FILES ON)
-set(CPACK_EA_OBJCOPY ${CMAKE_OBJCOPY})
-set(CPACK_EA_PROGRAM_DIRS ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBEXECDIR})
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_strip.cmake)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MEASURE_HOME_PAGE})
-# The summary above becomes the first line.
-string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Three small Qt programs for engineering arithmetic, with Russian texts:\n"
-  "measure (Dorvat), a unit converter with 800 built-in units of 22\n"
-  "quantities, and measure-cli, its command-line twin; tankcalc, the liquid\n"
-  "volume and level in a horizontal cylindrical tank; bearing, azimuth and\n"
-  "distance to coordinate offsets and back.")
-# dpkg-shlibdeps finds the libraries the programs link; Qt loads its platform,
-# SVG icon and image plugins and its Russian translation at run time, which it
-# cannot see.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n")
-# xdg-open hands the manual, the home page and mails to the desktop's programs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | x11-apps, qt6-wayland")
-include(CPack)

@@ -47,13 +47,10 @@ foreach(lang IN LISTS EA_MAN_LANGUAGES)
   endforeach()
 endforeach()
 
-# Debian's names: the machine-readable copyright and, for a package of our
-# own, changelog.gz, kept in the repository as NEWS.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Debian's names: the machine-readable copyright and changelog.gz, kept in
+# the repository as debian/copyright and NEWS (debian/changelog links to
+# it). The Debian packages get theirs from debhelper.
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 ea_install_compressed(${PROJECT_SOURCE_DIR}/NEWS changelog.gz ${CMAKE_INSTALL_DOCDIR})
 
 add_custom_target(compressed_docs ALL DEPENDS ${EA_DOCS_OUTPUTS})
-
-# Lintian's overrides for the package, each with its reason.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME})
