@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   // The X11 window class: the program's name, as the menu entry's
-  // StartupWMClass names it; the title is what people read.
+  // StartupWMClass names it; the name people read is the caption, which
+  // every window of it bears (Qt appends it to any other title).
   QApplication::setApplicationName(QStringLiteral("bearing"));
   QApplication::setApplicationDisplayName(QString::fromUtf8(bearing::kFormCaption));
   QApplication::setApplicationVersion(QStringLiteral(EA_VERSION));

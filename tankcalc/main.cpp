@@ -31,9 +31,10 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   // The X11 window class: the program's name, as the menu entry's
-  // StartupWMClass names it; the title is what people read.
+  // StartupWMClass names it. No display name: Qt would append it to every
+  // title that does not end with it, "О программе" and the error box's
+  // caption (the title with its trailing blank, which would show it twice).
   QApplication::setApplicationName(QStringLiteral("tankcalc"));
-  QApplication::setApplicationDisplayName(QString::fromUtf8(tank::kFormCaption));
   QApplication::setApplicationVersion(QStringLiteral(EA_VERSION));
   QApplication::setWindowIcon(QIcon(":/tankcalc/tankcalc.svg"));
   // Wayland compositors match the window to its menu entry by this name.

@@ -79,26 +79,52 @@ bool IsReadableFile(const std::string& path) {
   return static_cast<bool>(in);
 }
 
+std::vector<std::string> ManualCandidates(ManualLanguage language,
+                                          const std::filesystem::path& programFolder) {
+  const bool english = language == ManualLanguage::English;
+  std::vector<std::string> candidates{english ? kInstalledEnglishManual : kInstalledManual};
+  std::ifstream marker(programFolder.parent_path() / kBuildTreeManualFile);
+  std::string sourceManual;
+  if (marker && std::getline(marker, sourceManual) && !sourceManual.empty() && sourceManual.front() == '/') {
+    const std::filesystem::path russian(sourceManual);
+    candidates.push_back(english ? (russian.parent_path() / "en" / russian.filename()).string()
+                                 : sourceManual);
+  }
+  return candidates;
+}
+
 std::vector<std::string> ManualCandidates(ManualLanguage language) {
-  if (language == ManualLanguage::English) return {kInstalledEnglishManual, kSourceEnglishManual};
-  return {kInstalledManual, kSourceManual};
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {language == ManualLanguage::English ? kInstalledEnglishManual : kInstalledManual};
+  return ManualCandidates(language, program.parent_path());
 }
 
 std::string ChooseManualPath(const std::string& storedPath, const std::vector<std::string>& candidates) {
-  if (!storedPath.empty() && storedPath.find(kManualFileName) != std::string::npos) return storedPath;
+  const bool namesManual = !storedPath.empty() && storedPath.find(kManualFileName) != std::string::npos;
+  // A stored manual that has gone (a removed build folder, an old install)
+  // gives way to one that is there.
+  if (namesManual && IsReadableFile(storedPath)) return storedPath;
   for (const std::string& c : candidates) {
     if (IsReadableFile(c)) return c;
   }
+  if (namesManual) return storedPath;
   return candidates.empty() ? std::string() : candidates.front();
 }
 
 std::string ChooseManualPath(const std::string& storedPath, ManualLanguage language) {
+  return ChooseManualPath(storedPath, language, [](ManualLanguage l) { return ManualCandidates(l); });
+}
+
+std::string ChooseManualPath(
+    const std::string& storedPath, ManualLanguage language,
+    const std::function<std::vector<std::string>(ManualLanguage)>& manualCandidates) {
   const ManualLanguage other =
       language == ManualLanguage::English ? ManualLanguage::Russian : ManualLanguage::English;
   // The other language's manuals come last, and the first candidate stays the
   // one to ask about when none exists.
-  std::vector<std::string> candidates = ManualCandidates(language);
-  const std::vector<std::string> others = ManualCandidates(other);
+  std::vector<std::string> candidates = manualCandidates(language);
+  const std::vector<std::string> others = manualCandidates(other);
   candidates.insert(candidates.end(), others.begin(), others.end());
   const std::filesystem::path stored = std::filesystem::path(storedPath).lexically_normal();
   bool shipped = false;

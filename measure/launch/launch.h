@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,12 +58,17 @@ inline constexpr std::string_view kManualFileName = "manual512.htm";
 enum class ManualLanguage { Russian, English };
 
 // Where the manual in a language is looked for: the installed data folder,
-// then the source tree, for a program run from its build folder.
+// then, for a program in the bin/ folder of a build, the source tree named by
+// the file the build left beside bin/. programFolder: the running program's.
+std::vector<std::string> ManualCandidates(ManualLanguage language,
+                                          const std::filesystem::path& programFolder);
+// The same for this process (/proc/self/exe).
 std::vector<std::string> ManualCandidates(ManualLanguage language = ManualLanguage::Russian);
 
-// The manual's path to use: a stored path that names "manual512.htm" is kept;
-// otherwise the first existing candidate, or the first candidate when none
-// exists.
+// The manual's path to use: a stored path that names "manual512.htm" and
+// exists is kept; otherwise the first existing candidate; when none exists,
+// the stored path if it names the manual, else the first candidate (so that
+// the user is asked where it is).
 std::string ChooseManualPath(const std::string& storedPath, const std::vector<std::string>& candidates);
 
 // The manual to open in a session of `language`. A stored path is kept as
@@ -70,6 +77,9 @@ std::string ChooseManualPath(const std::string& storedPath, const std::vector<st
 // manual in an English one. Without a manual in that language, the other
 // one rather than none.
 std::string ChooseManualPath(const std::string& storedPath, ManualLanguage language);
+// The same with the candidates of each language from `candidates`.
+std::string ChooseManualPath(const std::string& storedPath, ManualLanguage language,
+                             const std::function<std::vector<std::string>(ManualLanguage)>& candidates);
 
 // True when the file can be opened for reading.
 bool IsReadableFile(const std::string& path);

@@ -51,8 +51,12 @@ CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services serv
   if (!services_.starter) services_.starter = ui::MakeQtProcessStarter();
   if (!services_.prompts) services_.prompts = ui::MakeQtPrompts();
   if (!services_.beep) services_.beep = [] { QApplication::beep(); };
-  programs_ =
-      std::make_unique<ProgramCommands>(*this, catalogue_, settings_, *services_.starter, *services_.prompts);
+  if (!services_.manualCandidates)
+    services_.manualCandidates = [](launch::ManualLanguage language) {
+      return launch::ManualCandidates(language);
+    };
+  programs_ = std::make_unique<ProgramCommands>(*this, catalogue_, settings_, *services_.starter,
+                                                *services_.prompts, services_.manualCandidates);
   ui_->setupUi(this);
   rows_ = {Row{ui_->IDC_MEASURE1, ui_->IDC_PREFIX1, ui_->IDC_VALUE1, ui_->IDC_NULLLEVEL1, ui_->IDC_SI1},
            Row{ui_->IDC_MEASURE2, ui_->IDC_PREFIX2, ui_->IDC_VALUE2, ui_->IDC_NULLLEVEL2, ui_->IDC_SI2}};

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "convert/convert.h"
@@ -56,6 +57,9 @@ class CMeasureDlg : public QDialog {
     std::shared_ptr<ui::Prompts> prompts;
     // The warning sound.
     std::function<void()> beep;
+    // Where the manual of a language is looked for; unset:
+    // launch::ManualCandidates.
+    std::function<std::vector<std::string>(launch::ManualLanguage)> manualCandidates;
   };
 
   // Builds and initialises the window (lists filled, stored texts shown

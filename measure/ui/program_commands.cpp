@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <utility>
 
 #include "ui/small_dialogs.h"
 
@@ -17,9 +18,18 @@ launch::ManualLanguage ChooseManualLanguage(const QStringList& uiLanguages) {
   return launch::ManualLanguage::English;
 }
 
-ProgramCommands::ProgramCommands(QWidget& owner, const Catalogue& catalogue, Settings& settings,
-                                 launch::ProcessStarter& starter, ui::Prompts& prompts)
-    : owner_(owner), catalogue_(catalogue), settings_(settings), starter_(starter), prompts_(prompts) {}
+ProgramCommands::ProgramCommands(
+    QWidget& owner, const Catalogue& catalogue, Settings& settings, launch::ProcessStarter& starter,
+    ui::Prompts& prompts, std::function<std::vector<std::string>(launch::ManualLanguage)> manualCandidates)
+    : owner_(owner),
+      catalogue_(catalogue),
+      settings_(settings),
+      starter_(starter),
+      prompts_(prompts),
+      manualCandidates_(std::move(manualCandidates)) {
+  if (!manualCandidates_)
+    manualCandidates_ = [](launch::ManualLanguage language) { return launch::ManualCandidates(language); };
+}
 
 bool ProgramCommands::CalculatorReady() const { return launch::IsReadableFile(settings_.calcPath); }
 
@@ -36,8 +46,8 @@ void ProgramCommands::About() {
 }
 
 void ProgramCommands::Manual() {
-  const std::string path =
-      launch::ChooseManualPath(settings_.manualPath, ChooseManualLanguage(QLocale::system().uiLanguages()));
+  const std::string path = launch::ChooseManualPath(
+      settings_.manualPath, ChooseManualLanguage(QLocale::system().uiLanguages()), manualCandidates_);
   settings_.manualPath = path;
   if (!launch::IsReadableFile(path)) {
     const std::string chosen = prompts_.OpenFileName(

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "launch/launch.h"
@@ -23,7 +26,8 @@ launch::ManualLanguage ChooseManualLanguage(const QStringList& uiLanguages);
 class ProgramCommands {
  public:
   ProgramCommands(QWidget& owner, const Catalogue& catalogue, Settings& settings,
-                  launch::ProcessStarter& starter, ui::Prompts& prompts);
+                  launch::ProcessStarter& starter, ui::Prompts& prompts,
+                  std::function<std::vector<std::string>(launch::ManualLanguage)> manualCandidates = {});
 
   // Whether "&Калькулятор" can start: calcPath names a readable file.
   bool CalculatorReady() const;
@@ -42,6 +46,7 @@ class ProgramCommands {
   Settings& settings_;
   launch::ProcessStarter& starter_;
   ui::Prompts& prompts_;
+  std::function<std::vector<std::string>(launch::ManualLanguage)> manualCandidates_;
 };
 
 }  // namespace measure

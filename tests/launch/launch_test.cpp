@@ -69,7 +69,15 @@ TEST(ChooseManualPath, StoredCandidateOrDefault) {
   std::ofstream(present) << "<html></html>";
   const std::string absent = (dir / "none" / "manual512.htm").string();
 
-  EXPECT_EQ(ChooseManualPath("/my/manual512.htm", {absent, present}), "/my/manual512.htm");
+  const std::string chosen = (dir / "chosen" / "manual512.htm").string();
+  std::filesystem::create_directories(dir / "chosen");
+  std::ofstream(chosen) << "<html></html>";
+
+  EXPECT_EQ(ChooseManualPath(chosen, {absent, present}), chosen);  // the user's choice, while it is there
+  EXPECT_EQ(ChooseManualPath("/my/manual512.htm", {absent, present}),
+            present);  // gone: the one that is there
+  EXPECT_EQ(ChooseManualPath("/my/manual512.htm", {absent}),
+            "/my/manual512.htm");                                                // none there: ask the user
   EXPECT_EQ(ChooseManualPath("/my/Manual512.htm", {absent, present}), present);  // exact case only
   EXPECT_EQ(ChooseManualPath("", {absent}), absent);
   EXPECT_TRUE(IsReadableFile(present));
@@ -116,9 +124,10 @@ TEST(StandardCalculatorTest, PathEntriesLeaveOutEmptyOnes) {
   EXPECT_TRUE(PathEntries(":::").empty());
 }
 
-// The program looks for its manual first where cmake --install puts it, then
-// in the source tree beside the build; the one found is the one opened.
-TEST(ManualCandidatesTest, InstalledFolderFirstThenTheSourceTree) {
+// The program looks for its manual first where cmake --install puts it, then,
+// run from a build folder, in the source tree that folder names; an installed
+// program knows no other path.
+TEST(ManualCandidatesTest, InstalledFolderFirstThenTheSourceTreeOnlyFromABuild) {
   const std::vector<std::string> candidates = ManualCandidates();
   ASSERT_EQ(candidates.size(), 2u);
   EXPECT_EQ(candidates[0], EA_INSTALLED_MANUAL);
@@ -127,6 +136,21 @@ TEST(ManualCandidatesTest, InstalledFolderFirstThenTheSourceTree) {
   EXPECT_TRUE(IsReadableFile(candidates[1]));
   const std::string expected = IsReadableFile(candidates[0]) ? candidates[0] : candidates[1];
   EXPECT_EQ(ChooseManualPath("", candidates), expected);
+
+  const measure::test::TempFolder root;
+  std::filesystem::create_directories(root.path() / "usr" / "bin");
+  for (ManualLanguage language : {ManualLanguage::Russian, ManualLanguage::English}) {
+    EXPECT_EQ(ManualCandidates(language, root.path() / "usr" / "bin"),
+              std::vector<std::string>{language == ManualLanguage::Russian ? EA_INSTALLED_MANUAL
+                                                                           : EA_INSTALLED_MANUAL_EN});
+  }
+  // A build folder's file beside bin/ names the source tree's manual.
+  measure::test::WriteBytes(root.path() / "source-manual.path", "/src/docs/manual/manual512.htm\n");
+  std::filesystem::create_directories(root.path() / "bin");
+  EXPECT_EQ(ManualCandidates(ManualLanguage::Russian, root.path() / "bin"),
+            (std::vector<std::string>{EA_INSTALLED_MANUAL, "/src/docs/manual/manual512.htm"}));
+  EXPECT_EQ(ManualCandidates(ManualLanguage::English, root.path() / "bin"),
+            (std::vector<std::string>{EA_INSTALLED_MANUAL_EN, "/src/docs/manual/en/manual512.htm"}));
 }
 
 // The English manual is looked for as the Russian one is, in the manual
@@ -154,8 +178,9 @@ TEST(ManualCandidatesTest, EachLanguageHasItsManualAndAStoredOwnManualFollowsThe
       {russian[0], ManualLanguage::English, found(english)},
       {source, ManualLanguage::English, found(english)},
       {english[1], ManualLanguage::Russian, found(russian)},
-      {"/my/manual512.htm", ManualLanguage::English, "/my/manual512.htm"},
-      {"/my/manual512.htm", ManualLanguage::Russian, "/my/manual512.htm"},
+      // One the user pointed to that has gone gives way to one that is there.
+      {"/my/manual512.htm", ManualLanguage::English, found(english)},
+      {"/my/manual512.htm", ManualLanguage::Russian, found(russian)},
       {"/my/other.htm", ManualLanguage::English, found(english)},
   };
   for (const Case& c : cases) {

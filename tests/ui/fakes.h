@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform_fakes.h"
 #include "ui/measure_dlg.h"
@@ -27,8 +29,12 @@ inline CMeasureDlg::Services FakeServices(bool trayAvailable = false) {
 
 // A window with fakes; the raw pointers stay owned by the window.
 struct Window {
-  Window(Catalogue& catalogue, Settings& settings, bool trayAvailable = false) {
+  // manualCandidates: where the manual of a language is looked for; unset,
+  // where the program looks (run from the build, the source tree's).
+  Window(Catalogue& catalogue, Settings& settings, bool trayAvailable = false,
+         std::function<std::vector<std::string>(launch::ManualLanguage)> manualCandidates = {}) {
     CMeasureDlg::Services s = FakeServices(trayAvailable);
+    s.manualCandidates = std::move(manualCandidates);
     tray = static_cast<FakeTray*>(s.tray.get());
     clipboard = static_cast<FakeClipboard*>(s.clipboard.get());
     starter = static_cast<FakeStarter*>(s.starter.get());

@@ -364,7 +364,8 @@ TEST_F(CommandsTest, ManualThatCannotBeReadIsAskedFor) {
   QTemporaryDir dir;
   const std::string found = (dir.path() + QStringLiteral("/Manual512.htm")).toStdString();
   settings.manualPath = (dir.path() + QStringLiteral("/moved/manual512.htm")).toStdString();
-  Window w(catalogue, settings);
+  Window w(catalogue, settings, false,
+           [](launch::ManualLanguage) { return std::vector<std::string>{}; });  // none
 
   w->action(res::ID_MANUAL)->trigger();  // cancelled
   EXPECT_TRUE(w.starter->opened.empty());
@@ -400,6 +401,24 @@ TEST(ManualLanguageChoiceTest, FirstLanguageThatTheProgramsHaveElseEnglish) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ChooseManualLanguage(c.languages), c.language) << c.languages.join(':').toStdString();
+}
+
+// A stored manual that has gone gives way to the installed one, which is
+// stored instead; nothing is asked.
+TEST_F(CommandsTest, ManualThatHasGoneGivesWayToTheInstalledOne) {
+  QTemporaryDir dir;
+  const std::string installed = (dir.path() + QStringLiteral("/manual512.htm")).toStdString();
+  {
+    QFile manual(QString::fromStdString(installed));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+  }
+  settings.manualPath = (dir.path() + QStringLiteral("/build/docs/manual/manual512.htm")).toStdString();
+  Window w(catalogue, settings, false,
+           [&](launch::ManualLanguage) { return std::vector<std::string>{installed}; });
+  w->action(res::ID_MANUAL)->trigger();
+  EXPECT_TRUE(w.prompts->filesAsked.empty());
+  EXPECT_EQ(w.starter->opened, std::vector<std::string>{launch::FileUrl(installed)});
+  EXPECT_EQ(settings.manualPath, installed);
 }
 
 // The manual, the home page and a mail go to the desktop's opener; when it
