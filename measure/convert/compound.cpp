@@ -104,9 +104,20 @@ double FromDegreesMinutes(double x, double k, double c, WarningState& warning) {
   return v / (c * k);
 }
 
-CompoundForm SmallUnitsFormOf(const MeasureEntry& measure) {
-  if (measure.offset == -1.0) return CompoundForm::FeetInches;
-  if (measure.offset == -2.0) return CompoundForm::PoundsOunces;
+CompoundForm CompoundFormOf(ConversionKind kind, const MeasureEntry& measure) {
+  if (measure.factor != 0.0) return CompoundForm::None;
+  switch (kind) {
+    case ConversionKind::Angle:
+      return CompoundForm::DegreesMinutes;
+    case ConversionKind::Time:
+      return CompoundForm::HoursMinutes;
+    case ConversionKind::Simple:
+      if (measure.offset == -1.0) return CompoundForm::FeetInches;
+      if (measure.offset == -2.0) return CompoundForm::PoundsOunces;
+      break;
+    default:
+      break;
+  }
   return CompoundForm::None;
 }
 

@@ -43,8 +43,8 @@ double Evaluate(const Evaluation& e, double pT, double x, WarningState& warning)
   switch (e.kind) {
     case ConversionKind::Simple:
       if (kS != 0.0 && kT != 0.0) return (kS * pS * x) / (kT * pT);
-      if (kS != 0.0) return ToCompound(x, kS, SmallUnitsFormOf(*e.target), pS);
-      if (kT != 0.0) return FromCompound(x, kT, SmallUnitsFormOf(*e.source), pT, warning);
+      if (kS != 0.0) return ToCompound(x, kS, CompoundFormOf(e.kind, *e.target), pS);
+      if (kT != 0.0) return FromCompound(x, kT, CompoundFormOf(e.kind, *e.source), pT, warning);
       return x;
     case ConversionKind::Speed:
       // The source speed in metres per second against the speed of light.

@@ -43,10 +43,12 @@ inline constexpr double kHoursPerSecond = 1.0 / 3600.0;
 
 // Compound forms (D.MMSSs, H.MMSSs, F.IIi, P.OOo).
 enum class CompoundForm { None, DegreesMinutes, HoursMinutes, FeetInches, PoundsOunces };
-// The small-units form a factorless measure of a simple quantity converts
-// in: the catalogue marks feet and inches with the offset -1, pounds and
-// ounces with -2.
-CompoundForm SmallUnitsFormOf(const MeasureEntry& measure);
+// The one rule of the packed forms, which the engine converts in and the
+// window types and shows in: by the quantity's kind, the factorless measures
+// of the angle and time kinds are the degrees and hours forms; of the simple
+// kind, feet and inches or pounds and ounces as the catalogue marks them (the
+// offset -1 or -2); every other measure has none.
+CompoundForm CompoundFormOf(ConversionKind kind, const MeasureEntry& measure);
 double FloorTolerant(double v);
 // The D.MMSSs form rounds in minutes and seconds to what `digits` significant
 // digits show, so that its text never reads 60 minutes or seconds.

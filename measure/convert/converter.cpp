@@ -9,13 +9,7 @@
 namespace measure {
 
 CompoundForm CompoundFormOf(const QuantityEntry& quantity, const MeasureEntry& measure) {
-  if (measure.factor != 0.0) return CompoundForm::None;
-  if (quantity.name == "Угол" && quantity.kind == ConversionKind::Angle) return CompoundForm::DegreesMinutes;
-  if (quantity.name == "Время" && quantity.kind == ConversionKind::Time) return CompoundForm::HoursMinutes;
-  const CompoundForm small = SmallUnitsFormOf(measure);
-  if (quantity.name == "Длина" && small == CompoundForm::FeetInches) return small;
-  if (quantity.name == "Вес" && small == CompoundForm::PoundsOunces) return small;
-  return CompoundForm::None;
+  return CompoundFormOf(quantity.kind, measure);
 }
 
 std::string_view CompoundFormHint(CompoundForm form) {

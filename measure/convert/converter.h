@@ -19,9 +19,8 @@
 
 namespace measure {
 
-// The form a value of `measure` is typed and shown in: the degrees and hours
-// forms are the factorless measures of "Угол" and "Время", feet and inches
-// and pounds and ounces those of "Длина" and "Вес" marked by their offset.
+// The form a value of `measure` is typed and shown in: the engine's one rule
+// (convert.h) for the quantity's kind.
 CompoundForm CompoundFormOf(const QuantityEntry& quantity, const MeasureEntry& measure);
 // The hint shown over a value field in that form ("" for None).
 std::string_view CompoundFormHint(CompoundForm form);
