@@ -27,6 +27,13 @@ namespace bearing {
 
 namespace {
 
+// The arithmetic's fault texts, which the form translates as it shows them.
+[[maybe_unused]] constexpr const char* kFaultTexts[] = {
+    QT_TRANSLATE_NOOP("bearing::Faults", "Недопустимая операция с плавающей точкой"),
+    QT_TRANSLATE_NOOP("bearing::Faults", "Переполнение при вычислении"),
+    QT_TRANSLATE_NOOP("bearing::Faults", "Оба смещения равны нулю: направление не определено"),
+};
+
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
   box.exec();
@@ -105,17 +112,17 @@ TForm1::TForm1(QWidget* parent)
   // A normal window in the desktop's own font (in points, so that it grows
   // with the screen's resolution), laid out so that it fits any scale.
   setObjectName("TForm1");
-  setWindowTitle(kFormCaption);
+  setWindowTitle(tr(kFormCaption));
 
   panel_ = new QFrame(this);
   panel_->setObjectName("Panel1");
   panel_->setFrameShape(QFrame::Panel);
   panel_->setFrameShadow(QFrame::Raised);
   auto* panelLayout = new QVBoxLayout(panel_);
-  toCoordinates_ = new QRadioButton("Азимут в координаты", panel_);
+  toCoordinates_ = new QRadioButton(tr("Азимут в координаты"), panel_);
   toCoordinates_->setObjectName("RadioButton1");
   toCoordinates_->setChecked(true);
-  toAzimuth_ = new QRadioButton("Координаты в азимут", panel_);
+  toAzimuth_ = new QRadioButton(tr("Координаты в азимут"), panel_);
   toAzimuth_->setObjectName("RadioButton2");
   panelLayout->addWidget(toCoordinates_);
   panelLayout->addWidget(toAzimuth_);
@@ -153,16 +160,16 @@ TForm1::TForm1(QWidget* parent)
     combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
-    combo->setAccessibleName(QString::fromUtf8(spoken));
-    combo->lineEdit()->setAccessibleName(QString::fromUtf8(spoken));
+    combo->setAccessibleName(tr(spoken));
+    combo->lineEdit()->setAccessibleName(tr(spoken));
     // Room for one wide letter and the arrow, at any scale.
     combo->setMinimumContentsLength(2);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->hide();
     return combo;
   };
-  northSouth_ = letters("ComboBox1", {"N", "S"}, "Север или юг (N, S)");
-  eastWest_ = letters("ComboBox2", {"E", "W"}, "Восток или запад (E, W)");
+  northSouth_ = letters("ComboBox1", {"N", "S"}, QT_TR_NOOP("Север или юг (N, S)"));
+  eastWest_ = letters("ComboBox2", {"E", "W"}, QT_TR_NOOP("Восток или запад (E, W)"));
 
   // One width for the four fields, the same in both modes.
   const int width =
@@ -171,19 +178,19 @@ TForm1::TForm1(QWidget* parent)
   for (QLineEdit* edit : {edit1_, edit2_, edit3_, edit4_}) edit->setFixedWidth(width);
 
   const auto label = [this](const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
+    auto* l = new QLabel(tr(text), this);
     l->setObjectName(name);
     return l;
   };
-  azimuthLabel_ = label("Label1", "Азимут, °");
-  distanceLabel_ = label("Label2", "Отход, м.");
-  coordinatesLabel_ = label("Label3", "Координаты:");
+  azimuthLabel_ = label("Label1", QT_TR_NOOP("Азимут, °"));
+  distanceLabel_ = label("Label2", QT_TR_NOOP("Отход, м."));
+  coordinatesLabel_ = label("Label3", QT_TR_NOOP("Координаты:"));
   // "Координаты:" stands beside the first of the two coordinate fields; the
   // second, beside the button, is labelled for a screen reader by this one,
   // never shown.
-  secondCoordinateLabel_ = label("Label4", "Координаты:");
+  secondCoordinateLabel_ = label("Label4", QT_TR_NOOP("Координаты:"));
   secondCoordinateLabel_->hide();
-  calculate_ = new QPushButton("Считать", this);
+  calculate_ = new QPushButton(tr("Считать"), this);
   calculate_->setObjectName("Button1");
   calculate_->setAutoDefault(false);
 
@@ -240,11 +247,12 @@ void TForm1::ApplyMode(int mode) {
   for (QLineEdit* input : {edit1_, edit2_}) input->setTextMargins(0, 0, under, 0);
   // What a screen reader says for each field, and the labels that name them.
   const char* const names[2][4] = {
-      {"Координаты: север или юг", "Координаты: восток или запад", "Азимут, °", "Отход, м."},
-      {"Азимут, °", "Отход, м.", "Координаты: восток или запад", "Координаты: север или юг"}};
+      {QT_TR_NOOP("Координаты: север или юг"), QT_TR_NOOP("Координаты: восток или запад"),
+       QT_TR_NOOP("Азимут, °"), QT_TR_NOOP("Отход, м.")},
+      {QT_TR_NOOP("Азимут, °"), QT_TR_NOOP("Отход, м."), QT_TR_NOOP("Координаты: восток или запад"),
+       QT_TR_NOOP("Координаты: север или юг")}};
   const std::array<QLineEdit*, 4> fields{edit1_, edit2_, edit3_, edit4_};
-  for (int i = 0; i < 4; ++i)
-    fields[static_cast<std::size_t>(i)]->setAccessibleName(QString::fromUtf8(names[mode][i]));
+  for (int i = 0; i < 4; ++i) fields[static_cast<std::size_t>(i)]->setAccessibleName(tr(names[mode][i]));
   azimuthLabel_->setBuddy(mode == 1 ? edit1_ : edit3_);
   distanceLabel_->setBuddy(mode == 1 ? edit2_ : edit4_);
   coordinatesLabel_->setBuddy(mode == 1 ? edit3_ : edit1_);
@@ -291,7 +299,9 @@ void TForm1::OnCalculate() {
   }
   if (fault != Fault::none) {
     // Every field keeps what it had.
-    if (reportError_) reportError_(this, kFormCaption, Qs(FaultMessage(fault)));
+    if (reportError_)
+      reportError_(this, tr(kFormCaption),
+                   QCoreApplication::translate("bearing::Faults", FaultMessage(fault).c_str()));
     return;
   }
   edit3_->setText(first);

@@ -17,7 +17,7 @@ class QStyle;
 
 namespace bearing {
 
-inline constexpr char kFormCaption[] = "Координаты";
+inline constexpr char kFormCaption[] = QT_TRANSLATE_NOOP("bearing::TForm1", "Координаты");
 
 class TForm1 : public QWidget {
   Q_OBJECT

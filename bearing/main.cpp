@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "bearing_form.h"
-#include "russian_qt_texts.h"
+#include "program_language.h"
 
 namespace {
 
@@ -40,8 +40,9 @@ int main(int argc, char* argv[]) {
   // Wayland compositors match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.bearing"));
 
-  // Qt's own texts (the OK of the error box) in Russian.
-  const russian::RussianQtTexts russianTexts;
+  // The session's language; in Russian, Qt's own texts (the OK of the error
+  // box) too.
+  const russian::ProgramLanguage programLanguage({QStringLiteral("bearing")});
 
   bearing::TForm1 form;
   if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -14,7 +14,7 @@ TForm2::TForm2(QWidget* mainForm)
     : QDialog(mainForm, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName("TForm2");
-  setWindowTitle("О программе");
+  setWindowTitle(tr("О программе"));
   setModal(false);
 
   auto* bevel = new QFrame(this);
@@ -29,13 +29,13 @@ TForm2::TForm2(QWidget* mainForm)
 
   QFont bold = font();
   bold.setBold(true);
-  auto* title1 = new QLabel("Расчет объема (уровня) жидкости", bevel);
+  auto* title1 = new QLabel(tr("Расчет объема (уровня) жидкости"), bevel);
   title1->setObjectName("Label1");
   title1->setFont(bold);
-  auto* title2 = new QLabel("в цистерне", bevel);
+  auto* title2 = new QLabel(tr("в цистерне"), bevel);
   title2->setObjectName("Label2");
   title2->setFont(bold);
-  auto* credits = new QLabel("Для горизонтальных цилиндрических цистерн", bevel);
+  auto* credits = new QLabel(tr("Для горизонтальных цилиндрических цистерн"), bevel);
   credits->setObjectName("Label3");
 
   auto* texts = new QVBoxLayout;

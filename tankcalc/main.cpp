@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "russian_qt_texts.h"
+#include "program_language.h"
 #include "tank_form.h"
 
 namespace {
@@ -40,8 +40,9 @@ int main(int argc, char* argv[]) {
   // Wayland compositors match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.tankcalc"));
 
-  // Qt's own texts (the OK of the error box) in Russian.
-  const russian::RussianQtTexts russianTexts;
+  // The session's language; in Russian, Qt's own texts (the OK of the error
+  // box) too.
+  const russian::ProgramLanguage programLanguage({QStringLiteral("tankcalc")});
 
   tank::TForm1 form;
   form.adjustSize();

@@ -22,11 +22,21 @@ namespace tank {
 
 namespace {
 
-constexpr char kDiameter[] = "Диаметр цистерны, м";
-constexpr char kLength[] = "Длина цистерны, м";
-constexpr char kTankVolume[] = "Объем цистерны, м<sup>3</sup>";
-constexpr char kLevel[] = "Уровень жидкости в цистерне, м";
-constexpr char kLiquidVolume[] = "Объем жидкости в цистерне, м<sup>3</sup>";
+constexpr char kDiameter[] = QT_TRANSLATE_NOOP("tank::TForm1", "Диаметр цистерны, м");
+constexpr char kLength[] = QT_TRANSLATE_NOOP("tank::TForm1", "Длина цистерны, м");
+constexpr char kTankVolume[] = QT_TRANSLATE_NOOP("tank::TForm1", "Объем цистерны, м<sup>3</sup>");
+constexpr char kLevel[] = QT_TRANSLATE_NOOP("tank::TForm1", "Уровень жидкости в цистерне, м");
+constexpr char kLiquidVolume[] =
+    QT_TRANSLATE_NOOP("tank::TForm1", "Объем жидкости в цистерне, м<sup>3</sup>");
+
+// The arithmetic's fault texts, which the form translates as it shows them.
+[[maybe_unused]] constexpr const char* kFaultTexts[] = {
+    QT_TRANSLATE_NOOP("tank::Faults", "Недопустимая операция с плавающей точкой"),
+    QT_TRANSLATE_NOOP("tank::Faults", "Деление на ноль"),
+    QT_TRANSLATE_NOOP("tank::Faults", "Переполнение при вычислении"),
+    QT_TRANSLATE_NOOP("tank::Faults", "Объем жидкости больше объема цистерны"),
+    QT_TRANSLATE_NOOP("tank::Faults", "Объем жидкости не может быть меньше нуля"),
+};
 
 // Makes an error box at least as wide as its caption needs.
 void WidenToCaption(QMessageBox& box) {
@@ -48,11 +58,12 @@ void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) 
 }
 
 QLabel* NewLabel(const char* text, QWidget* field, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  const QString caption = TForm1::tr(text);
+  auto* label = new QLabel(caption, parent);
   label->setTextFormat(Qt::RichText);
   label->setBuddy(field);
   // What a screen reader speaks: the caption without its markup.
-  const QString spoken = QString::fromUtf8(text).replace(QStringLiteral("<sup>3</sup>"), QStringLiteral("³"));
+  const QString spoken = QString(caption).replace(QStringLiteral("<sup>3</sup>"), QStringLiteral("³"));
   label->setAccessibleName(spoken);
   field->setAccessibleName(spoken);
   return label;
@@ -78,24 +89,24 @@ TForm1::TForm1(QWidget* parent)
   }();
   (void)accessible;
   setObjectName("TForm1");
-  setWindowTitle(kFormCaption);
+  setWindowTitle(tr(kFormCaption));
   setWindowIcon(QIcon(":/tankcalc/tankcalc.svg"));
 
   pages_ = new QTabWidget(this);
   pages_->setObjectName("PageControl1");
-  pages_->setAccessibleName(QStringLiteral("Вид расчета"));
+  pages_->setAccessibleName(tr("Вид расчета"));
   pages_->addTab(BuildPage({"TabSheet1",
                             1,
                             {kDiameter, kLength, kTankVolume, kLevel, kLiquidVolume},
                             {"Button1", "Button2", "Button3", "Button4"},
                             &TForm1::OnVolumeCalculate}),
-                 "Расчет объема");
+                 tr("Расчет объема"));
   pages_->addTab(BuildPage({"TabSheet2",
                             6,
                             {kDiameter, kLength, kTankVolume, kLiquidVolume, kLevel},
                             {"Button8", "Button7", "Button6", "Button5"},
                             &TForm1::OnLevelCalculate}),
-                 "Расчет уровня");
+                 tr("Расчет уровня"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -151,8 +162,8 @@ QLineEdit* TForm1::NewOutput(const char* name) {
   return edit;
 }
 
-QPushButton* TForm1::NewButton(const char* name, const char* text) {
-  auto* button = new QPushButton(QString::fromUtf8(text));
+QPushButton* TForm1::NewButton(const char* name, const QString& text) {
+  auto* button = new QPushButton(text);
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
@@ -176,10 +187,10 @@ QWidget* TForm1::BuildPage(const PageLayout& p) {
     grid->addWidget(edit_[e], row, 1);
   }
 
-  auto* calculate = NewButton(p.buttons[0], "Вычислить");
-  auto* clear = NewButton(p.buttons[1], "Очистить");
-  auto* about = NewButton(p.buttons[2], "О программе");
-  auto* quit = NewButton(p.buttons[3], "Выход");
+  auto* calculate = NewButton(p.buttons[0], tr("Вычислить"));
+  auto* clear = NewButton(p.buttons[1], tr("Очистить"));
+  auto* about = NewButton(p.buttons[2], tr("О программе"));
+  auto* quit = NewButton(p.buttons[3], tr("Выход"));
   connect(calculate, &QPushButton::clicked, this, p.calculate);
   connect(clear, &QPushButton::clicked, this, [this, first] { OnClear(first, first + 4); });
   connect(about, &QPushButton::clicked, this, &TForm1::OnAbout);
@@ -209,8 +220,8 @@ void TForm1::Write(int edit, double value) {
 bool TForm1::Failed(const Result& result) {
   if (result.ok()) return false;
   if (reportError_)
-    reportError_(this, QString::fromUtf8(kApplicationTitle),
-                 QString::fromStdString(FaultMessage(result.fault)));
+    reportError_(this, tr(kApplicationTitle),
+                 QCoreApplication::translate("tank::Faults", FaultMessage(result.fault).c_str()));
   return true;
 }
 

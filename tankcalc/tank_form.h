@@ -18,8 +18,9 @@ namespace tank {
 class TForm2;
 
 // The application's title, trailing blank included; the error box wears it.
-inline constexpr char kApplicationTitle[] = "Расчет объема (уровня) жидкости ";
-inline constexpr char kFormCaption[] = "Расчет объема (уровня) жидкости";
+inline constexpr char kApplicationTitle[] =
+    QT_TRANSLATE_NOOP("tank::TForm1", "Расчет объема (уровня) жидкости ");
+inline constexpr char kFormCaption[] = QT_TRANSLATE_NOOP("tank::TForm1", "Расчет объема (уровня) жидкости");
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -49,7 +50,7 @@ class TForm1 : public QWidget {
   QWidget* BuildPage(const PageLayout& page);
   QLineEdit* NewInput(const char* name);
   QLineEdit* NewOutput(const char* name);
-  QPushButton* NewButton(const char* name, const char* text);
+  QPushButton* NewButton(const char* name, const QString& text);
   double Read(int edit) const;
   void Write(int edit, double value);
   // Shows the error box for a failed result; true when there was one.

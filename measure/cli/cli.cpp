@@ -838,14 +838,6 @@ int RunOnce(const std::vector<std::string>& args, std::istream& in, std::ostream
 
 }  // namespace
 
-Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
-  for (const char* value : {lcAll, lcMessages, lang}) {
-    if (value == nullptr || *value == '\0') continue;
-    return std::strncmp(value, "ru", 2) == 0 ? Language::Russian : Language::English;
-  }
-  return Language::English;
-}
-
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         Language language) {
   int status = RunOnce(args, in, out, err, language);

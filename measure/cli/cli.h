@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language.h"
+
 namespace measure::cli {
 
 // Exit statuses.
@@ -17,13 +19,9 @@ inline constexpr int kUsageError =
     2;  // bad option or value, unknown or ambiguous unit; in a batch: a line failed
 inline constexpr int kWarning = 3;  // a range warning or input error was raised (and nothing failed)
 
-// The language of messages and help.
-enum class Language { Russian, English };
-
-// Russian when the locale that governs messages (LC_ALL, else LC_MESSAGES,
-// else LANG: the first that is set and not empty) is a Russian one ("ru",
-// "ru_RU.UTF-8"); English otherwise, "C" and unset included.
-Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
+// The language of messages and help, chosen as the windows choose theirs
+// (language::FromEnvironment).
+using Language = ::language::Language;
 
 // Splits a batch line into words as a POSIX shell does, without any expansion:
 // blanks separate words; '...' keeps everything; "..." keeps everything but

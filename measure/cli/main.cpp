@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <cstdlib>
 #include <iostream>
 
 #include "cli/cli.h"
@@ -8,7 +7,5 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const auto language = measure::cli::LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                                         std::getenv("LANG"));
-  return measure::cli::Run(args, std::cin, std::cout, std::cerr, language);
+  return measure::cli::Run(args, std::cin, std::cout, std::cerr, language::FromEnvironment());
 }

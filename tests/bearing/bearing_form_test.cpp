@@ -13,7 +13,11 @@
 #include <QTimer>
 
 #include "accessible_names.h"
+#include "bearing_math.h"
+#include "program_language.h"
 #include "qt_test_env.h"
+#include "russian_qt_texts.h"
+#include "visible_texts.h"
 
 namespace bearing {
 namespace {
@@ -400,6 +404,51 @@ TEST_F(BearingFormTest, EveryControlHasANameForScreenReaders) {
   EXPECT_EQ(edit(1)->accessibleName(), "Азимут, °");
   EXPECT_EQ(edit(4)->accessibleName(), "Координаты: север или юг");
   EXPECT_EQ(child<QLabel>("Label1")->buddy(), edit(1));
+}
+
+// In an English session every text of the form in both modes and of its
+// error boxes is English; a Russian session shows exactly the texts written.
+TEST(BearingFormLanguage, EnglishSessionShowsNoRussianTextAndRussianIsAsWritten) {
+  const auto allTexts = [] {
+    TForm1 form;
+    form.show();
+    auto texts = test_support::VisibleTexts(&form);
+    form.findChild<QRadioButton*>("RadioButton2")->click();
+    texts += test_support::VisibleTexts(&form);
+    return texts;
+  };
+  // What the form showed before it had a translation: its own texts, and
+  // Qt's in Russian.
+  const auto written = [&allTexts] {
+    const russian::RussianQtTexts qtInRussian;
+    return allTexts();
+  }();
+  {
+    const russian::ProgramLanguage russianSession({QStringLiteral("bearing")}, language::Language::Russian);
+    const auto shown = allTexts();
+    ASSERT_EQ(shown.size(), written.size());
+    for (qsizetype i = 0; i < shown.size(); ++i)
+      EXPECT_EQ(shown[i].text, written[i].text) << shown[i].where.toStdString();
+  }
+  const russian::ProgramLanguage english({QStringLiteral("bearing")}, language::Language::English);
+  EXPECT_EQ(test_support::CyrillicTexts(allTexts()), QStringList());
+
+  TForm1 form;
+  QStringList errors;
+  form.setErrorReporter(
+      [&errors](QWidget*, const QString& caption, const QString& text) { errors << caption + ": " + text; });
+  form.findChild<QRadioButton*>("RadioButton2")->click();
+  form.findChild<QLineEdit*>("Edit1")->setText("0");
+  form.findChild<QLineEdit*>("Edit2")->setText("0");
+  form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
+  form.findChild<QComboBox*>("ComboBox2")->setCurrentIndex(0);
+  form.findChild<QPushButton*>("Button1")->click();
+  EXPECT_EQ(errors, QStringList{"Coordinates: Both offsets are zero: the direction is undefined"});
+  for (Fault f : {Fault::invalidOperation, Fault::overflow, Fault::noDirection}) {
+    const QString text = QCoreApplication::translate("bearing::Faults", FaultMessage(f).c_str());
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(test_support::HasCyrillic(text)) << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -563,28 +563,39 @@ TEST(CliTest, HelpAndVersionInEitherLanguage) {
   EXPECT_EQ(RunArgs({"--version"}).out, std::string("measure-cli ") + EA_PROJECT_VERSION + "\n");
 }
 
-TEST(CliTest, LanguageFollowsTheMessagesLocale) {
+TEST(CliTest, LanguageFollowsTheUsersLanguages) {
   struct LocaleCase {
+    const char* languageList;
     const char* lcAll;
     const char* lcMessages;
     const char* lang;
     Language language;
   };
   const LocaleCase cases[] = {
-      {nullptr, nullptr, nullptr, Language::English},
-      {nullptr, nullptr, "C", Language::English},
-      {nullptr, nullptr, "en_US.UTF-8", Language::English},
-      {nullptr, nullptr, "ru_RU.UTF-8", Language::Russian},
-      {"", "", "ru_RU.UTF-8", Language::Russian},
-      {nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", Language::Russian},
-      {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", Language::English},
-      {"ru_UA.UTF-8", nullptr, "C", Language::Russian},
-      {"POSIX", nullptr, nullptr, Language::English},
+      {nullptr, nullptr, nullptr, nullptr, Language::English},
+      {nullptr, nullptr, nullptr, "C", Language::English},
+      {nullptr, nullptr, nullptr, "en_US.UTF-8", Language::English},
+      {nullptr, nullptr, nullptr, "ru_RU.UTF-8", Language::Russian},
+      {nullptr, "", "", "ru_RU.UTF-8", Language::Russian},
+      {nullptr, nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", Language::Russian},
+      {nullptr, "C", "ru_RU.UTF-8", "ru_RU.UTF-8", Language::English},
+      {nullptr, "ru_UA.UTF-8", nullptr, "C", Language::Russian},
+      {nullptr, "POSIX", nullptr, nullptr, Language::English},
+      // LANGUAGE comes first, as Qt reads it: the first language we have.
+      {"uk:ru", nullptr, nullptr, "en_US.UTF-8", Language::Russian},
+      {"ru", nullptr, nullptr, "en_US.UTF-8", Language::Russian},
+      {"de:fr", nullptr, nullptr, "ru_RU.UTF-8", Language::English},
+      {"en_GB:ru", "ru_RU.UTF-8", nullptr, nullptr, Language::English},
+      {"", nullptr, nullptr, "ru_RU.UTF-8", Language::Russian},
+      {":", nullptr, nullptr, "ru_RU.UTF-8", Language::Russian},
+      {"RU-ru", nullptr, nullptr, nullptr, Language::Russian},
+      {"rus", nullptr, nullptr, nullptr, Language::English},
   };
   for (const LocaleCase& c : cases) {
-    EXPECT_EQ(LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.language)
-        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
-        << (c.lang ? c.lang : "-");
+    EXPECT_EQ(language::Choose(language::UserLanguages(c.languageList, c.lcAll, c.lcMessages, c.lang)),
+              c.language)
+        << (c.languageList ? c.languageList : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+        << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
   }
 }
 

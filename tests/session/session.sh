@@ -50,6 +50,9 @@ session_folders() {
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   export MEASURE_INSTANCE_NAME="session-$name-$$"
+  # The programs speak the session's language; these checks read the Russian
+  # texts unless a run names another (SESSION_LANGUAGE=en).
+  export LANGUAGE=${SESSION_LANGUAGE:-ru}
 }
 
 session_begin() {

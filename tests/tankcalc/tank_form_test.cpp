@@ -15,7 +15,11 @@
 
 #include "about_form.h"
 #include "accessible_names.h"
+#include "program_language.h"
 #include "qt_test_env.h"
+#include "russian_qt_texts.h"
+#include "tank_math.h"
+#include "visible_texts.h"
 
 namespace tank {
 namespace {
@@ -412,6 +416,56 @@ TEST(TankFormErrorBox, RealBoxIsShownAndClosedWithoutTouchingTheFields) {
   EXPECT_GE(width, captionWidth + 100);
   EXPECT_EQ(result->text(), "kept");
   EXPECT_EQ(height->text(), "5");
+}
+
+// In an English session every text of the form, its about box and its error
+// boxes is English; a Russian session shows exactly the texts written.
+TEST(TankFormLanguage, EnglishSessionShowsNoRussianTextAndRussianIsAsWritten) {
+  const auto allTexts = [] {
+    TForm1 form;
+    form.show();
+    form.findChild<QPushButton*>("Button3")->click();
+    auto texts = test_support::VisibleTexts(&form);
+    texts += test_support::VisibleTexts(form.aboutBox());
+    return texts;
+  };
+  // What the form showed before it had a translation: its own texts, and
+  // Qt's in Russian.
+  const auto written = [&allTexts] {
+    const russian::RussianQtTexts qtInRussian;
+    return allTexts();
+  }();
+  {
+    const russian::ProgramLanguage russianSession({QStringLiteral("tankcalc")}, language::Language::Russian);
+    const auto shown = allTexts();
+    ASSERT_EQ(shown.size(), written.size());
+    for (qsizetype i = 0; i < shown.size(); ++i)
+      EXPECT_EQ(shown[i].text, written[i].text) << shown[i].where.toStdString();
+  }
+  const russian::ProgramLanguage english({QStringLiteral("tankcalc")}, language::Language::English);
+  const auto shown = allTexts();
+  EXPECT_EQ(test_support::CyrillicTexts(shown), QStringList());
+  TForm1 form;
+  EXPECT_EQ(form.windowTitle(), "Liquid volume (level) calculation");
+
+  std::vector<ErrorBox> errors;
+  form.setErrorReporter([&errors](QWidget*, const QString& caption, const QString& text) {
+    errors.push_back({caption, text});
+  });
+  form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+  for (const auto& [name, text] : {std::pair{"Edit6", "2"}, {"Edit7", "1"}, {"Edit9", "10"}})
+    form.findChild<QLineEdit*>(name)->setText(text);
+  form.findChild<QPushButton*>("Button8")->click();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].caption, "Liquid volume (level) calculation ");
+  EXPECT_EQ(errors[0].text, "The liquid volume is greater than the tank volume");
+  // Every fault the arithmetic can report has its English text.
+  for (Fault f : {Fault::invalidOperation, Fault::divisionByZero, Fault::overflow, Fault::volumeAboveTank,
+                  Fault::volumeNegative}) {
+    const QString text = QCoreApplication::translate("tank::Faults", FaultMessage(f).c_str());
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(test_support::HasCyrillic(text)) << text.toStdString();
+  }
 }
 
 }  // namespace
