@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "catalogue/english.h"
 #include "catalogue/everyday.h"
 #include "text/matching.h"
 
@@ -181,6 +182,18 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
     std::string_view stem = x.text;
     if (x.declension == Declension::Soft && stem.size() >= 2) stem.remove_suffix(2);  // the "ь"
     for (std::string_view ending : CaseEndings(x.declension)) add(stem, ending);
+  }
+  // The English display names, as an English session shows them ("Russian
+  // inch"), read back as international names.
+  for (const QuantityEntry& q : catalogue.quantities) {
+    for (const MeasureEntry& m : q.measures) {
+      const std::string_view english = EnglishMeasureName(q.name, m.name);
+      if (english.empty() || english == m.intlName) continue;
+      const std::string normalized = NormalizeBlanks(english);
+      const Span n = own(normalized);
+      const Span f = FoldingChangesLetters(normalized) ? own(FoldForMatching(normalized)) : n;
+      texts.entries.push_back({&q, &m, kIntlName, n, f, kNoPrefix, true});
+    }
   }
   // Views into `owned` only now that it no longer grows.
   std::size_t size = 16;
@@ -390,6 +403,11 @@ const QuantityEntry* MeasureNameIndex::FindQuantity(std::string_view text) const
   }
   for (const QuantityEntry& q : catalogue_->quantities) {
     if (!folded.empty() && FoldForMatching(q.name) == folded) return &q;
+  }
+  // The English name an English session shows ("Length").
+  for (const QuantityEntry& q : catalogue_->quantities) {
+    const std::string_view english = EnglishQuantityName(q.name);
+    if (!folded.empty() && !english.empty() && FoldForMatching(NormalizeBlanks(english)) == folded) return &q;
   }
   return nullptr;
 }

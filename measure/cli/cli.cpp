@@ -32,6 +32,17 @@ namespace measure::cli {
 
 namespace {
 
+// A built-in measure's or quantity's name in the session's language; the
+// Russian name, the key, where there is no English one (a user's own).
+std::string ShownName(Language lang, const QuantityEntry& q, const MeasureEntry& m) {
+  const std::string_view english = lang == Language::English ? EnglishMeasureName(q.name, m.name) : "";
+  return english.empty() ? m.name : std::string(english);
+}
+std::string ShownName(Language lang, const QuantityEntry& q) {
+  const std::string_view english = lang == Language::English ? EnglishQuantityName(q.name) : "";
+  return english.empty() ? q.name : std::string(english);
+}
+
 enum class Action { Convert, Help, Version, List, Systems };
 
 struct Options {
@@ -546,8 +557,11 @@ Status Session::Finish(const Options& o, const ConversionContext& context, const
     } else {
       object["number"] = nullptr;
     }
+    // The keys as the catalogue holds them, and the names a reader reads.
     object["measure"] = target.name;
     object["quantity"] = context.quantity->name;
+    object["measureName"] = ShownName(lang_, *context.quantity, target);
+    object["quantityName"] = ShownName(lang_, *context.quantity);
     object["prefix"] = symbol;
     object["warning"] = static_cast<int>(result.warning);
     object["warningText"] = WarningLine(lang_, result.warning);
@@ -662,11 +676,12 @@ Status Session::All(const Options& o, std::string& out, std::vector<Message>& me
     const Status status = Finish(o, context, target, x, o.autoPrefix, line, warning);
     if (status == Status::Failed) {
       // The measure keeps its line, with no value; in JSON, an error object naming it.
-      overflows.push_back(
-          Say(lang_, Text::ResultOutOfRange, {Quote(lang_, value), Quote(lang_, target.name)}));
+      overflows.push_back(Say(lang_, Text::ResultOutOfRange,
+                              {Quote(lang_, value), Quote(lang_, ShownName(lang_, *from.quantity, target))}));
       if (o.json) {
         nlohmann::ordered_json object;
         object["measure"] = target.name;
+        object["measureName"] = ShownName(lang_, *from.quantity, target);
         object["error"] = overflows.back();
         line = Json(object);
       }
@@ -674,7 +689,7 @@ Status Session::All(const Options& o, std::string& out, std::vector<Message>& me
                std::find(warnings.begin(), warnings.end(), warning) == warnings.end()) {
       warnings.push_back(warning);
     }
-    if (!o.json) (out += target.name) += '\t';
+    if (!o.json) (out += ShownName(lang_, *from.quantity, target)) += '	';
     out += line;
     out += '\n';
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/english.h"
 #include "text/matching.h"
 
 namespace measure::cli {
@@ -32,7 +33,7 @@ void WriteObject(const nlohmann::ordered_json& object, std::ostream& out) {
 void WriteList(const Catalogue& catalogue, bool json, std::ostream& out) {
   if (!json) {
     out << "quantity\tposition\tname\tabbreviation\tintlName\tintlAbbreviation\tsystems\tfactor\toffset\tpref"
-           "ixable\n";
+           "ixable\tenglishQuantity\tenglishName\n";
   }
   for (const QuantityEntry& q : catalogue.quantities) {
     int position = 0;
@@ -51,18 +52,22 @@ void WriteList(const Catalogue& catalogue, bool json, std::ostream& out) {
         object["offset"] = m.offset;
         object["prefixable"] = m.prefixable != 0;
         object["description"] = Field(m.description);
+        object["englishQuantity"] = EnglishQuantityName(q.name);
+        object["englishName"] = EnglishMeasureName(q.name, m.name);
+        object["englishDescription"] = EnglishMeasureDescription(q.name, m.name);
         WriteObject(object, out);
         continue;
       }
       out << q.name << '\t' << position++ << '\t' << m.name << '\t' << Field(m.abbreviation) << '\t'
           << Field(m.intlName) << '\t' << Field(m.intlAbbreviation) << '\t' << m.systems << '\t'
-          << Shortest(m.factor) << '\t' << Shortest(m.offset) << '\t' << m.prefixable << '\n';
+          << Shortest(m.factor) << '\t' << Shortest(m.offset) << '\t' << m.prefixable << '\t'
+          << EnglishQuantityName(q.name) << '\t' << EnglishMeasureName(q.name, m.name) << '\n';
     }
   }
 }
 
 void WriteSystems(const Catalogue& catalogue, bool json, std::ostream& out) {
-  if (!json) out << "row\tletter\tname\tdescriptionLength\n";
+  if (!json) out << "row\tletter\tname\tdescriptionLength\tenglishName\n";
   int row = 0;
   for (const SystemEntry& s : catalogue.systems) {
     if (json) {
@@ -71,10 +76,13 @@ void WriteSystems(const Catalogue& catalogue, bool json, std::ostream& out) {
       object["letter"] = std::string(1, s.letter);
       object["name"] = s.name;
       object["description"] = s.description;
+      object["englishName"] = EnglishSystemName(s.name);
+      object["englishDescription"] = EnglishSystemDescription(s.name);
       WriteObject(object, out);
       continue;
     }
-    out << row++ << '\t' << s.letter << '\t' << s.name << '\t' << CountCodePoints(s.description) << '\n';
+    out << row++ << '\t' << s.letter << '\t' << s.name << '\t' << CountCodePoints(s.description) << '\t'
+        << EnglishSystemName(s.name) << '\n';
   }
 }
 

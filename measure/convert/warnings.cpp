@@ -29,4 +29,23 @@ const WarningInfo& DescribeWarning(WarningCode code) {
   return kInfo[i >= 0 && i < 8 ? static_cast<size_t>(i) : 0];
 }
 
+const WarningInfo& DescribeWarningInEnglish(WarningCode code) {
+  static const std::array<WarningInfo, 7> kInfo{{
+      {"", "", 0, ""},
+      {"Warning", "Warning!", 140, "The greatest speed in nature is the speed of light:\n\n 299792458 m/s"},
+      {"Warning", "Warning!", 138, "Absolute zero of temperature is\n\t 0 K\n\t−273.15 °C\n\t−459.67 °F"},
+      {"Error", "Error!", 141, "The logarithm of zero or of a negative number?!\n Probably a mistake..."},
+      {"Error", "Error!", 142,
+       "Minutes and seconds are never 60 or more! Input form:\n\nxxx.(minutes)(seconds)(fractions of a "
+       "second)"},
+      {"Error", "Error!", 158,
+       "Wrong inches!\n\nUse the input form:\n(feet).(inches).\n For example, 1.01 means 1 foot and 1 inch"},
+      {"Error", "Error!", 157,
+       "Wrong ounces!\n\nUse the input form:\n(pounds).(ounces).\n For example, 1.01 means 1 pound and 1 "
+       "ounce"},
+  }};
+  const int i = static_cast<int>(code);
+  return kInfo[i >= 0 && i < 7 ? static_cast<size_t>(i) : 0];
+}
+
 }  // namespace measure

@@ -26,6 +26,9 @@ struct WarningInfo {
 
 // Presentation of a code 1..7; code None gives empty texts and icon 0.
 const WarningInfo& DescribeWarning(WarningCode code);
+// The same in English, for the texts that no window translates (the desktop
+// search's results).
+const WarningInfo& DescribeWarningInEnglish(WarningCode code);
 
 // The code and the blank-result flag of one conversion.
 struct WarningState {

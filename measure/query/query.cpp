@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "catalogue/english.h"
 #include "catalogue/everyday.h"
 #include "convert/convert.h"
 #include "convert/strict_number.h"
@@ -63,16 +64,33 @@ std::string MeasureTitle(const MeasureEntry& measure, int prefix) {
   return out;
 }
 
-std::string ResultText(const Candidate& c) { return reader::ReadableNumber(c.resultText); }
-
-std::string ResultTitle(const Candidate& c) {
-  return ResultText(c) + ' ' + MeasureTitle(*c.to, c.conversion.toPrefix);
+std::string MeasureTitle(const QuantityEntry& quantity, const MeasureEntry& measure, int prefix,
+                         language::Language lang) {
+  const std::string_view english =
+      lang == language::Language::English ? EnglishMeasureName(quantity.name, measure.name) : "";
+  if (english.empty()) return MeasureTitle(measure, prefix);
+  std::string out;
+  if (prefix != kNoPrefix && prefix >= 0 && prefix < kPrefixCount) out += InternationalPrefixLabel(prefix);
+  out += english;
+  return out;
 }
 
-std::string ResultDescription(const Candidate& c) {
-  std::string out =
-      c.quantity->name + ": " + c.conversion.value + ' ' + MeasureTitle(*c.from, c.conversion.fromPrefix);
-  if (c.warning != WarningCode::None) out += " — " + std::string(DescribeWarning(c.warning).caption);
+std::string ResultText(const Candidate& c) { return reader::ReadableNumber(c.resultText); }
+
+std::string ResultTitle(const Candidate& c, language::Language lang) {
+  return ResultText(c) + ' ' + MeasureTitle(*c.quantity, *c.to, c.conversion.toPrefix, lang);
+}
+
+std::string ResultDescription(const Candidate& c, language::Language lang) {
+  const bool english = lang == language::Language::English && !EnglishQuantityName(c.quantity->name).empty();
+  std::string out = (english ? std::string(EnglishQuantityName(c.quantity->name)) : c.quantity->name) + ": " +
+                    c.conversion.value + ' ' +
+                    MeasureTitle(*c.quantity, *c.from, c.conversion.fromPrefix, lang);
+  if (c.warning != WarningCode::None) {
+    const WarningInfo& info = lang == language::Language::English ? DescribeWarningInEnglish(c.warning)
+                                                                  : DescribeWarning(c.warning);
+    out += " — " + std::string(info.caption);
+  }
   return out;
 }
 

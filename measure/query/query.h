@@ -16,6 +16,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/name_lookup.h"
 #include "convert/warnings.h"
+#include "language.h"
 #include "query/request.h"
 #include "reader/reader.h"
 
@@ -94,12 +95,19 @@ std::string SearchWords(std::string_view text);
 // A measure with its prefix as a user reads it: "километр", "пуд" (trailing
 // blanks of the stored name dropped).
 std::string MeasureTitle(const MeasureEntry& measure, int prefix);
+// The same in `lang`: in English the measure's English name with the
+// international prefix label ("kilometre", "Russian verst"); a measure with
+// no English name keeps its own.
+std::string MeasureTitle(const QuantityEntry& quantity, const MeasureEntry& measure, int prefix,
+                         language::Language lang);
 // The result as people and scripts read numbers ("144", "9.460730473e+12"):
 // what the result list shows and the clipboard gets.
 std::string ResultText(const Candidate& candidate);
 // The result list's texts: "1066.8 метр" and "Длина: 1 верста русск.".
-std::string ResultTitle(const Candidate& candidate);
-std::string ResultDescription(const Candidate& candidate);
+// In English: "1066.8 metre" and "Length: 1 Russian verst"; the numbers alike.
+std::string ResultTitle(const Candidate& candidate, language::Language lang = language::Language::Russian);
+std::string ResultDescription(const Candidate& candidate,
+                              language::Language lang = language::Language::Russian);
 
 // The lower measure last chosen per quantity, from the store's settings file;
 // nothing when there is no readable file.

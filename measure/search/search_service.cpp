@@ -2,6 +2,7 @@
 #include "search/search_service.h"
 
 #include <QDBusMetaType>
+#include <QLocale>
 #include <QProcess>
 #include <system_error>
 
@@ -63,8 +64,25 @@ void RegisterTypes() {
   qRegisterMetaType<ResultMetas>("ResultMetas");
 }
 
+namespace {
+
+language::Language SessionLanguage() {
+  std::vector<std::string> names;
+  for (const QString& name : QLocale::system().uiLanguages()) names.push_back(name.toStdString());
+  return language::Choose(names);
+}
+
+}  // namespace
+
 SearchService::SearchService(QString program, int idleMilliseconds, QObject* parent)
-    : QObject(parent), catalogue_(Catalogue::BuiltIn()), reader_(catalogue_), program_(std::move(program)) {
+    : SearchService(std::move(program), idleMilliseconds, SessionLanguage(), parent) {}
+
+SearchService::SearchService(QString program, int idleMilliseconds, language::Language lang, QObject* parent)
+    : QObject(parent),
+      catalogue_(Catalogue::BuiltIn()),
+      reader_(catalogue_),
+      lang_(lang),
+      program_(std::move(program)) {
   idle_.setSingleShot(true);
   idle_.setInterval(idleMilliseconds);
   connect(&idle_, &QTimer::timeout, this, &SearchService::idle);
@@ -115,8 +133,8 @@ ResultMetas SearchService::Metas(const QStringList& ids) {
     if (!c) continue;  // not one of ours: no meta, as for an id that expired
     QVariantMap meta;
     meta.insert(QStringLiteral("id"), id);
-    meta.insert(QStringLiteral("name"), Q(query::ResultTitle(*c)));
-    meta.insert(QStringLiteral("description"), Q(query::ResultDescription(*c)));
+    meta.insert(QStringLiteral("name"), Q(query::ResultTitle(*c, lang_)));
+    meta.insert(QStringLiteral("description"), Q(query::ResultDescription(*c, lang_)));
     meta.insert(QStringLiteral("gicon"), QString::fromLatin1(kIconName));
     meta.insert(QStringLiteral("clipboardText"), Q(query::ResultText(*c)));
     metas << meta;
@@ -156,12 +174,14 @@ RemoteMatches SearchService::Match(const QString& queryText) {
   for (const query::Candidate& c : found) {
     RemoteMatch m;
     m.id = Q(query::EncodeConversion(c.conversion));
-    m.text = Q(query::ResultTitle(c));
+    m.text = Q(query::ResultTitle(c, lang_));
     m.iconName = QString::fromLatin1(kIconName);
     m.type = relevance == 1.0 ? kExactMatch : kPossibleMatch;
     m.relevance = relevance;
-    m.properties.insert(QStringLiteral("subtext"), Q(query::ResultDescription(c)));
-    m.properties.insert(QStringLiteral("category"), QStringLiteral("Дорват"));
+    m.properties.insert(QStringLiteral("subtext"), Q(query::ResultDescription(c, lang_)));
+    m.properties.insert(QStringLiteral("category"), lang_ == language::Language::English
+                                                        ? QStringLiteral("Dorvat")
+                                                        : QStringLiteral("Дорват"));
     matches << m;
     relevance -= 0.1;
   }

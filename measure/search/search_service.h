@@ -64,7 +64,10 @@ class SearchService : public QObject {
  public:
   // program: the converter to start on activation. idleMilliseconds: quiet
   // time before the service ends.
+  // The results speak the session's language (QLocale::uiLanguages) unless
+  // one is given.
   SearchService(QString program, int idleMilliseconds, QObject* parent = nullptr);
+  SearchService(QString program, int idleMilliseconds, language::Language lang, QObject* parent = nullptr);
 
   QStringList Search(const QStringList& terms);
   ResultMetas Metas(const QStringList& ids);
@@ -84,6 +87,7 @@ class SearchService : public QObject {
 
   Catalogue catalogue_;
   query::QueryReader reader_;
+  language::Language lang_;
   QString program_;
   QTimer idle_;
   query::Preferences preferences_;

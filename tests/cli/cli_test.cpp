@@ -491,15 +491,19 @@ TEST(CliTest, AllPrintsEveryMeasureOfTheQuantity) {
   const Result area = RunArgs({"--all", "--quantity=Площадь", "1", "сотка"});
   EXPECT_EQ(area.status, kOk) << area.err;
   EXPECT_NE(area.out.find("метр кв.\t100\n"), std::string::npos) << area.out;
-  // a measure the result overflows keeps its line with an empty value; the others are printed
+  // a measure the result overflows keeps its line with an empty value; the others are printed,
+  // by their names in the session's language
   const Result huge = RunArgs({"--all", "1e300", "м"}, Language::English);
   EXPECT_EQ(huge.status, kUsageError);
   EXPECT_EQ(Lines(huge.out).size(), lengths);
-  EXPECT_NE(huge.out.find("\nангстрем\t\n"), std::string::npos) << huge.out;
-  EXPECT_NE(huge.out.find("\nметр\t1e+300\n"), std::string::npos) << huge.out;
-  EXPECT_NE(huge.err.find("measure-cli: error: the value \"1e300\" in \"ангстрем\" is out of range\n"),
+  EXPECT_NE(huge.out.find("\nångström\t\n"), std::string::npos) << huge.out;
+  EXPECT_NE(huge.out.find("\nmetre\t1e+300\n"), std::string::npos) << huge.out;
+  EXPECT_NE(huge.err.find("measure-cli: error: the value \"1e300\" in \"ångström\" is out of range\n"),
             std::string::npos)
       << huge.err;
+  const Result russianHuge = RunArgs({"--all", "1e300", "м"}, Language::Russian);
+  EXPECT_NE(russianHuge.out.find("\nангстрем\t\n"), std::string::npos) << russianHuge.out;
+  EXPECT_NE(russianHuge.out.find("\nметр\t1e+300\n"), std::string::npos) << russianHuge.out;
   // in JSON such a measure is an error object naming it, so every line still parses
   const Result hugeJson = RunArgs({"--all", "--json", "1e300", "м"}, Language::English);
   EXPECT_EQ(hugeJson.status, kUsageError);
@@ -514,8 +518,10 @@ TEST(CliTest, AllPrintsEveryMeasureOfTheQuantity) {
   }
   EXPECT_GT(errors, 0);
   const nlohmann::json angstrom = nlohmann::json::parse(Lines(hugeJson.out)[2]);
+  // the key stays the catalogue's name; the name shown is the session's
   EXPECT_EQ(angstrom.at("measure"), "ангстрем");
-  EXPECT_EQ(angstrom.at("error"), "the value \"1e300\" in \"ангстрем\" is out of range");
+  EXPECT_EQ(angstrom.at("measureName"), "ångström");
+  EXPECT_EQ(angstrom.at("error"), "the value \"1e300\" in \"ångström\" is out of range");
 }
 
 TEST(CliTest, ListLeavesBlankFieldsEmpty) {
@@ -525,13 +531,16 @@ TEST(CliTest, ListLeavesBlankFieldsEmpty) {
   ASSERT_EQ(lines.size(), 801u);
   EXPECT_EQ(lines[0],
             "quantity\tposition\tname\tabbreviation\tintlName\tintlAbbreviation\tsystems\tfactor\toffset\tpre"
-            "fixable");
+            "fixable\tenglishQuantity\tenglishName");
   bool foot = false;
   bool agate = false;
   for (const std::string& line : lines) {
     EXPECT_EQ(line.find("\t \t"), std::string::npos) << line;
     foot = foot || line.rfind("Длина\t157\tфут\t", 0) == 0;
     agate = agate || line.rfind("Длина\t0\tагат\t\tagate\t\tT\t", 0) == 0;
+    // Every built-in measure has its English quantity and name at the end.
+    EXPECT_EQ(line.find("\t\n"), std::string::npos) << line;
+    EXPECT_NE(line.back(), '\t') << line;
     if (line.rfind("Длина\t71\tметр\t", 0) == 0) {
       EXPECT_NE(line.find("\tS\t1\t0\t1"), std::string::npos) << line;
     }
@@ -543,9 +552,9 @@ TEST(CliTest, ListLeavesBlankFieldsEmpty) {
 TEST(CliTest, SystemsHeadTheirCountColumn) {
   const Result r = RunArgs({"--systems"});
   ASSERT_EQ(r.status, kOk);
-  EXPECT_EQ(r.out.rfind("row\tletter\tname\tdescriptionLength\n0\tA\tСША\t", 0), 0u);
+  EXPECT_EQ(r.out.rfind("row\tletter\tname\tdescriptionLength\tenglishName\n0\tA\tСША\t", 0), 0u);
   EXPECT_NE(r.out.find("\n18\tS\tСИ\t"), std::string::npos);
-  EXPECT_NE(r.out.find("\n25\tZ\tБразилия\t0\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\n25\tZ\tБразилия\t0\t"), std::string::npos);
 }
 
 TEST(CliTest, HelpAndVersionInEitherLanguage) {

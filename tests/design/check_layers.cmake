@@ -83,7 +83,7 @@ endfunction()
 
 # Where the quoted includes are looked up: the file's own folder, then the
 # include folders the libraries export.
-set(include_roots measure fields russian tankcalc bearing)
+set(include_roots measure fields russian tankcalc bearing language)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
   "${SOURCE_DIR}/measure/*.cpp" "${SOURCE_DIR}/measure/*.h"

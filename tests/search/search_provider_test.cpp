@@ -112,8 +112,10 @@ class ProviderTest : public ::testing::Test {
       service.waitForFinished(3000);
     }
   }
-  void Start() {
+  // The results speak the session's language: Russian unless a test asks.
+  void Start(const QString& language = QStringLiteral("ru")) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), language);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QStringLiteral("MEASURE_INSTANCE_NAME"), instance);
     env.insert(QStringLiteral("MEASURE_SEARCH_IDLE_MS"), QStringLiteral("60000"));
@@ -157,6 +159,27 @@ const QueryCase kQueries[] = {
     {"hello", {}},
     {"5", {}},
 };
+
+// In an English session the results read in English, the same conversions
+// with the same numbers; names typed in either language are read.
+TEST_F(ProviderTest, AnEnglishSessionGetsEnglishResults) {
+  Start(QStringLiteral("en_US"));
+  const QueryCase english[] = {
+      {"1 verst in m",
+       {{"1\tДлина\tверста русск.\t8\tметр\t8", "1066.8 metre", "Length: 1 Russian verst", kIconName}}},
+      {"1 верста в м",
+       {{"1\tДлина\tверста русск.\t8\tметр\t8", "1066.8 metre", "Length: 1 Russian verst", kIconName}}},
+      {"1 Russian verst in metre",
+       {{"1\tДлина\tверста русск.\t8\tметр\t8", "1066.8 metre", "Length: 1 Russian verst", kIconName}}},
+      {"5 км в mi",
+       {{"5\tДлина\tметр\t5\tмиля уставная \t8", "3.106855961 statute mile", "Length: 5 kilometre",
+         kIconName}}},
+  };
+  for (const QueryCase& c : english) {
+    const QStringList ids = Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms(c.query)}));
+    EXPECT_EQ(Metas(ids), c.expected) << c.query;
+  }
+}
 
 TEST_F(ProviderTest, GnomeShellGetsIdsAndMetasInOrder) {
   Start();
