@@ -185,14 +185,16 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
   }
   // The English display names, as an English session shows them ("Russian
   // inch"), read back as international names.
+  std::uint32_t englishSerial = 0;
   for (const QuantityEntry& q : catalogue.quantities) {
     for (const MeasureEntry& m : q.measures) {
+      const std::uint32_t order = kEnglishOrder + englishSerial++;
       const std::string_view english = EnglishMeasureName(q.name, m.name);
       if (english.empty() || english == m.intlName) continue;
       const std::string normalized = NormalizeBlanks(english);
       const Span n = own(normalized);
       const Span f = FoldingChangesLetters(normalized) ? own(FoldForMatching(normalized)) : n;
-      texts.entries.push_back({&q, &m, kIntlName, n, f, kNoPrefix, true});
+      texts.entries.push_back({&q, &m, kIntlName, n, f, kNoPrefix, true, order});
     }
   }
   // Views into `owned` only now that it no longer grows.
@@ -293,6 +295,16 @@ void MeasureNameIndex::Scan(bool sameCase, std::string_view text, const Quantity
     const QuantityEntry* q = catalogue_->FindQuantity(x.quantity);
     const MeasureEntry* m = q != nullptr ? Catalogue::FindMeasure(*q, x.measure) : nullptr;
     if (m != nullptr) out.push_back({ExtraOrder(row, matched), q, m, x.form, x.prefix});
+  }
+  std::uint32_t englishSerial = 0;
+  for (const QuantityEntry& q : catalogue_->quantities) {
+    for (const MeasureEntry& m : q.measures) {
+      const std::uint32_t order = kEnglishOrder + englishSerial++;
+      if (within != nullptr && &q != within) continue;
+      const std::string_view english = EnglishMeasureName(q.name, m.name);
+      if (!english.empty() && english != m.intlName && equals(english))
+        out.push_back({order, &q, &m, kIntlName, kNoPrefix});
+    }
   }
 }
 

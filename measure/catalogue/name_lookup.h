@@ -129,6 +129,8 @@ class MeasureNameIndex {
   static std::uint32_t ExtraOrder(std::size_t row, std::size_t ending) {
     return kExtraOrder + static_cast<std::uint32_t>(row * 16 + ending);
   }
+  // The English display names come last, by the measure's serial number.
+  static constexpr std::uint32_t kEnglishOrder = 1u << 25;
   // The entries of every form of every measure, in catalogue order (per
   // measure its name, abbreviation, intl name, intl abbreviation), and the
   // texts they own. Built on the first lookup that needs more than an exact

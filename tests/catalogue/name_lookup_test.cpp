@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/english.h"
 #include "catalogue/everyday.h"
 #include "text/matching.h"
 
@@ -246,6 +247,15 @@ TEST_F(NameLookupTest, ScanningFindsWhatTheTablesFind) {
     texts.emplace_back(x.text);
     texts.push_back("k" + std::string(x.text));
   }
+  // The English display names, in their case and folded.
+  n = 0;
+  for (const QuantityEntry& q : catalogue_.quantities) {
+    for (const MeasureEntry& m : q.measures) {
+      if (n++ % 3 != 1) continue;
+      texts.emplace_back(EnglishMeasureName(q.name, m.name));
+      texts.push_back(FoldForMatching(EnglishMeasureName(q.name, m.name)));
+    }
+  }
   auto show = [](const NameResolution& r) {
     std::string out = std::to_string(static_cast<int>(r.stage));
     for (const NameCandidate& c : r.candidates)
@@ -257,6 +267,28 @@ TEST_F(NameLookupTest, ScanningFindsWhatTheTablesFind) {
     EXPECT_EQ(show(scan.Resolve(text)), show(tables.Resolve(text))) << text;
     EXPECT_EQ(show(scan.Resolve(text, length)), show(tables.Resolve(text, length))) << text;
   }
+}
+
+// Every name an English session shows is read back as its own measure: the
+// reader finds it, and among what it finds is the measure shown.
+TEST_F(NameLookupTest, EnglishDisplayNamesAreReadBack) {
+  const MeasureNameIndex index(catalogue_);
+  int unreadable = 0;
+  for (const QuantityEntry& q : catalogue_.quantities) {
+    for (const MeasureEntry& m : q.measures) {
+      const std::string_view english = EnglishMeasureName(q.name, m.name);
+      ASSERT_FALSE(english.empty()) << m.name;
+      const NameResolution r = index.Resolve(english, &q);
+      bool itself = false;
+      for (const NameCandidate& c : r.candidates)
+        itself = itself || (c.measure == &m && c.prefix == kNoPrefix);
+      if (!itself) ++unreadable;
+      EXPECT_TRUE(itself) << q.name << ": " << m.name << " shown as " << english;
+    }
+  }
+  EXPECT_EQ(unreadable, 0);
+  EXPECT_EQ(index.FindQuantity("Length"), catalogue_.FindQuantity("Длина"));
+  EXPECT_EQ(index.FindQuantity("dynamic viscosity"), catalogue_.FindQuantity("Вязкоcть динам."));
 }
 
 }  // namespace
