@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <optional>
 
@@ -60,6 +61,13 @@ Language FromEnvironment() {
   return Choose(UserLanguages(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
                               std::getenv("LANG")));
 }
+
+namespace {
+std::atomic<Language> shown{Language::Russian};
+}  // namespace
+
+Language Shown() { return shown.load(std::memory_order_relaxed); }
+void SetShown(Language language) { shown.store(language, std::memory_order_relaxed); }
 
 std::string_view Code(Language language) { return language == Language::Russian ? "ru" : "en"; }
 

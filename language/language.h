@@ -26,6 +26,12 @@ Language Choose(const std::vector<std::string>& languages);
 // Choose(UserLanguages(...)) over this process's environment.
 Language FromEnvironment();
 
+// The language this program shows: Russian until a program chooses (the
+// windows' ProgramLanguage does), so that code and tests that choose
+// nothing show the texts as written.
+Language Shown();
+void SetShown(Language language);
+
 // "ru" or "en": the suffix of a translation file.
 std::string_view Code(Language language);
 

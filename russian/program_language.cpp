@@ -19,7 +19,9 @@ language::Language ChooseLanguage(const QStringList& uiLanguages) {
 ProgramLanguage::ProgramLanguage(const QStringList& programs)
     : ProgramLanguage(programs, ChooseLanguage(QLocale::system().uiLanguages())) {}
 
-ProgramLanguage::ProgramLanguage(const QStringList& programs, language::Language chosen) : chosen_(chosen) {
+ProgramLanguage::ProgramLanguage(const QStringList& programs, language::Language chosen)
+    : chosen_(chosen), before_(language::Shown()) {
+  language::SetShown(chosen_);
   // Russian is the language the texts are written in: nothing to load but
   // Qt's own buttons in Russian.
   if (chosen_ == language::Language::Russian) {
@@ -37,6 +39,7 @@ ProgramLanguage::ProgramLanguage(const QStringList& programs, language::Language
 }
 
 ProgramLanguage::~ProgramLanguage() {
+  language::SetShown(before_);
   for (const auto& translator : own_) QCoreApplication::removeTranslator(translator.get());
 }
 

@@ -35,6 +35,7 @@ class ProgramLanguage {
 
  private:
   language::Language chosen_;
+  language::Language before_;
   std::unique_ptr<RussianQtTexts> russianQt_;
   std::vector<std::unique_ptr<QTranslator>> own_;
 };

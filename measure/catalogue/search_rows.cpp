@@ -6,21 +6,22 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "catalogue/english.h"
 #include "text/fold.h"
 #include "text/utf8.h"
 
 namespace measure {
 
-bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure) {
+bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure, std::string_view shown) {
   if (foldedFilter.empty()) return true;
   const std::size_t n = std::min<std::size_t>(foldedFilter.size(), 64);
   // The first n folded characters of each name; a shorter name leaves zeros,
   // which no filter character equals.
-  std::array<std::array<char32_t, 64>, 4> names{};
-  const std::string_view* texts[4] = {&measure.name, &measure.abbreviation, &measure.intlName,
-                                      &measure.intlAbbreviation};
-  for (int t = 0; t < 4; ++t) {
-    const std::string_view s = *texts[t];
+  std::array<std::array<char32_t, 64>, 5> names{};
+  const std::string_view texts[5] = {measure.name, measure.abbreviation, measure.intlName,
+                                     measure.intlAbbreviation, shown};
+  for (int t = 0; t < 5; ++t) {
+    const std::string_view s = texts[t];
     std::size_t i = 0;
     for (std::size_t pos = 0; pos < n && i < s.size(); ++pos) names[t][pos] = FoldLetter(NextUtf8(s, i));
   }
@@ -28,7 +29,9 @@ bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure
     if (pos >= n) return false;  // longer than any name can be
     const char32_t c = foldedFilter[pos];
     if (c == 0) return false;
-    if (names[0][pos] != c && names[1][pos] != c && names[2][pos] != c && names[3][pos] != c) return false;
+    if (names[0][pos] != c && names[1][pos] != c && names[2][pos] != c && names[3][pos] != c &&
+        names[4][pos] != c)
+      return false;
   }
   return true;
 }
@@ -58,7 +61,9 @@ std::vector<SearchRow> BuildSearchRows(const Catalogue& catalogue, const SearchS
     if (scope.restrictToQuantity && q.name != scope.quantityName) continue;
     for (const MeasureEntry& m : q.measures) {
       if (scope.restrictToQuantity && !catalogue.IsUsable(m)) continue;
-      if (!MatchesFilter(folded, m)) continue;
+      if (!MatchesFilter(folded, m,
+                         scope.englishNames ? EnglishMeasureName(q.name, m.name) : std::string_view()))
+        continue;
       rows.push_back(SearchRow{++counter, &q, &m});
     }
   }

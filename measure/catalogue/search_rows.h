@@ -27,7 +27,10 @@ inline constexpr int kSearchFilterLimit = 49;
 // Whether a measure matches a folded filter: every position of the filter is
 // the same character at the same position of at least one of the four folded
 // names. An empty filter matches everything.
-bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure);
+// `shown`, when not empty, is a fifth name: the one the window shows (the
+// English name in an English session).
+bool MatchesFilter(std::u32string_view foldedFilter, const MeasureEntry& measure,
+                   std::string_view shown = {});
 
 inline constexpr int kSearchColumnCount = 5;
 
@@ -40,7 +43,8 @@ struct SearchRow {
 
 struct SearchScope {
   bool restrictToQuantity = false;
-  std::string quantityName;  // the quantity to restrict to
+  std::string quantityName;   // the quantity to restrict to
+  bool englishNames = false;  // the window shows the English names: the filter reads them too
 };
 
 // Rows in filling order: every quantity in table order (one-quantity mode:

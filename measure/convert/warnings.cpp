@@ -30,7 +30,7 @@ const WarningInfo& DescribeWarning(WarningCode code) {
 }
 
 const WarningInfo& DescribeWarningInEnglish(WarningCode code) {
-  static const std::array<WarningInfo, 7> kInfo{{
+  static const std::array<WarningInfo, 8> kInfo{{
       {"", "", 0, ""},
       {"Warning", "Warning!", 140, "The greatest speed in nature is the speed of light:\n\n 299792458 m/s"},
       {"Warning", "Warning!", 138, "Absolute zero of temperature is\n\t 0 K\n\t−273.15 °C\n\t−459.67 °F"},
@@ -43,9 +43,10 @@ const WarningInfo& DescribeWarningInEnglish(WarningCode code) {
       {"Error", "Error!", 157,
        "Wrong ounces!\n\nUse the input form:\n(pounds).(ounces).\n For example, 1.01 means 1 pound and 1 "
        "ounce"},
+      {"Error", "Error!", 165, "The result is too large for a number"},
   }};
   const int i = static_cast<int>(code);
-  return kInfo[i >= 0 && i < 7 ? static_cast<size_t>(i) : 0];
+  return kInfo[i >= 0 && i < 8 ? static_cast<size_t>(i) : 0];
 }
 
 }  // namespace measure

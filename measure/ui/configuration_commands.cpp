@@ -19,6 +19,7 @@
 #include "text/utf8.h"
 #include "ui/dialogs/config_dlgs.h"
 #include "ui/measure_dlg.h"
+#include "ui/ui_text.h"
 
 namespace measure {
 
@@ -65,7 +66,7 @@ void ShowError(CMeasureDlg& window, const std::string& caption, const std::strin
 }
 
 void ShowFileError(CMeasureDlg& window, const ConfigStatus& status) {
-  ShowError(window, "Ошибка", status.message);
+  ShowError(window, measure::ui::UiText("measure", "Ошибка"), status.message);
 }
 
 void DefaultSavPath(Settings& settings) {
@@ -90,14 +91,16 @@ bool ChooseNewConfigurationsFile(CMeasureDlg& window) {
   std::error_code ignored;
   std::filesystem::create_directories(defaultPath.parent_path(), ignored);
   const std::string chosen = window.prompts().SaveFileName(
-      &window, {"Создание файла конфигураций", defaultPath.parent_path().string(),
-                "Файл сохраненных настроек (Measure.csf)", kConfigurationsFileName});
+      &window,
+      {measure::ui::UiText("measure", "Создание файла конфигураций"), defaultPath.parent_path().string(),
+       measure::ui::UiText("measure", "Файл сохраненных настроек (Measure.csf)"), kConfigurationsFileName});
   if (chosen.empty()) return false;
   // A longer path would not be read back at the next start.
   if (CountCharacters(chosen) > StoredValueNamed("savpath").limit) {
-    ShowError(window, "Ошибка",
-              "Путь к файлу конфигураций длиннее " + std::to_string(StoredValueNamed("savpath").limit) +
-                  " символов:\n" + chosen);
+    ShowError(window, measure::ui::UiText("measure", "Ошибка"),
+              measure::ui::UiText("measure", "Путь к файлу конфигураций длиннее ") +
+                  std::to_string(StoredValueNamed("savpath").limit) +
+                  measure::ui::UiText("measure", " символов:\n") + chosen);
     return false;
   }
   settings.savPath = chosen;
@@ -133,7 +136,7 @@ void ConfigurationCommands::BuildMenu() {
   const auto header = ReadHeader(window_.settings().savPath);
   if (header.status.fault == ConfigFault::CannotOpen) {
     if (remove) remove->setEnabled(false);
-    Placeholder(menu, "(не найден файл конфигураций)");
+    Placeholder(menu, measure::ui::UiText("measure", "(не найден файл конфигураций)"));
     return;
   }
   if (remove) remove->setEnabled(true);
@@ -143,7 +146,7 @@ void ConfigurationCommands::BuildMenu() {
   }
   if (header.value.recordCount <= 0) {
     if (remove) remove->setEnabled(false);
-    Placeholder(menu, "(нет сохраненных конфигураций)");
+    Placeholder(menu, measure::ui::UiText("measure", "(нет сохраненных конфигураций)"));
     return;
   }
   if (header.value.formatVersion != kConfigurationsFormatVersion) return;
@@ -195,7 +198,8 @@ void ConfigurationCommands::Save() {
     }
     header = read.value;
     if (header.recordCount != 0 && header.formatVersion != kConfigurationsFormatVersion) {
-      ShowError(window_, "Ошибка", "Неверная версия файла");
+      ShowError(window_, measure::ui::UiText("measure", "Ошибка"),
+                measure::ui::UiText("measure", "Неверная версия файла"));
       return;
     }
     const auto exists = ContainsName(window_.settings().savPath, name);
@@ -204,7 +208,8 @@ void ConfigurationCommands::Save() {
       return;
     }
     if (!exists.value) break;
-    ShowError(window_, "Ошибка", "Конфигурация с таким именем уже существует");
+    ShowError(window_, measure::ui::UiText("measure", "Ошибка"),
+              measure::ui::UiText("measure", "Конфигурация с таким именем уже существует"));
     if (!askName()) return;
   }
 
@@ -259,7 +264,9 @@ void ConfigurationCommands::Restore(int id) {
   for (int i = 0; i < window_.quantityList()->count(); ++i)
     items.push_back(catalogue.FindQuantity(window_.quantityList()->itemText(i).toStdString())->name);
   const StoredItem quantity = FindStoredItem(items, record.quantityIndex, record.quantityText);
-  if (!quantity.found) ShowError(window_, "Ошибка", "Невозможно восстановить параметры!");
+  if (!quantity.found)
+    ShowError(window_, measure::ui::UiText("measure", "Ошибка"),
+              measure::ui::UiText("measure", "Невозможно восстановить параметры!"));
   items.clear();
   if (const QuantityEntry* q = catalogue.FindQuantity(quantity.text)) {
     for (const UsableMeasure& m : catalogue.UsableMeasures(*q)) items.push_back(m.name);
@@ -268,7 +275,8 @@ void ConfigurationCommands::Restore(int id) {
   const StoredItem measures[2] = {FindStoredItem(items, record.measure1Index, record.measure1Text),
                                   FindStoredItem(items, record.measure2Index, record.measure2Text)};
   for (std::size_t row : {0u, 1u}) {
-    if (!measures[row].found) ShowError(window_, ProgramTitle(), "Ошибка в конфигурации!");
+    if (!measures[row].found)
+      ShowError(window_, ProgramTitle(), measure::ui::UiText("measure", "Ошибка в конфигурации!"));
     selection.measures[row] = measures[row].text;
   }
   window_.ShowSelection(selection);

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <cstdio>
 
-#include "russian_qt_texts.h"
+#include "program_language.h"
 #include "ui/measure_app.h"
 
 int main(int argc, char* argv[]) {
@@ -20,8 +20,9 @@ int main(int argc, char* argv[]) {
   // Wayland compositors match the window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.measure"));
   QApplication::setQuitOnLastWindowClosed(false);
-  // Qt's own texts (the buttons of its boxes and file dialogs) in Russian.
-  const russian::RussianQtTexts russianTexts;
+  // The session's language; in Russian, Qt's own texts (the buttons of its
+  // boxes and file dialogs) too.
+  const russian::ProgramLanguage programLanguage({QStringLiteral("measure")});
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   measure::CMeasureApp program;

@@ -21,6 +21,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
 #include "ui/quit_requests.h"
+#include "ui/ui_text.h"
 
 namespace measure {
 
@@ -331,7 +332,8 @@ int CMeasureApp::Run(const QStringList& arguments) {
   const SettingsStore store = SettingsStore::ForUser();
   if (arguments.contains(QStringLiteral("/rc"))) {
     const DeleteSettingsResult result = DeleteAllSettings(store);
-    hooks_.prompts->Message(nullptr, "Дорват", std::string(DeleteSettingsMessage(result)));
+    hooks_.prompts->Message(nullptr, measure::ui::UiText("measure", "Дорват"),
+                            std::string(DeleteSettingsMessage(result)));
     return 0;
   }
   if (!noLoad) {
@@ -340,16 +342,19 @@ int CMeasureApp::Run(const QStringList& arguments) {
     switch (SyncSettings(true, settings_, catalogue_, store, &keptAside, &startingValues_, nullptr,
                          findCalculator)) {
       case SettingsResult::NewerVersion:
-        hooks_.prompts->Message(nullptr, "Дорват",
-                                "Обнаружена более поздняя версия программы\nЕё и пользуйте...");
+        hooks_.prompts->Message(
+            nullptr, measure::ui::UiText("measure", "Дорват"),
+            measure::ui::UiText("measure", "Обнаружена более поздняя версия программы\nЕё и пользуйте..."));
         return 0;
       case SettingsResult::NoVersionMark:
-        hooks_.prompts->Message(nullptr, "Дорват",
-                                "В файле настроек нет отметки о номере версии \n Возможно программа "
-                                "неправильно завершила работу...");
+        hooks_.prompts->Message(nullptr, measure::ui::UiText("measure", "Дорват"),
+                                measure::ui::UiText("measure",
+                                                    "В файле настроек нет отметки о номере версии \n "
+                                                    "Возможно программа неправильно завершила работу..."));
         break;
       case SettingsResult::Damaged:
-        hooks_.prompts->Message(nullptr, "Дорват", DamagedSettingsMessage(keptAside));
+        hooks_.prompts->Message(nullptr, measure::ui::UiText("measure", "Дорват"),
+                                DamagedSettingsMessage(keptAside));
         break;
       default:
         break;
@@ -418,7 +423,7 @@ int CMeasureApp::Run(const QStringList& arguments) {
   if (quitRequested_)
     std::fprintf(stderr, "measure: %s\n", text.c_str());
   else
-    hooks_.prompts->Message(nullptr, "Дорват", text);
+    hooks_.prompts->Message(nullptr, measure::ui::UiText("measure", "Дорват"), text);
   // A read-only file is the user's choice; a failed write is a failure.
   return saved == SettingsResult::WriteFailed ? 1 : 0;
 }

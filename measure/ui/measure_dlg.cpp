@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -23,6 +24,7 @@
 
 #include "res/resource.h"
 #include "text/fold.h"
+#include "ui/dialogs/shown_names.h"
 #include "ui/text_limit.h"
 #include "ui/window_controls.h"
 #include "ui/window_place.h"
@@ -202,7 +204,7 @@ void CMeasureDlg::OnInitDialog() {
   BuildConfigurationMenu();
   ui_->menuConfiguration->insertSeparator(action(res::ID_CONFIG_SAVE));
 
-  setWindowTitle(QStringLiteral("Дорват"));
+  setWindowTitle(QCoreApplication::translate("measure", "Дорват"));
   setFixedSize(sizeHint());
 
   // A message shown while the window was built (a damaged configurations
@@ -233,12 +235,17 @@ void CMeasureDlg::RebuildQuantityList() {
   });
   QComboBox* list = ui_->IDC_QUANTITY;
   list->clear();
-  for (std::string_view n : names) list->addItem(Q(n));
+  // The order is the keys' in every language, so that a stored position
+  // means the same quantity; the item's data is its key, its text the name shown.
+  for (std::string_view n : names) {
+    const QuantityEntry* q = catalogue_.FindQuantity(std::string(n));
+    list->addItem(q != nullptr ? ShownQuantityName(*q) : Q(n), Q(n));
+  }
   list->setCurrentIndex(-1);
 }
 
 bool CMeasureDlg::SelectQuantityByName(const std::string& name) {
-  const int i = ui_->IDC_QUANTITY->findText(Q(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const int i = ui_->IDC_QUANTITY->findData(Q(name), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (i < 0) return false;
   ui_->IDC_QUANTITY->setCurrentIndex(i);
   return true;
@@ -246,7 +253,7 @@ bool CMeasureDlg::SelectQuantityByName(const std::string& name) {
 
 bool CMeasureDlg::SelectMeasureByName(int row, const std::string& name) {
   QComboBox* list = rows_.at(static_cast<std::size_t>(row)).measures;
-  const int i = list->findText(Q(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const int i = list->findData(Q(name), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (i < 0) return false;
   list->setCurrentIndex(i);
   return true;
@@ -290,9 +297,10 @@ void CMeasureDlg::ShowQuantity() {
   ui_->IDC_NULLLEVEL2->setEnabled(false);
   ui_->IDC_NULLLEVEL_LABEL->setEnabled(false);
 
-  converter_.SetQuantity(catalogue_, list->currentIndex() < 0
-                                         ? nullptr
-                                         : catalogue_.FindQuantity(list->currentText().toStdString()));
+  converter_.SetQuantity(catalogue_,
+                         list->currentIndex() < 0
+                             ? nullptr
+                             : catalogue_.FindQuantity(list->currentData().toString().toStdString()));
   QuantityEntry* quantity = converter_.quantity();
   if (quantity == nullptr) {
     ui_->IDC_PREFIX1->setVisible(false);
@@ -301,11 +309,14 @@ void CMeasureDlg::ShowQuantity() {
   }
   UpdateSiButtons();
   for (const Converter::Offer& m : converter_.offered()) {
-    ui_->IDC_MEASURE1->addItem(Q(m.name));
-    ui_->IDC_MEASURE2->addItem(Q(m.name));
+    const MeasureEntry* entry = m.entry;
+    const QString shown = entry != nullptr ? ShownMeasureName(*quantity, *entry) : Q(m.name);
+    // The item's data is the measure's name, the key the lists are searched by.
+    ui_->IDC_MEASURE1->addItem(shown, Q(m.name));
+    ui_->IDC_MEASURE2->addItem(shown, Q(m.name));
     // The name keeps its blanks (it is a key); a screen reader reads it without them.
-    const QString spoken = Q(m.name).trimmed();
-    if (spoken.size() != Q(m.name).size()) {
+    const QString spoken = shown.trimmed();
+    if (spoken.size() != shown.size()) {
       for (QComboBox* measures : {ui_->IDC_MEASURE1, ui_->IDC_MEASURE2})
         measures->setItemData(measures->count() - 1, spoken, Qt::AccessibleTextRole);
     }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ui/small_dialogs.h"
+#include "ui/ui_text.h"
 
 namespace measure {
 
@@ -51,7 +52,10 @@ void ProgramCommands::Manual() {
   settings_.manualPath = path;
   if (!launch::IsReadableFile(path)) {
     const std::string chosen = prompts_.OpenFileName(
-        &owner_, {"", "", "Файл руководства (Manual512.htm) (manual512.htm Manual512.htm)", ""});
+        &owner_,
+        {"", "",
+         measure::ui::UiText("measure", "Файл руководства (Manual512.htm) (manual512.htm Manual512.htm)"),
+         ""});
     if (chosen.empty()) return;
     settings_.manualPath = chosen;
   }

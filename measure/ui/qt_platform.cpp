@@ -3,6 +3,7 @@
 // the prompts.
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -28,7 +29,7 @@ constexpr const char* kOwnCopyFormat = "application/x-dorvat-own-copy";
 class QtTrayIcon : public TrayIcon {
  public:
   QtTrayIcon() {
-    icon_.setToolTip(QStringLiteral("Дорват"));
+    icon_.setToolTip(QCoreApplication::translate("measure", "Дорват"));
     QObject::connect(&icon_, &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
       if (!onClick) return;
       if (reason == QSystemTrayIcon::Trigger)

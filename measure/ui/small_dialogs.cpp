@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "res/resource.h"
 #include "settings/settings_values.h"
 #include "text/utf8.h"
+#include "ui/ui_text.h"
 #include "ui_about.h"
 #include "ui_calculator.h"
 #include "ui_message.h"
@@ -55,12 +57,15 @@ void CMessageDlg::Set(const std::string& caption, int icon, const std::string& m
   setFixedSize(sizeHint());
 }
 
-std::string CAboutDlg::CountText(int measureCount) { return "[" + std::to_string(measureCount) + " мер]"; }
+std::string CAboutDlg::CountText(int measureCount) {
+  return "[" + std::to_string(measureCount) + measure::ui::UiText("measure", " мер]");
+}
 
 bool OpenAddress(launch::ProcessStarter& starter, ui::Prompts& prompts, QWidget* owner,
                  const std::string& url) {
   if (starter.OpenUrl(url)) return true;
-  prompts.Message(owner, "Дорват", "Не удаётся открыть " + url);
+  prompts.Message(owner, measure::ui::UiText("measure", "Дорват"),
+                  measure::ui::UiText("measure", "Не удаётся открыть ") + url);
   return false;
 }
 
@@ -72,7 +77,7 @@ CAboutDlg::CAboutDlg(const std::string& version, int measureCount, launch::Proce
   ui_->aboutIcon->setPixmap(ProgramIcon(res::IDI_APP).pixmap(48, 48));
   ui_->IDC_ABOUT_VERSION->setText(QString::fromStdString(version));
   ui_->IDC_ABOUT_COUNT->setText(QString::fromStdString(CountText(measureCount)));
-  ui_->aboutCredits->setText(QString::fromUtf8(kAboutCredits));
+  ui_->aboutCredits->setText(QCoreApplication::translate("measure", kAboutCredits));
 
   // The links: underlined, in the palette's link colour (readable on a dark
   // theme too), with the hand pointer over them.
@@ -130,7 +135,8 @@ void CCalculatorDlg::OnStandard() {
 }
 
 void CCalculatorDlg::OnBrowse() {
-  const std::string chosen = prompts_.OpenFileName(this, {"", "", "Все файлы (*)", ""});
+  const std::string chosen =
+      prompts_.OpenFileName(this, {"", "", measure::ui::UiText("measure", "Все файлы (*)"), ""});
   if (!chosen.empty()) ui_->IDC_CALC_PATH->setText(QString::fromStdString(chosen));
 }
 
@@ -138,9 +144,10 @@ void CCalculatorDlg::accept() {
   // A path the store could not keep would be lost at the next start: it is
   // refused here, and the dialog stays open to mend it.
   if (CountCharacters(working_) > kLongPathLimit) {
-    prompts_.Message(this, windowTitle().toStdString(),
-                     "Путь к калькулятору длиннее " + std::to_string(kLongPathLimit) +
-                         " знаков. Сохранить его нельзя; выберите более короткий путь.");
+    prompts_.Message(
+        this, windowTitle().toStdString(),
+        measure::ui::UiText("measure", "Путь к калькулятору длиннее ") + std::to_string(kLongPathLimit) +
+            measure::ui::UiText("measure", " знаков. Сохранить его нельзя; выберите более короткий путь."));
     ui_->IDC_CALC_PATH->setFocus();
     return;
   }

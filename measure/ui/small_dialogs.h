@@ -33,7 +33,8 @@ class CMessageDlg : public QDialog {
 };
 
 // The about box's credits: the author and the years.
-inline constexpr char kAboutCredits[] = "Программа и база данных мер: Тарвел, 2026";
+inline constexpr char kAboutCredits[] =
+    QT_TRANSLATE_NOOP("measure", "Программа и база данных мер: Тарвел, 2026");
 
 // Hands an address to the desktop's opener; when that fails, says so in a
 // message box over owner ("Не удаётся открыть " and the address). False then.

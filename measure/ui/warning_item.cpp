@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -14,6 +15,31 @@
 namespace measure {
 
 namespace {
+
+// The warnings' texts (convert/warnings.cpp), which the item translates as
+// it shows them.
+[[maybe_unused]] constexpr const char* kWarningTexts[] = {
+    QT_TRANSLATE_NOOP("measure::Warnings", "Предупреждение"),
+    QT_TRANSLATE_NOOP("measure::Warnings", "Предупреждение!"),
+    QT_TRANSLATE_NOOP("measure::Warnings",
+                      "Максимально возможная скорость в природе - скорость света:\n\n 299792458 м/с"),
+    QT_TRANSLATE_NOOP("measure::Warnings",
+                      "Абсолютный нуль температуры -\n\t 0 K\n\t−273.15 °C\n\t−459.67 °F"),
+    QT_TRANSLATE_NOOP("measure::Warnings", "Ошибка"),
+    QT_TRANSLATE_NOOP("measure::Warnings", "Ошибка!"),
+    QT_TRANSLATE_NOOP("measure::Warnings",
+                      "Логарифм нуля или отрицательного числа?!\n Вероятно Вы ошиблись..."),
+    QT_TRANSLATE_NOOP(
+        "measure::Warnings",
+        "Минут и секунд не бывает больше 60! формат ввода:\n\nxxx.(минуты)(секунды)(доли секунд)"),
+    QT_TRANSLATE_NOOP("measure::Warnings",
+                      "Неверно введены дюймы!\n\nИспользуйте формат ввода:\n(футы).(дюймы).\n Например, 1.01 "
+                      "означает 1 фут и 1 дюйм"),
+    QT_TRANSLATE_NOOP("measure::Warnings",
+                      "Неверно введены унции!\n\nИспользуйте формат ввода:\n(фунты).(унции).\n Например, "
+                      "1.01 означает 1 фунт и 1 унцию"),
+    QT_TRANSLATE_NOOP("measure::Warnings", "Результат слишком велик для числа"),
+};
 
 // Position of the warning item on the menu bar, between "&Поиск" and "&Справка".
 constexpr int kWarningPosition = 4;
@@ -84,7 +110,7 @@ void WarningItem::Raise(WarningCode code) {
   bar_.removeAction(&item_);
   const WarningInfo& info = DescribeWarning(code);
   item_.setText(WithMnemonic(
-      QString::fromUtf8(info.menuWord.data(), static_cast<qsizetype>(info.menuWord.size())), bar_, item_));
+      QCoreApplication::translate("measure::Warnings", std::string(info.menuWord).c_str()), bar_, item_));
   const QList<QAction*> items = bar_.actions();
   if (items.size() > kWarningPosition)
     bar_.insertAction(items.at(kWarningPosition), &item_);
@@ -97,7 +123,9 @@ void WarningItem::ShowDetails(QWidget& owner, ui::Prompts& prompts) const {
   beep_();
   const WarningInfo& info = DescribeWarning(code_);
   CMessageDlg box(&owner);
-  box.Set(std::string(info.caption), info.icon, std::string(info.text));
+  box.Set(QCoreApplication::translate("measure::Warnings", std::string(info.caption).c_str()).toStdString(),
+          info.icon,
+          QCoreApplication::translate("measure::Warnings", std::string(info.text).c_str()).toStdString());
   prompts.Run(box);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/window_controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "catalogue/catalogue.h"
 #include "settings/settings_values.h"
+#include "ui/dialogs/shown_names.h"
 #include "ui/text_limit.h"
 #include "ui/widget_looks.h"
 #include "ui_measure.h"
@@ -18,10 +20,10 @@ namespace measure::ui {
 
 void ShapeControls(Ui::CMeasureDlg& form, const QFontMetrics& metrics) {
   for (QComboBox* list : {form.IDC_PREFIX1, form.IDC_PREFIX2}) {
-    for (const PrefixEntry& p : Prefixes())
-      list->addItem(QString::fromUtf8(p.label.data(), static_cast<qsizetype>(p.label.size())));
+    for (int p = 0; p < kPrefixCount; ++p) list->addItem(ShownPrefixLabel(p));
     // The empty item is spoken by a screen reader as what it means.
-    list->setItemData(kNoPrefix, QStringLiteral("без префикса"), Qt::AccessibleTextRole);
+    list->setItemData(kNoPrefix, QCoreApplication::translate("measure::ui", "без префикса"),
+                      Qt::AccessibleTextRole);
     // A hidden prefix list keeps its room, so the row does not jump.
     QSizePolicy policy = list->sizePolicy();
     policy.setRetainSizeWhenHidden(true);

@@ -11,6 +11,9 @@
 #include <QToolTip>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/english.h"
+#include "ui/dialogs/shown_names.h"
+#include "ui/ui_text.h"
 #include "ui_measure.h"
 
 namespace measure {
@@ -34,21 +37,27 @@ void WindowInput::Watch() {
 std::string WindowInput::ToolTipText(const QWidget* control) const {
   auto prefixHint = [](const QComboBox* list) -> std::string {
     const int i = list->currentIndex();
-    return i < 0 || i >= kPrefixCount ? std::string() : std::string(Prefixes()[static_cast<size_t>(i)].hint);
+    if (i < 0 || i >= kPrefixCount) return std::string();
+    if (ui::CatalogueInEnglish()) return std::string(EnglishPrefixHint(i));
+    return std::string(Prefixes()[static_cast<size_t>(i)].hint);
   };
-  if (control == form_.IDC_PRECISION) return "Настройка округления результата при преобразовании";
+  if (control == form_.IDC_PRECISION)
+    return measure::ui::UiText("measure", "Настройка округления результата при преобразовании");
   if (control == form_.IDC_VALUE1) return actions_.formHint(0);
   if (control == form_.IDC_VALUE2) return actions_.formHint(1);
   if (control == form_.IDC_PREFIX1) return prefixHint(form_.IDC_PREFIX1);
   if (control == form_.IDC_PREFIX2) return prefixHint(form_.IDC_PREFIX2);
-  if (control == form_.IDC_MEASURE1 || control == form_.IDC_MEASURE2) return "Выберите единицу измерения";
-  if (control == form_.IDC_NULLLEVEL1) return "Нуль логарифмической шкалы мощности (верхняя строка)";
-  if (control == form_.IDC_NULLLEVEL2) return "Нуль логарифмической шкалы мощности (нижняя строка)";
-  if (control == form_.IDC_DIRECTION) return "Направление преобразования";
+  if (control == form_.IDC_MEASURE1 || control == form_.IDC_MEASURE2)
+    return measure::ui::UiText("measure", "Выберите единицу измерения");
+  if (control == form_.IDC_NULLLEVEL1)
+    return measure::ui::UiText("measure", "Нуль логарифмической шкалы мощности (верхняя строка)");
+  if (control == form_.IDC_NULLLEVEL2)
+    return measure::ui::UiText("measure", "Нуль логарифмической шкалы мощности (нижняя строка)");
+  if (control == form_.IDC_DIRECTION) return measure::ui::UiText("measure", "Направление преобразования");
   if (control == form_.IDC_CONVERT_CLIPBOARD) {
-    std::string text = "Автоматическое преобразование буфера обмена";
+    std::string text = measure::ui::UiText("measure", "Автоматическое преобразование буфера обмена");
     if (actions_.clipboardInBackground && !actions_.clipboardInBackground())
-      text.append("\n").append(kForegroundClipboardNote);
+      text.append("\n").append(measure::ui::UiText("measure", kForegroundClipboardNote));
     return text;
   }
   if (control == form_.IDC_MORE1 || control == form_.IDC_MORE2) return "Дополнительные сведения о мере";

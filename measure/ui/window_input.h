@@ -48,8 +48,9 @@ class WindowInput : public QObject {
   std::string ToolTipText(const QWidget* control) const;
   // What the clipboard button's tooltip adds where only a focused window
   // hears of the clipboard's changes.
-  static constexpr const char* kForegroundClipboardNote =
-      "Только пока окно активно: композитор Wayland не сообщает окнам в фоне об изменениях буфера обмена";
+  static constexpr const char* kForegroundClipboardNote = QT_TRANSLATE_NOOP(
+      "measure",
+      "Только пока окно активно: композитор Wayland не сообщает окнам в фоне об изменениях буфера обмена");
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/config_dlgs.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
@@ -65,7 +66,8 @@ void CConfigDeleteDlg::Fill() {
   list->clear();
   const auto header = ReadHeader(file_);
   if (!header) {
-    prompts_.Message(this, "Ошибка", header.status.message);
+    prompts_.Message(this, QCoreApplication::translate("measure", "Ошибка").toStdString(),
+                     header.status.message);
     return;
   }
   if (header.value.formatVersion != kConfigurationsFormatVersion) return;
@@ -73,7 +75,9 @@ void CConfigDeleteDlg::Fill() {
   // An item's position is its record number: the list is not sorted.
   for (const std::string& name : names.value)
     new QTreeWidgetItem(list, QStringList{QString::fromStdString(name)});
-  if (!names) prompts_.Message(this, "Ошибка", names.status.message);
+  if (!names)
+    prompts_.Message(this, QCoreApplication::translate("measure", "Ошибка").toStdString(),
+                     names.status.message);
 }
 
 void CConfigDeleteDlg::OnRemove() {
@@ -81,7 +85,8 @@ void CConfigDeleteDlg::OnRemove() {
   const QList<QTreeWidgetItem*> selected = list->selectedItems();
   if (!selected.isEmpty()) {
     const ConfigStatus status = RemoveRecord(file_, list->indexOfTopLevelItem(selected.front()));
-    if (!status) prompts_.Message(this, "Ошибка", status.message);
+    if (!status)
+      prompts_.Message(this, QCoreApplication::translate("measure", "Ошибка").toStdString(), status.message);
   }
   Fill();
 }

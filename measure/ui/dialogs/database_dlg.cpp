@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "text/fold.h"
+#include "ui/dialogs/shown_names.h"
 #include "ui_database.h"
 #include "ui_database_message.h"
 
@@ -105,7 +106,7 @@ void CDatabaseDlg::Fill() {
   for (int i : CaselessOrder(catalogue_.quantities)) {
     const QuantityEntry& q = catalogue_.quantities[static_cast<std::size_t>(i)];
     auto* item = new QTreeWidgetItem(quantities);
-    item->setText(0, Q(q.name));
+    item->setText(0, ShownQuantityName(q));
     item->setText(1, CountText(Catalogue::CountMeasures(q)));
     item->setText(2, CountText(catalogue_.CountUsablePending(q)));
     item->setData(0, kIndexRole, i);
@@ -116,7 +117,7 @@ void CDatabaseDlg::Fill() {
   for (int i : CaselessOrder(catalogue_.systems)) {
     const SystemEntry& s = catalogue_.systems[static_cast<std::size_t>(i)];
     auto* item = new QTreeWidgetItem(systems);
-    item->setText(0, Q(s.name));
+    item->setText(0, ShownSystemName(s));
     item->setData(0, kIndexRole, i);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, StateOf(s.enabled));
@@ -180,13 +181,13 @@ CDatabaseMessageDlg::CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& qu
   }
   for (int k : CaselessOrder(listed)) {
     const SystemEntry& s = listed[static_cast<std::size_t>(k)];
-    auto* item = new QListWidgetItem(Q(s.name), ui_->IDC_DBMSG_SYSTEMS);
+    auto* item = new QListWidgetItem(ShownSystemName(s), ui_->IDC_DBMSG_SYSTEMS);
     item->setData(kIndexRole, index[static_cast<std::size_t>(k)]);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(StateOf(s.enabled));
   }
   filling_ = false;
-  ui_->IDC_DBMSG_QUANTITY->setText(Q(quantity_.name));
+  ui_->IDC_DBMSG_QUANTITY->setText(ShownQuantityName(quantity_));
   QFont glyphFont = ui_->IDC_DBMSG_GLYPH->font();
   glyphFont.setPixelSize(20);
   ui_->IDC_DBMSG_GLYPH->setFont(glyphFont);

@@ -2,6 +2,7 @@
 #include "ui/dialogs/search_dlg.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "text/fold.h"
 #include "text/utf8.h"
+#include "ui/dialogs/shown_names.h"
 #include "ui/dialogs/system_info_dlg.h"
 #include "ui_loading.h"
 #include "ui_search.h"
@@ -49,17 +51,24 @@ int SearchModel::columnCount(const QModelIndex& parent) const {
 
 QVariant SearchModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return Q(rows_[static_cast<std::size_t>(index.row())].Cell(index.column()));
+  const SearchRow& row = rows_[static_cast<std::size_t>(index.row())];
+  // The names in the session's language; the other columns are the catalogue's symbols.
+  if (index.column() == 0) return ShownMeasureName(*row.quantity, *row.measure);
+  if (index.column() == kSearchColumnCount - 1) return ShownQuantityName(*row.quantity);
+  return Q(row.Cell(index.column()));
 }
 
 QVariant SearchModel::headerData(int section, Qt::Orientation orientation, int role) const {
   // A title cut to its column's width shows whole as its tooltip.
   if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
   static const char* const kTitles[kSearchColumnCount] = {
-      "Мера", "Сокращенное обозначение", "Международное обозначение", "Международное сокращенное обозначение",
-      "Величина"};
+      QT_TRANSLATE_NOOP("measure::ui::SearchModel", "Мера"),
+      QT_TRANSLATE_NOOP("measure::ui::SearchModel", "Сокращенное обозначение"),
+      QT_TRANSLATE_NOOP("measure::ui::SearchModel", "Международное обозначение"),
+      QT_TRANSLATE_NOOP("measure::ui::SearchModel", "Международное сокращенное обозначение"),
+      QT_TRANSLATE_NOOP("measure::ui::SearchModel", "Величина")};
   if (section < 0 || section >= kSearchColumnCount) return {};
-  return QString::fromUtf8(kTitles[section]);
+  return QCoreApplication::translate("measure::ui::SearchModel", kTitles[section]);
 }
 
 void SearchModel::SetRows(std::vector<SearchRow> rows) {
@@ -110,7 +119,8 @@ void CLoadingDlg::Step(const QString& what, int position) {
     ui_->IDC_LOADING_PROGRESS->setRange(0, std::min(maximum_, 65535));
     dialog_->show();
   }
-  ui_->IDC_LOADING_LABEL->setText(QStringLiteral("Подождите, идет загрузка базы данных:"));
+  ui_->IDC_LOADING_LABEL->setText(
+      QCoreApplication::translate("LoadingDlg", "Подождите, идет загрузка базы данных:"));
   ui_->IDC_LOADING_STEP->setText(what);
   ui_->IDC_LOADING_PROGRESS->setValue(std::min(position, 65535));
   dialog_->repaint();
@@ -178,7 +188,8 @@ CSearchDlg::CSearchDlg(const Catalogue& catalogue, Settings& settings, SearchMod
         break;
       }
     }
-    setWindowTitle(Q(mode_.quantityName));
+    const QuantityEntry* shown = catalogue_.FindQuantity(mode_.quantityName);
+    setWindowTitle(shown != nullptr ? ShownQuantityName(*shown) : Q(mode_.quantityName));
     table->setFocus();
   }
   if (ui_->IDC_SEARCH_SYSTEMS->count() > 0)
@@ -266,9 +277,9 @@ void CSearchDlg::FillTable() {
   loading_ = true;
   CLoadingDlg loading(this, catalogue_.TotalMeasures());
   const std::string filter = ui_->IDC_SEARCH_FILTER->text().toStdString();
-  SearchScope scope{mode_.restrictToQuantity, mode_.quantityName};
+  SearchScope scope{mode_.restrictToQuantity, mode_.quantityName, CatalogueInEnglish()};
   std::vector<SearchRow> rows = BuildSearchRows(catalogue_, scope, filter);
-  loading.Step(QStringLiteral("Сортировка данных"), static_cast<int>(rows.size()));
+  loading.Step(QCoreApplication::translate("LoadingDlg", "Сортировка данных"), static_cast<int>(rows.size()));
   SortSearchRows(rows, 0);
   model_.SetRows(std::move(rows));
   SelectRow(model_.rowCount() > 0 ? 0 : -1);
@@ -312,14 +323,25 @@ void CSearchDlg::RebuildDetails() {
   if (result_.name.empty()) return;
   const FoundMeasure found = FindByResult(catalogue_, result_);
   if (!found.measure) return;
-  ui_->IDC_SEARCH_SUMMARY->setText(Q(SearchSummary(*found.quantity, *found.measure)));
-  ui_->IDC_SEARCH_DESCRIPTION->setPlainText(Q(found.measure->description));
+  QString summary = Q(SearchSummary(*found.quantity, *found.measure));
+  // The summary starts with the measure's name: the shown one.
+  if (CatalogueInEnglish() && summary.startsWith(Q(found.measure->name)))
+    summary.replace(0, Q(found.measure->name).size(), ShownMeasureName(*found.quantity, *found.measure));
+  ui_->IDC_SEARCH_SUMMARY->setText(summary);
+  ui_->IDC_SEARCH_DESCRIPTION->setPlainText(ShownMeasureDescription(*found.quantity, *found.measure));
   QListWidget* list = ui_->IDC_SEARCH_SYSTEMS;
   list->clear();
   std::vector<std::string> names = MembershipNames(catalogue_, *found.measure);
   std::stable_sort(names.begin(), names.end(),
                    [](const std::string& a, const std::string& b) { return SortKey(a) < SortKey(b); });
-  for (const std::string& n : names) list->addItem(Q(n));
+  for (const std::string& n : names) {
+    // The system's name is the item's key; its text is the name shown.
+    auto* item = new QListWidgetItem(Q(n), list);
+    for (const SystemEntry& s : catalogue_.systems) {
+      if (s.name == n) item->setText(ShownSystemName(s));
+    }
+    item->setData(Qt::UserRole, Q(n));
+  }
   if (list->count() > 0) list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
@@ -344,7 +366,7 @@ void CSearchDlg::OnMembershipSelection() {
   ui_->IDC_SEARCH_INFO->setEnabled(false);
   const QList<QListWidgetItem*> selected = ui_->IDC_SEARCH_SYSTEMS->selectedItems();
   if (selected.isEmpty()) return;
-  const std::string text = selected.front()->text().toStdString();
+  const std::string text = selected.front()->data(Qt::UserRole).toString().toStdString();
   for (std::size_t i = 0; i < catalogue_.systems.size(); ++i) {
     const SystemEntry& s = catalogue_.systems[i];
     if (text.find(s.name) != std::string::npos && !s.description.empty()) {

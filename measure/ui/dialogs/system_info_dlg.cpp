@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/system_info_dlg.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "ui/dialogs/shown_names.h"
 #include "ui_system_info.h"
 
 namespace measure {
@@ -16,7 +18,7 @@ CSystemInfoDlg::CSystemInfoDlg(const Catalogue& catalogue, int systemIndex, QWid
   setFixedSize(size());
   const SystemEntry& system = catalogue.systems.at(static_cast<std::size_t>(systemIndex));
   ui_->IDC_INFO_TEXT->setTextFormat(Qt::PlainText);
-  ui_->IDC_INFO_TEXT->setText(QString::fromStdString(system.description));
+  ui_->IDC_INFO_TEXT->setText(ShownSystemDescription(system));
   QScrollBar* bar = ui_->IDC_INFO_SCROLL;
   bar->setRange(0, kMaxStep * 10);
   bar->setSingleStep(10);
@@ -26,7 +28,8 @@ CSystemInfoDlg::CSystemInfoDlg(const Catalogue& catalogue, int systemIndex, QWid
   ui_->IDC_INFO_TEXT->installEventFilter(this);
   ui_->textArea->installEventFilter(this);
   connect(bar, &QScrollBar::actionTriggered, this, &CSystemInfoDlg::OnScrollAction);
-  setWindowTitle(QStringLiteral("Сведения о системе мер - ") + QString::fromStdString(system.name));
+  setWindowTitle(QCoreApplication::translate("SystemInfoDlg", "Сведения о системе мер - ") +
+                 ShownSystemName(system));
   SetStep(0);
 }
 

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The catalogue's names and descriptions as the windows show them: in an
+// English session the English ones of the built-in entries, else the
+// catalogue's own. The Russian names stay the keys: lists keep them as their
+// items' data and look entries up by them, never by the text shown.
+#pragma once
+
+#include <QString>
+
+#include "catalogue/catalogue.h"
+
+namespace measure::ui {
+
+// Whether the windows show the catalogue in English.
+bool CatalogueInEnglish();
+
+QString ShownQuantityName(const QuantityEntry& quantity);
+QString ShownMeasureName(const QuantityEntry& quantity, const MeasureEntry& measure);
+// The English description only while the measure's description is the
+// built-in one: a description the user wrote is shown as written.
+QString ShownMeasureDescription(const QuantityEntry& quantity, const MeasureEntry& measure);
+QString ShownSystemName(const SystemEntry& system);
+QString ShownSystemDescription(const SystemEntry& system);
+// A prefix list row's label ("кило", "kilo").
+QString ShownPrefixLabel(int prefix);
+
+}  // namespace measure::ui
