@@ -95,8 +95,8 @@ void CatalogueCommands::Database() {
 
 void CatalogueCommands::More(int row) {
   QComboBox* measures = row == 0 ? window_.upperMeasureList() : window_.lowerMeasureList();
-  SearchMode mode{true, window_.quantityList()->currentText().toStdString(),
-                  measures->currentText().toStdString()};
+  SearchMode mode{true, window_.quantityList()->currentData().toString().toStdString(),
+                  measures->currentData().toString().toStdString()};
   CSearchDlg search(window_.catalogue(), window_.settings(), mode, window_.prompts(), &window_);
   if (window_.prompts().Run(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();

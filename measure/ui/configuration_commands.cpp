@@ -18,6 +18,7 @@
 #include "settings/settings_values.h"
 #include "text/utf8.h"
 #include "ui/dialogs/config_dlgs.h"
+#include "ui/dialogs/shown_names.h"
 #include "ui/measure_dlg.h"
 #include "ui/ui_text.h"
 
@@ -66,15 +67,15 @@ void ShowError(CMeasureDlg& window, const std::string& caption, const std::strin
 }
 
 void ShowFileError(CMeasureDlg& window, const ConfigStatus& status) {
-  ShowError(window, measure::ui::UiText("measure", "Ошибка"), status.message);
+  ShowError(window, measure::ui::UiText("measure", "Ошибка"), ShownConfigurationMessage(status.message));
 }
 
 void DefaultSavPath(Settings& settings) {
   if (settings.savPath.empty()) settings.savPath = DefaultConfigurationsPath().string();
 }
 
-QAction* Placeholder(QMenu* menu, const char* text) {
-  auto* item = new QAction(QString::fromUtf8(text), menu);
+QAction* Placeholder(QMenu* menu, const std::string& text) {
+  auto* item = new QAction(QString::fromStdString(text), menu);
   item->setData(res::ID_CONFIG_FIRST);
   item->setEnabled(false);
   const QList<QAction*> actions = menu->actions();
@@ -223,9 +224,9 @@ void ConfigurationCommands::Save() {
   record.autoDirection = window_.settings().autoDirection ? 1 : 0;
   record.autoPrefix = window_.settings().autoPrefix ? 1 : 0;
   record.signDigits = window_.settings().signDigits;
-  record.quantityText = window_.quantityList()->currentText().toStdString();
-  record.measure1Text = window_.upperMeasureList()->currentText().toStdString();
-  record.measure2Text = window_.lowerMeasureList()->currentText().toStdString();
+  record.quantityText = window_.quantityList()->currentData().toString().toStdString();
+  record.measure1Text = window_.upperMeasureList()->currentData().toString().toStdString();
+  record.measure2Text = window_.lowerMeasureList()->currentData().toString().toStdString();
   record.nullLevel1 = window_.settings().nullLevel1;
   record.nullLevel2 = window_.settings().nullLevel2;
   CaptureCatalogueFlags(window_.catalogue(), record);
@@ -262,7 +263,8 @@ void ConfigurationCommands::Restore(int id) {
   window_.RebuildQuantityList();
   std::vector<std::string_view> items;
   for (int i = 0; i < window_.quantityList()->count(); ++i)
-    items.push_back(catalogue.FindQuantity(window_.quantityList()->itemText(i).toStdString())->name);
+    items.push_back(
+        catalogue.FindQuantity(window_.quantityList()->itemData(i).toString().toStdString())->name);
   const StoredItem quantity = FindStoredItem(items, record.quantityIndex, record.quantityText);
   if (!quantity.found)
     ShowError(window_, measure::ui::UiText("measure", "Ошибка"),

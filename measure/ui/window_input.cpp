@@ -38,7 +38,7 @@ std::string WindowInput::ToolTipText(const QWidget* control) const {
   auto prefixHint = [](const QComboBox* list) -> std::string {
     const int i = list->currentIndex();
     if (i < 0 || i >= kPrefixCount) return std::string();
-    if (ui::CatalogueInEnglish()) return std::string(EnglishPrefixHint(i));
+    if (CatalogueInEnglish()) return std::string(EnglishPrefixHint(i));
     return std::string(Prefixes()[static_cast<size_t>(i)].hint);
   };
   if (control == form_.IDC_PRECISION)

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "settings/configurations.h"
+#include "ui/dialogs/shown_names.h"
 #include "ui_config_delete.h"
 #include "ui_config_name.h"
 
@@ -67,7 +68,7 @@ void CConfigDeleteDlg::Fill() {
   const auto header = ReadHeader(file_);
   if (!header) {
     prompts_.Message(this, QCoreApplication::translate("measure", "Ошибка").toStdString(),
-                     header.status.message);
+                     ShownConfigurationMessage(header.status.message));
     return;
   }
   if (header.value.formatVersion != kConfigurationsFormatVersion) return;
@@ -77,7 +78,7 @@ void CConfigDeleteDlg::Fill() {
     new QTreeWidgetItem(list, QStringList{QString::fromStdString(name)});
   if (!names)
     prompts_.Message(this, QCoreApplication::translate("measure", "Ошибка").toStdString(),
-                     names.status.message);
+                     ShownConfigurationMessage(names.status.message));
 }
 
 void CConfigDeleteDlg::OnRemove() {
@@ -86,7 +87,8 @@ void CConfigDeleteDlg::OnRemove() {
   if (!selected.isEmpty()) {
     const ConfigStatus status = RemoveRecord(file_, list->indexOfTopLevelItem(selected.front()));
     if (!status)
-      prompts_.Message(this, QCoreApplication::translate("measure", "Ошибка").toStdString(), status.message);
+      prompts_.Message(this, QCoreApplication::translate("measure", "Ошибка").toStdString(),
+                       ShownConfigurationMessage(status.message));
   }
   Fill();
 }

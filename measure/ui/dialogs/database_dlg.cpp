@@ -19,8 +19,6 @@ namespace measure {
 namespace {
 constexpr int kIndexRole = Qt::UserRole + 1;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // Row indexes ordered by name, ignoring case.
 template <typename Rows>
 std::vector<int> CaselessOrder(const Rows& rows) {

@@ -323,11 +323,7 @@ void CSearchDlg::RebuildDetails() {
   if (result_.name.empty()) return;
   const FoundMeasure found = FindByResult(catalogue_, result_);
   if (!found.measure) return;
-  QString summary = Q(SearchSummary(*found.quantity, *found.measure));
-  // The summary starts with the measure's name: the shown one.
-  if (CatalogueInEnglish() && summary.startsWith(Q(found.measure->name)))
-    summary.replace(0, Q(found.measure->name).size(), ShownMeasureName(*found.quantity, *found.measure));
-  ui_->IDC_SEARCH_SUMMARY->setText(summary);
+  ui_->IDC_SEARCH_SUMMARY->setText(ShownSummary(*found.quantity, *found.measure));
   ui_->IDC_SEARCH_DESCRIPTION->setPlainText(ShownMeasureDescription(*found.quantity, *found.measure));
   QListWidget* list = ui_->IDC_SEARCH_SYSTEMS;
   list->clear();

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/shown_names.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "catalogue/english.h"
 #include "catalogue/name_lookup.h"
+#include "catalogue/search_rows.h"
 #include "language.h"
 
-namespace measure::ui {
+namespace measure {
 
 namespace {
 
@@ -16,6 +20,20 @@ QString Q(std::string_view text) {
 QString EnglishOr(std::string_view english, const std::string& own) {
   return CatalogueInEnglish() && !english.empty() ? Q(english) : Q(own);
 }
+
+// The configurations file's messages (settings/configurations.cpp), which
+// are translated line by line as they are shown.
+[[maybe_unused]] constexpr const char* kConfigurationMessages[] = {
+    QT_TRANSLATE_NOOP("measure::Configurations", "Не удаётся открыть файл конфигураций"),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Ошибка чтения файла конфигураций"),
+    QT_TRANSLATE_NOOP("measure::Configurations",
+                      "Файл конфигураций повреждён или не является файлом конфигураций"),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Не удаётся записать файл конфигураций"),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Файл оставлен без изменений."),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Неверная версия файла"),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Конфигурация не найдена в файле"),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Файл уже существует"),
+};
 
 // The built-in catalogue, to tell a built-in description from one the user wrote.
 const Catalogue& BuiltIn() {
@@ -51,10 +69,39 @@ QString ShownSystemDescription(const SystemEntry& system) {
   return EnglishOr(EnglishSystemDescription(system.name), system.description);
 }
 
+QString ShownSummary(const QuantityEntry& quantity, const MeasureEntry& measure) {
+  if (!CatalogueInEnglish()) return Q(SearchSummary(quantity, measure));
+  QString s = ShownMeasureName(quantity, measure);
+  if (measure.intlAbbreviation != " ")
+    s += QStringLiteral(" [") + Q(measure.intlAbbreviation) + QLatin1Char(']');
+  if (measure.factor != 0.0 && quantity.siUnit != " ") {
+    // The SI unit by its international symbol, else its English name: the
+    // measure the factors are given in (factor 1, no offset).
+    QString unit = Q(quantity.siUnit);
+    for (const MeasureEntry& m : quantity.measures) {
+      if (m.factor == 1.0 && m.offset == 0.0) {
+        unit = m.intlAbbreviation != " " ? Q(m.intlAbbreviation) : ShownMeasureName(quantity, m);
+        break;
+      }
+    }
+    s += QStringLiteral(" = ") + Q(FormatFactor4(measure.factor)) + QLatin1Char(' ') + unit;
+  }
+  return s + QLatin1Char('\n');
+}
+
+std::string ShownConfigurationMessage(const std::string& message) {
+  QStringList lines = Q(message).split(QLatin1Char('\n'));
+  for (QString& line : lines) {
+    const QByteArray source = line.toUtf8();
+    line = QCoreApplication::translate("measure::Configurations", source.constData());
+  }
+  return lines.join(QLatin1Char('\n')).toStdString();
+}
+
 QString ShownPrefixLabel(int prefix) {
   if (prefix < 0 || prefix >= kPrefixCount) return {};
   if (CatalogueInEnglish()) return Q(InternationalPrefixLabel(prefix));
   return Q(Prefixes()[static_cast<std::size_t>(prefix)].label);
 }
 
-}  // namespace measure::ui
+}  // namespace measure

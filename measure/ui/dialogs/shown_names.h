@@ -9,7 +9,7 @@
 
 #include "catalogue/catalogue.h"
 
-namespace measure::ui {
+namespace measure {
 
 // Whether the windows show the catalogue in English.
 bool CatalogueInEnglish();
@@ -23,5 +23,11 @@ QString ShownSystemName(const SystemEntry& system);
 QString ShownSystemDescription(const SystemEntry& system);
 // A prefix list row's label ("кило", "kilo").
 QString ShownPrefixLabel(int prefix);
+// The search dialog's summary line (SearchSummary): in English with the
+// English name and the international symbols.
+QString ShownSummary(const QuantityEntry& quantity, const MeasureEntry& measure);
+// A message of the configurations file, line by line in the session's
+// language; a line it does not know (a file's name) stays as it is.
+std::string ShownConfigurationMessage(const std::string& message);
 
-}  // namespace measure::ui
+}  // namespace measure

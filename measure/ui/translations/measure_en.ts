@@ -608,6 +608,41 @@ Please use that one...</translation>
     </message>
 </context>
 <context>
+    <name>measure::Configurations</name>
+    <message>
+        <source>Не удаётся открыть файл конфигураций</source>
+        <translation>Cannot open the configurations file</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла конфигураций</source>
+        <translation>Error reading the configurations file</translation>
+    </message>
+    <message>
+        <source>Файл конфигураций повреждён или не является файлом конфигураций</source>
+        <translation>The configurations file is damaged or is no configurations file</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл конфигураций</source>
+        <translation>Cannot write the configurations file</translation>
+    </message>
+    <message>
+        <source>Файл оставлен без изменений.</source>
+        <translation>The file was left unchanged.</translation>
+    </message>
+    <message>
+        <source>Неверная версия файла</source>
+        <translation>Wrong file version</translation>
+    </message>
+    <message>
+        <source>Конфигурация не найдена в файле</source>
+        <translation>The configuration is not in the file</translation>
+    </message>
+    <message>
+        <source>Файл уже существует</source>
+        <translation>The file already exists</translation>
+    </message>
+</context>
+<context>
     <name>measure::Warnings</name>
     <message>
         <source>Предупреждение</source>
