@@ -60,7 +60,9 @@ wl_begin() {
   SETTINGS_FILE="$WL_ROOT/home/.config/Tarvel/Dorvat 5.1.json"
   WL_ENV=(HOME="$WL_ROOT/home" XDG_RUNTIME_DIR="$WL_RUNTIME" XDG_CONFIG_HOME="$WL_ROOT/home/.config"
     XDG_DATA_HOME="$WL_ROOT/home/.local/share" XDG_CACHE_HOME="$WL_ROOT/home/.cache" PATH="$PATH"
-    LC_ALL=C.UTF-8 MEASURE_INSTANCE_NAME="wayland-$name-$$")
+    LC_ALL=C.UTF-8 MEASURE_INSTANCE_NAME="wayland-$name-$$"
+    # The programs speak the session's language; these checks read the Russian texts.
+    LANGUAGE="${SESSION_LANGUAGE:-ru}")
   # The sanitizer builds' options reach the programs too.
   local var
   for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
