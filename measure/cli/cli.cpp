@@ -36,11 +36,11 @@ namespace {
 // Russian name, the key, where there is no English one (a user's own).
 std::string ShownName(Language lang, const QuantityEntry& q, const MeasureEntry& m) {
   const std::string_view english = lang == Language::English ? EnglishMeasureName(q.name, m.name) : "";
-  return english.empty() ? m.name : std::string(english);
+  return std::string(english.empty() ? std::string_view(m.name) : english);
 }
 std::string ShownName(Language lang, const QuantityEntry& q) {
   const std::string_view english = lang == Language::English ? EnglishQuantityName(q.name) : "";
-  return english.empty() ? q.name : std::string(english);
+  return std::string(english.empty() ? std::string_view(q.name) : english);
 }
 
 enum class Action { Convert, Help, Version, List, Systems };
@@ -689,7 +689,7 @@ Status Session::All(const Options& o, std::string& out, std::vector<Message>& me
                std::find(warnings.begin(), warnings.end(), warning) == warnings.end()) {
       warnings.push_back(warning);
     }
-    if (!o.json) (out += ShownName(lang_, *from.quantity, target)) += '	';
+    if (!o.json) (out += ShownName(lang_, *from.quantity, target)) += '\t';
     out += line;
     out += '\n';
   }

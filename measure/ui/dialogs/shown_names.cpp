@@ -17,7 +17,7 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString EnglishOr(std::string_view english, const std::string& own) {
+QString EnglishOr(std::string_view english, std::string_view own) {
   return CatalogueInEnglish() && !english.empty() ? Q(english) : Q(own);
 }
 
