@@ -309,7 +309,7 @@ const QuantityEntry* Session::Within(const Options& o, std::string& error) const
     std::string names;
     for (const QuantityEntry& entry : catalogue_.quantities) {
       if (!names.empty()) names += ' ';
-      names += Quote(lang_, entry.name);
+      names += Quote(lang_, ShownName(lang_, entry));
     }
     error = Say(lang_, Text::UnknownQuantity, {Quote(lang_, *o.quantity), names});
   }
@@ -318,7 +318,7 @@ const QuantityEntry* Session::Within(const Options& o, std::string& error) const
 
 std::string Session::Unknown(const std::string& name, const QuantityEntry* within) const {
   std::string message = Say(lang_, Text::UnknownMeasure, {Quote(lang_, name)});
-  if (within != nullptr) message += Say(lang_, Text::InQuantity, {Quote(lang_, within->name)});
+  if (within != nullptr) message += Say(lang_, Text::InQuantity, {Quote(lang_, ShownName(lang_, *within))});
   if (const std::vector<NameSuggestion> near = index_.Suggest(name, within); !near.empty()) {
     std::string list;
     for (const NameSuggestion& s : near) {
@@ -332,10 +332,13 @@ std::string Session::Unknown(const std::string& name, const QuantityEntry* withi
 }
 
 std::string Session::Candidate(const NameCandidate& c) const {
-  std::string text = Quote(lang_, c.measure->name);
+  // The names as this session shows them, which it also reads back.
+  std::string text = Quote(lang_, ShownName(lang_, *c.quantity, *c.measure));
   if (c.prefix != kNoPrefix)
-    text += Say(lang_, Text::WithPrefix, {Prefixes()[static_cast<std::size_t>(c.prefix)].label});
-  return text + " (" + c.quantity->name + ")";
+    text += Say(lang_, Text::WithPrefix,
+                {lang_ == Language::English ? InternationalPrefixLabel(c.prefix)
+                                            : Prefixes()[static_cast<std::size_t>(c.prefix)].label});
+  return text + " (" + ShownName(lang_, *c.quantity) + ")";
 }
 
 std::string Session::Ambiguous(const std::string& name, const std::vector<NameCandidate>& candidates) const {
@@ -413,16 +416,16 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
       } else if (rt.pick == reader::Pick::Unknown) {
         out.error = Unknown(to, within);
       } else {
-        out.error =
-            Say(lang_, Text::DifferentQuantities,
-                {Quote(lang_, from), Quote(lang_, to), Quote(lang_, rf.candidates.front().quantity->name),
-                 Quote(lang_, rt.candidates.front().quantity->name)});
+        out.error = Say(lang_, Text::DifferentQuantities,
+                        {Quote(lang_, from), Quote(lang_, to),
+                         Quote(lang_, ShownName(lang_, *rf.candidates.front().quantity)),
+                         Quote(lang_, ShownName(lang_, *rt.candidates.front().quantity))});
       }
     } else if (pairs.size() > 1) {
       std::string list;
       for (const reader::PairReading& p : pairs) {
         if (!list.empty()) list += ' ';
-        list += Quote(lang_, p.quantity->name);
+        list += Quote(lang_, ShownName(lang_, *p.quantity));
       }
       out.error = Say(lang_, Text::SeveralQuantities, {Quote(lang_, from), Quote(lang_, to), list});
     } else {
@@ -466,7 +469,8 @@ Session::Resolved Session::ResolveParts(const Options& o, const Typed& typed, re
     if (out.quantity != nullptr) {
       out.error = Say(lang_, Text::SeveralQuantities,
                       {Quote(lang_, typed.value), Quote(lang_, *typed.to),
-                       Quote(lang_, out.quantity->name) + ' ' + Quote(lang_, r.quantity->name)});
+                       Quote(lang_, ShownName(lang_, *out.quantity)) + ' ' +
+                           Quote(lang_, ShownName(lang_, *r.quantity))});
       return out;
     }
     out = std::move(here);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "language.h"
 #include "launch/launch.h"
 #include "query/query.h"
 #include "settings/atomic_file.h"
@@ -190,6 +191,8 @@ CMeasureApp::CMeasureApp(Hooks hooks) : hooks_(std::move(hooks)), catalogue_(Cat
 }
 
 const char* CMeasureApp::UsageText() {
+  // Asked before Qt starts: the language read as Qt reads it.
+  if (language::FromEnvironment() == language::Language::English) return EnglishUsageText();
   return "Использование:\n"
          "  measure [/noreg]\n"
          "  measure /rc\n"
@@ -214,6 +217,33 @@ const char* CMeasureApp::UsageText() {
          "Если Дорват уже запущен, перевод и поиск показывает запущенная копия.\n"
          "Код завершения 2: аргументы --convert или --search не прочитаны.\n"
          "Руководство: меню \"Справка\", man measure.\n";
+}
+
+const char* CMeasureApp::EnglishUsageText() {
+  return "Usage:\n"
+         "  measure [/noreg]\n"
+         "  measure /rc\n"
+         "  measure --convert VALUE FROM TO [--quantity QUANTITY] [--from-prefix PREFIX]\n"
+         "          [--to-prefix PREFIX]\n"
+         "  measure --search TEXT\n"
+         "  measure -h | --help | --version\n"
+         "\n"
+         "Dorvat: converts values between units of measure.\n"
+         "\n"
+         "  /noreg                    start with the default settings, without reading them\n"
+         "  /rc                       delete the program's settings and end\n"
+         "  --convert VALUE FROM TO   open the window on this conversion (\"--convert 1 verst m\");\n"
+         "                            the measures and the value are read as measure-cli reads them\n"
+         "  --quantity QUANTITY       the quantity to look for the measures in\n"
+         "  --from-prefix PREFIX      the upper row's prefix (\"kilo\" or \"k\")\n"
+         "  --to-prefix PREFIX        the lower row's prefix\n"
+         "  --search TEXT             open the measure search with this text\n"
+         "  -h, --help                this help\n"
+         "  --version                 the program's version\n"
+         "\n"
+         "If Dorvat is running already, the running copy shows the conversion and the search.\n"
+         "Exit status 2: the arguments of --convert or --search could not be read.\n"
+         "Manual: the \"Help\" menu, man measure.\n";
 }
 
 std::string CMeasureApp::VersionText() { return std::string("measure ") + kProgramVersion + "\n"; }
@@ -247,12 +277,12 @@ std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStrin
   const QString& verb = arguments.front();
   if (verb == QStringLiteral("--search")) {
     if (arguments.size() != 2) {
-      error = "После --search нужен один текст для поиска";
+      error = measure::ui::UiText("measure", "После --search нужен один текст для поиска");
       return std::nullopt;
     }
     const std::string text = arguments[1].toStdString();
     if (text.size() > query::kMaxSearchBytes) {
-      error = "Слишком длинный текст для поиска";
+      error = measure::ui::UiText("measure", "Слишком длинный текст для поиска");
       return std::nullopt;
     }
     return query::CopyMessage{query::CopyMessage::Kind::Search, {}, text, {}};
@@ -271,12 +301,13 @@ std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStrin
     } else if (i + 1 < arguments.size()) {
       *option = arguments[++i].toStdString();
     } else {
-      error = "Параметру " + a.toStdString() + " не хватает значения";
+      error = measure::ui::UiText("measure", "Параметру ") + a.toStdString() +
+              measure::ui::UiText("measure", " не хватает значения");
       return std::nullopt;
     }
   }
   if (positional.size() != 3) {
-    error = "После --convert нужны ЗНАЧЕНИЕ ИЗ В";
+    error = measure::ui::UiText("measure", "После --convert нужны ЗНАЧЕНИЕ ИЗ В");
     return std::nullopt;
   }
   const query::QueryReader reader(catalogue);

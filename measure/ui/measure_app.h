@@ -83,6 +83,7 @@ class CMeasureApp {
   // What "measure --help" and "measure --version" print; main prints them
   // before anything needs a display.
   static const char* UsageText();
+  static const char* EnglishUsageText();
   static std::string VersionText();
   // The usage for "-h" or "--help", the version for "--version", anywhere
   // but in the values of --convert and --search; else nothing.

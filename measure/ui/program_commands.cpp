@@ -5,18 +5,17 @@
 #include <QStringList>
 #include <utility>
 
+#include "program_language.h"
 #include "ui/small_dialogs.h"
 #include "ui/ui_text.h"
 
 namespace measure {
 
+// The windows' own choice of language: the manual speaks as they do.
 launch::ManualLanguage ChooseManualLanguage(const QStringList& uiLanguages) {
-  for (const QString& name : uiLanguages) {
-    const QString code = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-    if (code == QLatin1String("ru")) return launch::ManualLanguage::Russian;
-    if (code == QLatin1String("en")) return launch::ManualLanguage::English;
-  }
-  return launch::ManualLanguage::English;
+  return russian::ChooseLanguage(uiLanguages) == language::Language::Russian
+             ? launch::ManualLanguage::Russian
+             : launch::ManualLanguage::English;
 }
 
 ProgramCommands::ProgramCommands(

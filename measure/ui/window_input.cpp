@@ -60,8 +60,10 @@ std::string WindowInput::ToolTipText(const QWidget* control) const {
       text.append("\n").append(measure::ui::UiText("measure", kForegroundClipboardNote));
     return text;
   }
-  if (control == form_.IDC_MORE1 || control == form_.IDC_MORE2) return "Дополнительные сведения о мере";
-  if (control == form_.IDC_SI1 || control == form_.IDC_SI2) return "Выбор единицы СИ";
+  if (control == form_.IDC_MORE1 || control == form_.IDC_MORE2)
+    return measure::ui::UiText("measure", "Дополнительные сведения о мере");
+  if (control == form_.IDC_SI1 || control == form_.IDC_SI2)
+    return measure::ui::UiText("measure", "Выбор единицы СИ");
   return {};
 }
 

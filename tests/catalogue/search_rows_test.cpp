@@ -67,6 +67,26 @@ TEST(SearchFilter, OneQuantityListsOnlyItsUsableMeasures) {
   EXPECT_TRUE(BuildSearchRows(c, SearchScope{true, "вес"}, "").empty());
 }
 
+// In an English session the filter reads the names shown too: "Russian v"
+// finds the verst by its English name, "верст" still by its Russian one.
+TEST(SearchFilter, EnglishSessionFindsByTheShownNamesAndByAnyOther) {
+  const Catalogue c = Catalogue::BuiltIn();
+  const auto names = [&c](bool english, const char* filter) {
+    std::vector<std::string> out;
+    for (const SearchRow& r : BuildSearchRows(c, SearchScope{false, "", english}, filter))
+      out.push_back(r.measure->name);
+    return out;
+  };
+  const auto has = [](const std::vector<std::string>& v, const char* name) {
+    return std::find(v.begin(), v.end(), name) != v.end();
+  };
+  EXPECT_TRUE(has(names(true, "Russian v"), "верста русск."));
+  EXPECT_TRUE(has(names(true, "russian V"), "верста русск."));
+  EXPECT_FALSE(has(names(false, "Russian v"), "верста русск."));
+  EXPECT_TRUE(has(names(true, "верста р"), "верста русск."));
+  EXPECT_TRUE(has(names(true, "kg"), "килограмм"));
+}
+
 TEST(SearchSort, FoldedCp1251ByteOrder) {
   const Catalogue c = test::SmallCatalogue();
   auto rows = BuildSearchRows(c, SearchScope{}, "");

@@ -28,6 +28,7 @@
 #include "catalogue/catalogue.h"
 #include "dark_palette.h"
 #include "platform_fakes.h"
+#include "program_language.h"
 #include "tank_form.h"
 #include "ui/measure_dlg.h"
 #include "ui/small_dialogs.h"
@@ -49,6 +50,9 @@ void Shoot(const QRect& logical, const QString& out) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The session's language, as the programs choose it (LANG=en_US.UTF-8 for English).
+  const russian::ProgramLanguage programLanguage(
+      {QStringLiteral("measure"), QStringLiteral("tankcalc"), QStringLiteral("bearing")});
   if (argc < 3) {
     std::fprintf(stderr, "usage: window_shots WINDOW FILE.png [dark]\n");
     return 2;

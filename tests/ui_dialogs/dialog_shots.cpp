@@ -21,6 +21,7 @@
 
 #include "dark_palette.h"
 #include "platform_fakes.h"
+#include "program_language.h"
 #include "settings/configurations.h"
 #include "ui/dialogs/config_dlgs.h"
 #include "ui/dialogs/database_dlg.h"
@@ -30,6 +31,8 @@
 using namespace measure;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The session's language, as the programs choose it (LANG=en_US.UTF-8 for English).
+  const russian::ProgramLanguage programLanguage({QStringLiteral("measure")});
   if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("dark")) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(measure::test::DarkPalette());
