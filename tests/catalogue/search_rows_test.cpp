@@ -74,7 +74,7 @@ TEST(SearchFilter, EnglishSessionFindsByTheShownNamesAndByAnyOther) {
   const auto names = [&c](bool english, const char* filter) {
     std::vector<std::string> out;
     for (const SearchRow& r : BuildSearchRows(c, SearchScope{false, "", english}, filter))
-      out.push_back(r.measure->name);
+      out.emplace_back(r.measure->name);
     return out;
   };
   const auto has = [](const std::vector<std::string>& v, const char* name) {

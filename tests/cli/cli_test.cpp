@@ -247,19 +247,20 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"1", "kilogramm", "lb"}, "возможно: «kilogram»", "did you mean \"kilogram\""},
         ErrorCase{{"--quantity", "Длина", "1", "метор", "фут"},
                   "не найдена в величине «Длина»; возможно: «метр»",
-                  "in quantity \"Длина\"; did you mean \"метр\""},
+                  "in quantity \"Length\"; did you mean \"метр\""},
         ErrorCase{{"1", "метр", "секунда"},
                   "разным величинам («Длина» и «Время»)",
-                  "different quantities (\"Длина\" and \"Время\")"},
-        // "line" names two lines and the everyday table names neither
+                  "different quantities (\"Length\" and \"Time\")"},
+        // "line" names two lines and the everyday table names neither; English
+        // messages name the measures and quantities as an English session shows them
         ErrorCase{{"1", "line", "мм"},
                   "«line» неоднозначно, подходят: «линия большая» (Длина), «линия малая» (Длина)",
-                  "\"line\" is ambiguous: \"линия большая\" (Длина), \"линия малая\" (Длина)"},
+                  "\"line\" is ambiguous: \"large line\" (Length), \"small line\" (Length)"},
         ErrorCase{{"1", "qr", "kg"}, "«qr» неоднозначно", "\"qr\" is ambiguous"},
         // "сотка" is both an area and a volume
         ErrorCase{{"1", "сотка", "сотка"},
                   "нескольких величинах, уточните --quantity: «Объем» «Площадь»",
-                  "several quantities, give --quantity: \"Объем\" \"Площадь\""},
+                  "several quantities, give --quantity: \"Volume\" \"Area\""},
         ErrorCase{{"--from-prefix", "к", "1", "км", "м"},
                   "префикс меры «км» задан дважды",
                   "prefix of \"км\" is given twice"},
