@@ -39,6 +39,9 @@ ConversionContext MakeContext(const QuantityEntry& quantity, const MeasureEntry&
   context.quantity = &quantity;
   context.upperMeasure = from.name;
   context.lowerMeasure = to.name;
+  // The measures themselves: the engine need not look their names up again.
+  context.upperEntry = &from;
+  context.lowerEntry = &to;
   context.upperPrefix = fromPrefix;
   context.lowerPrefix = toPrefix;
   context.upperPrefixable = from.prefixable != 0;
