@@ -117,7 +117,11 @@ int main(int argc, char** argv) {
   } else if (which == "message") {
     auto box = std::make_unique<measure::CMessageDlg>();
     const measure::WarningInfo& info = measure::DescribeWarning(measure::WarningCode::AbsoluteZero);
-    box->Set(std::string(info.caption), info.icon, std::string(info.text));
+    // Translated as the warning item translates it.
+    const auto shown = [](std::string_view text) {
+      return QCoreApplication::translate("measure::Warnings", std::string(text).c_str()).toStdString();
+    };
+    box->Set(shown(info.caption), info.icon, shown(info.text));
     w = std::move(box);
   } else if (which.startsWith(QStringLiteral("tankcalc"))) {
     auto form = std::make_unique<tank::TForm1>();

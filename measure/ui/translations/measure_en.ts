@@ -736,7 +736,7 @@ Use the input form:
     </message>
     <message>
         <source>Сокращенное обозначение</source>
-        <translation>Abbreviation</translation>
+        <translation>Russian abbreviation</translation>
     </message>
     <message>
         <source>Международное обозначение</source>
