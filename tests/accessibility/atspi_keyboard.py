@@ -306,6 +306,11 @@ def main(argv):
     if wm is None:
         print("openbox did not start", file=sys.stderr)
         return 1
+    # The mnemonic's letter gets a key of its own, so that no press of it is lost.
+    here = os.path.dirname(os.path.abspath(__file__))
+    if subprocess.run([sys.executable, os.path.join(here, "..", "session", "map_keys.py"), "Cyrillic_er"]).returncode:
+        wm.terminate()
+        return 1
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     proc = subprocess.Popen([program], env=env)
     faults = []

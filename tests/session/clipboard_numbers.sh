@@ -9,6 +9,7 @@ source "$(dirname "$0")/session.sh"
 session_begin clipboard-numbers
 session_display
 session_wm
+session_map_keys Cyrillic_o
 
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null; }
 copy() { printf '%s' "$1" | xclip -i -selection clipboard; }
@@ -53,21 +54,10 @@ now=$(changed_from 1234567890000000000000 "$long") || session_fail "123456789000
 copy 1e308
 if now=$(changed_from 1e308 1.481481468e+022); then session_fail "the clipboard got '$now' for 1e308 фут"; fi
 # The warning item is on the menu bar: its mnemonic opens its message.
-# (xdotool maps the Cyrillic key for the moment of the press; a loaded
-# machine may deliver the press before the program saw the new map, so it
-# is pressed again after a while.)
 main=$(wait_window "Дорват") || session_fail "the window is gone"
-box=""
-for _ in 1 2 3 4; do
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key alt+Cyrillic_o
-  for _ in $(seq 1 60); do
-    box=$(windows_named "Ошибка!" | head -1)
-    [ -n "$box" ] && break 2
-    sleep 0.05
-  done
-done
-[ -n "$box" ] || session_fail "1e308 фут raised no warning on the menu bar"
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key alt+Cyrillic_o
+box=$(wait_window "Ошибка!") || session_fail "1e308 фут raised no warning on the menu bar"
 xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key Return
 close_window

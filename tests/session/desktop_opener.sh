@@ -65,33 +65,8 @@ wait_lines() {
   return 1
 }
 
-# The display's keyboard gets a key for "с" of its own: xdotool would
-# otherwise map one for the moment of the press only, and the program may
-# read the press after the mapping is gone.
-python3 - <<'PY' || session_fail "could not map a key for Cyrillic_es"
-import ctypes, ctypes.util, sys
-x = ctypes.CDLL(ctypes.util.find_library("X11"))
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
-x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
-x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
-x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
-x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-d = x.XOpenDisplay(None)
-if not d:
-    sys.exit(1)
-low, high = ctypes.c_int(), ctypes.c_int()
-x.XDisplayKeycodes(d, ctypes.byref(low), ctypes.byref(high))
-per = ctypes.c_int()
-count = high.value - low.value + 1
-syms = x.XGetKeyboardMapping(d, low.value, count, ctypes.byref(per))
-free = [low.value + i for i in range(count) if all(syms[i * per.value + j] == 0 for j in range(per.value))]
-if not free:
-    sys.exit(1)
-keysyms = (ctypes.c_ulong * 2)(0x6D3, 0x6F3)  # Cyrillic_es, Cyrillic_ES
-x.XChangeKeyboardMapping(d, free[-1], 2, keysyms, 1)
-x.XSync(d, 0)
-PY
+# The display's keyboard gets a key for "с" of its own.
+session_map_keys Cyrillic_es
 
 # Opens the "Справка" menu by its mnemonic (its first item highlighted) and
 # moves to an item with the given keys: "О программе...", "Руководство

@@ -8,6 +8,7 @@
 #   session_display [VAR]  starts an Xvfb display, its name in VAR (DISPLAY)
 #   session_wm             openbox on $DISPLAY
 #   session_tray           trayer (a notification area) on $DISPLAY
+#   session_map_keys KEYSYM...  a keycode of its own for each keysym xdotool is to press
 #   measure_start ARGS...  the program in the background; MEASURE_PID
 #   wait_window NAME       waits for a viewable top-level window titled NAME, prints its id
 #   wait_map_state ID STATE  waits for a window to be IsViewable or IsUnMapped
@@ -15,6 +16,7 @@ set -uo pipefail
 
 SESSION_PIDS=()
 SESSION_ROOT=""
+SESSION_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 session_fail() {
   echo "FAIL: $*" >&2
@@ -114,6 +116,13 @@ session_wm() {
     done
   done
   session_fail "openbox did not start"
+}
+
+# session_map_keys KEYSYM...: keys the keyboard lacks (Cyrillic letters for
+# mnemonics) get keycodes of their own on $DISPLAY, so that no press of them
+# is lost (see map_keys.py).
+session_map_keys() {
+  python3 "$SESSION_LIB/map_keys.py" "$@" || session_fail "could not map keys for $*"
 }
 
 # Whether a notification area owns the tray selection of screen 0.
