@@ -21,6 +21,7 @@
 #include "settings/configurations.h"
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
+#include "ui/dialogs/shown_names.h"
 #include "ui/quit_requests.h"
 #include "ui/ui_text.h"
 
@@ -364,7 +365,7 @@ int CMeasureApp::Run(const QStringList& arguments) {
   if (arguments.contains(QStringLiteral("/rc"))) {
     const DeleteSettingsResult result = DeleteAllSettings(store);
     hooks_.prompts->Message(nullptr, measure::ui::UiText("measure", "Дорват"),
-                            std::string(DeleteSettingsMessage(result)));
+                            ShownConfigurationMessage(std::string(DeleteSettingsMessage(result))));
     return 0;
   }
   if (!noLoad) {
@@ -385,7 +386,7 @@ int CMeasureApp::Run(const QStringList& arguments) {
         break;
       case SettingsResult::Damaged:
         hooks_.prompts->Message(nullptr, measure::ui::UiText("measure", "Дорват"),
-                                DamagedSettingsMessage(keptAside));
+                                ShownConfigurationMessage(DamagedSettingsMessage(keptAside)));
         break;
       default:
         break;
@@ -448,9 +449,9 @@ int CMeasureApp::Run(const QStringList& arguments) {
   const SettingsResult saved =
       SyncSettings(false, settings_, catalogue_, store, nullptr, &startingValues_, &writeError);
   if (saved != SettingsResult::ReadOnly && saved != SettingsResult::WriteFailed) return 0;
-  const std::string text = saved == SettingsResult::ReadOnly
-                               ? ReadOnlySettingsMessage(store.ProductFile())
-                               : WriteFailedSettingsMessage(store.ProductFile(), writeError);
+  const std::string text = ShownConfigurationMessage(
+      saved == SettingsResult::ReadOnly ? ReadOnlySettingsMessage(store.ProductFile())
+                                        : WriteFailedSettingsMessage(store.ProductFile(), writeError));
   if (quitRequested_)
     std::fprintf(stderr, "measure: %s\n", text.c_str());
   else

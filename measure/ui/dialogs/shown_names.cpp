@@ -33,6 +33,15 @@ QString EnglishOr(std::string_view english, std::string_view own) {
     QT_TRANSLATE_NOOP("measure::Configurations", "Неверная версия файла"),
     QT_TRANSLATE_NOOP("measure::Configurations", "Конфигурация не найдена в файле"),
     QT_TRANSLATE_NOOP("measure::Configurations", "Файл уже существует"),
+    // The settings file's (settings/settings_store.cpp).
+    QT_TRANSLATE_NOOP("measure::Configurations", "Файл настроек был повреждён и сохранён под именем"),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Программа запущена с настройками по умолчанию..."),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Файл настроек"),
+    QT_TRANSLATE_NOOP("measure::Configurations", "защищён от записи: настройки не сохранены."),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Не удалось записать файл настроек"),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Настройки не сохранены; файл остался прежним."),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Все настройки программы удалены: файл настроек удален."),
+    QT_TRANSLATE_NOOP("measure::Configurations", "Файл настроек не найден!"),
 };
 
 // The built-in catalogue, to tell a built-in description from one the user wrote.

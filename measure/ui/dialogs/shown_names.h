@@ -26,7 +26,7 @@ QString ShownPrefixLabel(int prefix);
 // The search dialog's summary line (SearchSummary): in English with the
 // English name and the international symbols.
 QString ShownSummary(const QuantityEntry& quantity, const MeasureEntry& measure);
-// A message of the configurations file, line by line in the session's
+// A message of the configurations or the settings file, line by line in the session's
 // language; a line it does not know (a file's name) stays as it is.
 std::string ShownConfigurationMessage(const std::string& message);
 

@@ -606,6 +606,34 @@ Please use that one...</translation>
         <source>Только пока окно активно: композитор Wayland не сообщает окнам в фоне об изменениях буфера обмена</source>
         <translation>Only while the window is active: the Wayland compositor does not tell background windows about clipboard changes</translation>
     </message>
+    <message>
+        <source>После --search нужен один текст для поиска</source>
+        <translation>--search needs one text to search for</translation>
+    </message>
+    <message>
+        <source>Слишком длинный текст для поиска</source>
+        <translation>The text to search for is too long</translation>
+    </message>
+    <message>
+        <source>Параметру </source>
+        <translation>The option </translation>
+    </message>
+    <message>
+        <source> не хватает значения</source>
+        <translation> lacks its value</translation>
+    </message>
+    <message>
+        <source>После --convert нужны ЗНАЧЕНИЕ ИЗ В</source>
+        <translation>--convert needs VALUE FROM TO</translation>
+    </message>
+    <message>
+        <source>Дополнительные сведения о мере</source>
+        <translation>More about the measure</translation>
+    </message>
+    <message>
+        <source>Выбор единицы СИ</source>
+        <translation>Choose the SI unit</translation>
+    </message>
 </context>
 <context>
     <name>measure::Configurations</name>
@@ -640,6 +668,38 @@ Please use that one...</translation>
     <message>
         <source>Файл уже существует</source>
         <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>Файл настроек был повреждён и сохранён под именем</source>
+        <translation>The settings file was damaged and has been kept as</translation>
+    </message>
+    <message>
+        <source>Программа запущена с настройками по умолчанию...</source>
+        <translation>The program has started with the default settings...</translation>
+    </message>
+    <message>
+        <source>Файл настроек</source>
+        <translation>The settings file</translation>
+    </message>
+    <message>
+        <source>защищён от записи: настройки не сохранены.</source>
+        <translation>is write-protected: the settings were not saved.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл настроек</source>
+        <translation>Could not write the settings file</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены; файл остался прежним.</source>
+        <translation>The settings were not saved; the file is as it was.</translation>
+    </message>
+    <message>
+        <source>Все настройки программы удалены: файл настроек удален.</source>
+        <translation>All the program&apos;s settings are deleted: the settings file was removed.</translation>
+    </message>
+    <message>
+        <source>Файл настроек не найден!</source>
+        <translation>The settings file was not found!</translation>
     </message>
 </context>
 <context>
