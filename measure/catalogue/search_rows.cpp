@@ -70,10 +70,17 @@ std::vector<SearchRow> BuildSearchRows(const Catalogue& catalogue, const SearchS
   return rows;
 }
 
-void SortSearchRows(std::vector<SearchRow>& rows, int column) {
+void SortSearchRows(std::vector<SearchRow>& rows, int column, bool englishNames) {
   std::vector<std::pair<std::u32string, SearchRow>> keyed;
   keyed.reserve(rows.size());
-  for (const SearchRow& r : rows) keyed.emplace_back(SortKey(r.Cell(column)), r);
+  for (const SearchRow& r : rows) {
+    std::string_view text = r.Cell(column);
+    if (englishNames && column == 0 && !EnglishMeasureName(r.quantity->name, r.measure->name).empty())
+      text = EnglishMeasureName(r.quantity->name, r.measure->name);
+    if (englishNames && column == kSearchColumnCount - 1 && !EnglishQuantityName(r.quantity->name).empty())
+      text = EnglishQuantityName(r.quantity->name);
+    keyed.emplace_back(SortKey(text), r);
+  }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = keyed[i].second;

@@ -54,7 +54,9 @@ std::vector<SearchRow> BuildSearchRows(const Catalogue& catalogue, const SearchS
                                        std::string_view filter);
 
 // Ascending by the sort key of one column; equal texts keep their order.
-void SortSearchRows(std::vector<SearchRow>& rows, int column);
+// With `englishNames` the measure and quantity columns sort by the English
+// names the window shows (a measure without one by its own).
+void SortSearchRows(std::vector<SearchRow>& rows, int column, bool englishNames = false);
 
 // A factor with four significant digits: "1.", "12.5", "0.5", "5.e-002", "1.e+005";
 // rounded as the converter rounds (a tie away from zero on the shortest text).

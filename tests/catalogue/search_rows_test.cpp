@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "catalogue/english.h"
 #include "test_catalogue.h"
 #include "text/fold.h"
 #include "text/utf8.h"
@@ -85,6 +86,22 @@ TEST(SearchFilter, EnglishSessionFindsByTheShownNamesAndByAnyOther) {
   EXPECT_FALSE(has(names(false, "Russian v"), "верста русск."));
   EXPECT_TRUE(has(names(true, "верста р"), "верста русск."));
   EXPECT_TRUE(has(names(true, "kg"), "килограмм"));
+}
+
+// In an English session the measures sort by the names it shows; in a
+// Russian one by the catalogue's names, as before.
+TEST(SearchSort, EnglishSessionSortsByTheShownNames) {
+  const Catalogue c = Catalogue::BuiltIn();
+  std::vector<SearchRow> rows = BuildSearchRows(c, SearchScope{true, "Длина"}, "");
+  SortSearchRows(rows, 0, true);
+  std::vector<std::u32string> keys;
+  for (const SearchRow& r : rows)
+    keys.push_back(SortKey(EnglishMeasureName(r.quantity->name, r.measure->name)));
+  EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+  SortSearchRows(rows, 0, false);
+  keys.clear();
+  for (const SearchRow& r : rows) keys.push_back(SortKey(r.measure->name));
+  EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
 }
 
 TEST(SearchSort, FoldedCp1251ByteOrder) {

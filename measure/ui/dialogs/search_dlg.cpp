@@ -85,7 +85,7 @@ void SearchModel::SortBy(int column) {
   std::vector<int> keys;
   keys.reserve(static_cast<std::size_t>(before.size()));
   for (const QModelIndex& index : before) keys.push_back(rows_[static_cast<std::size_t>(index.row())].key);
-  SortSearchRows(rows_, column);
+  SortSearchRows(rows_, column, CatalogueInEnglish());
   std::vector<int> rowOfKey(rows_.size(), -1);
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const auto key = static_cast<std::size_t>(rows_[r].key);
@@ -280,7 +280,7 @@ void CSearchDlg::FillTable() {
   SearchScope scope{mode_.restrictToQuantity, mode_.quantityName, CatalogueInEnglish()};
   std::vector<SearchRow> rows = BuildSearchRows(catalogue_, scope, filter);
   loading.Step(QCoreApplication::translate("LoadingDlg", "Сортировка данных"), static_cast<int>(rows.size()));
-  SortSearchRows(rows, 0);
+  SortSearchRows(rows, 0, CatalogueInEnglish());
   model_.SetRows(std::move(rows));
   SelectRow(model_.rowCount() > 0 ? 0 : -1);
   ui_->IDC_SEARCH_COUNT->setText(QString::number(model_.rowCount()));
