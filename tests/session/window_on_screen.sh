@@ -43,12 +43,16 @@ opens() {
 # Below and left of the screen: pulled on.
 opens 5000 5000 >/dev/null
 opens -3000 -3000 >/dev/null
-# A place that fits stays where it is, at either scale.
-[ "$(opens 900 700)" = "900,700" ] || session_fail "a place that fits at 100 % was moved"
-[ "$(opens 100 100 2)" = "100,100" ] || session_fail "a place that fits at 200 % was moved"
+# A place that fits stays where it is, at either scale. (A failure inside
+# $(...) ends only that subshell: its status is checked.)
+kept=$(opens 900 700) || exit 1
+[ "$kept" = "900,700" ] || session_fail "a place that fits at 100 % was moved to $kept"
+kept=$(opens 100 100 2) || exit 1
+[ "$kept" = "100,100" ] || session_fail "a place that fits at 200 % was moved to $kept"
 # Saved at 100 % near the lower right corner, then opened at 200 %, where
 # the same numbers lie beyond the screen: pulled on, and kept from then on.
-pulled=$(opens 900 700 2)
+pulled=$(opens 900 700 2) || exit 1
 [ "$pulled" != "900,700" ] || session_fail "the place saved at 100 % was taken as it was at 200 %"
-[ "$(opens "${pulled%,*}" "${pulled#*,}" 2)" = "$pulled" ] || session_fail "the place it was pulled to was not kept"
+kept=$(opens "${pulled%,*}" "${pulled#*,}" 2) || exit 1
+[ "$kept" = "$pulled" ] || session_fail "the place it was pulled to, $pulled, was not kept: $kept"
 echo "PASS"
