@@ -8,9 +8,9 @@ set(EA_MEASURE_DATADIR ${CMAKE_INSTALL_DATADIR}/measure)
 
 # The manual goes where the window looks for it (measure/launch/install_paths.h.in):
 # DATADIR/measure/manual/manual512.htm, the English one in en/ beside it. Their
-# pictures are the screenshots, which they link as ../screenshots/ (and
-# ../../screenshots/), so that the same files read well from the source tree
-# and from the installed data folder.
+# pictures are the screenshots, which they link as ../screenshots/ (the English
+# ones as ../../screenshots/en/), so that the same files read well from the
+# source tree and from the installed data folder.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/manual/ DESTINATION ${EA_MANUAL_DESTINATION})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots/ DESTINATION ${EA_MEASURE_DATADIR}/screenshots
   FILES_MATCHING PATTERN "*.png")

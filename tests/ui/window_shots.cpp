@@ -3,10 +3,10 @@
 // of it with ImageMagick, for looking at the windows under Xvfb:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" window_shots main shot.png [dark]
 //   QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2400x1600x24" window_shots bearing-azimuth shot.png
-// Windows: main main-list main-menuConfiguration main-menuHelp about calculator message search (the main
-// window's search) tankcalc-volume tankcalc-level tankcalc-about tankcalc-error bearing-azimuth
-// bearing-azimuth-wide bearing-coordinates bearing-error. "dark" gives the application a dark palette, as a
-// dark desktop theme does.
+// Windows: main main-list main-menuConfiguration main-menuOptions main-menuHelp about calculator message
+// search (the main window's search) tankcalc-volume tankcalc-level tankcalc-about tankcalc-error
+// bearing-azimuth bearing-azimuth-wide bearing-coordinates bearing-error. "dark" gives the application a dark
+// palette, as a dark desktop theme does.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "about_form.h"
 #include "bearing_form.h"
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
     if (which == "search") after = [raw] { raw->OnSearch(); };
     // The measure list dropped down, and the menus with their shortcuts.
     if (which == "main-list") after = [raw] { raw->upperMeasureList()->showPopup(); };
-    for (const char* menu : {"menuConfiguration", "menuHelp"}) {
+    for (const char* menu : {"menuConfiguration", "menuOptions", "menuHelp"}) {
       if (which == QStringLiteral("main-") + QString::fromLatin1(menu)) {
         after = [raw, menu] {
           raw->menuBar()->setActiveAction(raw->findChild<QMenu*>(QString::fromLatin1(menu))->menuAction());

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "dark_palette.h"
 #include "platform_fakes.h"
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
   c.AppendPrefixList();
   c.BeginPendingEdit();
   Settings s;
-  std::string last = "Вода при 20 °C";
+  // What a user of the session's language would type.
+  const bool english = programLanguage.Chosen() == language::Language::English;
+  std::string last = english ? "Water at 20 °C" : "Вода при 20 °C";
   test::FakePrompts prompts;
   std::unique_ptr<QWidget> w;
   if (argc < 3) {
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     w = std::make_unique<CDatabaseMessageDlg>(c, *q, m ? m->systems : std::string("UA"));
   } else if (which == "search") {
     auto d = std::make_unique<CSearchDlg>(c, s, SearchMode{}, prompts);
-    d->findChild<QLineEdit*>("IDC_SEARCH_FILTER")->setText("кг");
+    d->findChild<QLineEdit*>("IDC_SEARCH_FILTER")->setText(english ? "kg" : "кг");
     auto* list = d->findChild<QListWidget*>("IDC_SEARCH_SYSTEMS");
     if (list->count() > 0) list->setCurrentRow(list->count() - 1);
     w = std::move(d);
@@ -90,7 +93,10 @@ int main(int argc, char** argv) {
     const std::string f = (QDir::tempPath() + "/ui_dialogs_shots.csf").toStdString();
     std::remove(f.c_str());
     CreateEmptyConfigurations(f);
-    for (const char* n : {"Вода при 20 °C", "Давление в шинах", "Длина трубы"}) {
+    const std::vector<const char*> names =
+        english ? std::vector<const char*>{"Water at 20 °C", "Tyre pressure", "Pipe length"}
+                : std::vector<const char*>{"Вода при 20 °C", "Давление в шинах", "Длина трубы"};
+    for (const char* n : names) {
       ConfigurationRecord r;
       r.configName = n;
       AppendRecord(f, r);
