@@ -46,4 +46,10 @@ done
 [ "$(paste)" = "23.01029996" ] || wl_fail "the next number was not converted: '$(paste)'"
 kill -0 "$first" 2>/dev/null || wl_fail "the converter ended"
 wl_shot background
+# Ended as a session ends it: the clipboard's connection is closed cleanly
+# (a sanitizer build reports anything it left behind).
+kill "$first"
+wait "$first"
+status=$?
+[ $status -eq 0 ] || wl_fail "the converter ended with $status when told to end"
 echo "PASS: converted in the background, once"

@@ -30,10 +30,12 @@ wl_fail() {
   exit 1
 }
 
+# The clients end before the compositor they are connected to: last started, first ended.
 wl_end() {
   local pid
-  for ((i = ${#WL_PIDS[@]} - 1; i >= 0; i--)); do kill "${WL_PIDS[i]}" 2>/dev/null; done
-  for pid in "${WL_PIDS[@]}"; do
+  for ((i = ${#WL_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${WL_PIDS[i]}
+    kill "$pid" 2>/dev/null || continue
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     kill -9 "$pid" 2>/dev/null
   done
@@ -63,11 +65,15 @@ wl_begin() {
     LC_ALL=C.UTF-8 MEASURE_INSTANCE_NAME="wayland-$name-$$"
     # The programs speak the session's language; these checks read the Russian texts.
     LANGUAGE="${SESSION_LANGUAGE:-ru}")
-  # The sanitizer builds' options reach the programs too.
+  # The sanitizer builds' options reach the programs too. Leaks are traced
+  # through the system's libraries (no frame pointers there), so that those
+  # Qt's Wayland plugin keeps to the end are told by their frames
+  # (tools/lsan.supp) from the program's own.
   local var
   for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [ -n "${!var:-}" ] && WL_ENV+=("$var=${!var}")
   done
+  [ -n "${ASAN_OPTIONS:-}" ] && WL_ENV+=("ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0")
   wl_run test -x "$MEASURE" || wl_fail "uid $WL_UID cannot run $MEASURE"
 }
 
