@@ -16,7 +16,8 @@ wl_run gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --me
 # input then dereferences a missing seat at the first paint: the compose
 # input method keeps Qt's Wayland text input out of it.
 wl_start first env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_IM_MODULE=compose "$MEASURE"
-said=$(wl_run timeout 30 /usr/bin/python3 "$(dirname "$0")/atspi_description.py" "$first" "Преобразование буфера обмена") ||
+# The reader comes on its standard input: the session's user may not reach the checkout.
+said=$(wl_run timeout 30 /usr/bin/python3 - "$first" "Преобразование буфера обмена" <"$(dirname "$0")/atspi_description.py") ||
   wl_fail "the clipboard button could not be read over AT-SPI"
 note="Только пока окно активно: композитор Wayland не сообщает окнам в фоне об изменениях буфера обмена"
 case "$said" in

@@ -42,6 +42,22 @@ wl_end() {
   if [ -n "$WL_ROOT" ] && [ -z "${WL_KEEP:-}" ]; then rm -rf "$WL_ROOT"; fi
 }
 
+# A checkout inside a private folder (mktemp -d makes it 0700, and CI may
+# clone into one) is out of nobody's reach: the programs then run from links
+# in the run's own folder, the same files (copies where the folders are on
+# different file systems).
+wl_reach_programs() {
+  setpriv --reuid="$WL_UID" --regid="$WL_UID" --clear-groups test -x "$MEASURE" && return 0
+  local var dir=$WL_ROOT/bin
+  mkdir -p "$dir"
+  for var in MEASURE BEARING TANKCALC ACTIVATION_TOKEN SNI_WATCHER; do
+    [ -x "${!var:-}" ] || continue
+    ln -f "${!var}" "$dir/" 2>/dev/null || cp "${!var}" "$dir/" ||
+      wl_fail "uid $WL_UID cannot reach ${!var}, and it could not be copied"
+    printf -v "$var" '%s' "$dir/${!var##*/}"
+  done
+}
+
 wl_begin() {
   local name=$1
   command -v sway >/dev/null || { echo "SKIP: sway is not installed"; exit 77; }
@@ -57,6 +73,7 @@ wl_begin() {
   if [ "$WL_UID" -eq 0 ]; then
     WL_UID=65534
     chown -R "$WL_UID:$WL_UID" "$WL_ROOT"
+    wl_reach_programs
   fi
   WL_RUNTIME=$WL_ROOT/runtime
   SETTINGS_FILE="$WL_ROOT/home/.config/Tarvel/Dorvat 5.1.json"
