@@ -61,6 +61,9 @@ ConfigStatus Fail(ConfigFault fault, const fs::path& file) {
     case ConfigFault::AlreadyExists:
       s.message = "Файл уже существует" + Shown(file);
       break;
+    case ConfigFault::NameTaken:
+      s.message = "Конфигурация с таким именем уже существует";
+      break;
   }
   return s;
 }
@@ -158,8 +161,7 @@ struct Layout {
 
 // Reads a file that a change is about to rewrite: it must be whole, so that
 // nothing in it is lost or misplaced by the rewrite.
-ConfigStatus ReadForChange(const fs::path& file, std::string& bytes, Layout& layout) {
-  if (const ConfigFault f = ReadWholeFile(file, bytes); f != ConfigFault::None) return Fail(f, file);
+ConfigStatus LayoutForChange(const fs::path& file, const std::string& bytes, Layout& layout) {
   ByteReader reader(bytes);
   if (!ReadHeaderFrom(reader, layout.header)) return Fail(ConfigFault::Damaged, file);
   if (layout.header.recordCount < 0) return Fail(ConfigFault::Damaged, file);
@@ -175,6 +177,11 @@ ConfigStatus ReadForChange(const fs::path& file, std::string& bytes, Layout& lay
   return {};
 }
 
+ConfigStatus ReadForChange(const fs::path& file, std::string& bytes, Layout& layout) {
+  if (const ConfigFault f = ReadWholeFile(file, bytes); f != ConfigFault::None) return Fail(f, file);
+  return LayoutForChange(file, bytes, layout);
+}
+
 ConfigStatus Replace(const fs::path& file, std::string_view header, const std::string& bytes,
                      const std::vector<std::pair<std::size_t, std::size_t>>& keep,
                      std::string_view appended) {
@@ -184,6 +191,42 @@ ConfigStatus Replace(const fs::path& file, std::string_view header, const std::s
   writer.Write(appended);
   if (!writer.Commit()) return Fail(ConfigFault::CannotWrite, file);
   return {};
+}
+
+// Whether one of the header's records is named name, scanning bytes up to the
+// first match (damage after it does not count, as for ContainsName).
+ConfigResult<bool> ContainsNameIn(const fs::path& file, const std::string& bytes, std::string_view name) {
+  ByteReader reader(bytes);
+  ConfigurationsHeader header;
+  if (!ReadHeaderFrom(reader, header) || header.recordCount < 0)
+    return FailWith<bool>(ConfigFault::Damaged, file);
+  for (std::int32_t i = 0; i < header.recordCount; ++i) {
+    std::optional<ConfigurationRecord> r = ReadConfigurationRecord(reader);
+    if (!r) return FailWith<bool>(ConfigFault::Damaged, file);
+    if (r->configName == name) return {{}, true};
+  }
+  return {{}, false};
+}
+
+// The texts of a record the file cannot hold, said for the name when it is the name.
+ConfigStatus NotEncodable(const fs::path& file, const ConfigurationRecord& record) {
+  ConfigStatus s = Fail(ConfigFault::TextNotEncodable, file);
+  if (!Utf8ToCp1251(record.configName)) {
+    s.message =
+        "Имя конфигурации содержит символы, которые нельзя сохранить в файле конфигураций "
+        "(кодовая страница 1251).";
+  }
+  return s;
+}
+
+// Puts the record after those of layout, with the header counting it.
+ConfigStatus AppendTo(const fs::path& file, const std::string& bytes, const Layout& layout,
+                      std::string_view encoded) {
+  if (layout.header.recordCount == INT32_MAX) return Fail(ConfigFault::Damaged, file);
+  std::string header;
+  AppendInt32(header, layout.header.recordCount + 1);
+  AppendInt32(header, kConfigurationsFormatVersion);
+  return Replace(file, header, bytes, layout.records, encoded);
 }
 
 }  // namespace
@@ -396,30 +439,13 @@ ConfigResult<bool> ContainsName(const fs::path& file, std::string_view name) {
   std::string bytes;
   if (const ConfigFault f = ReadWholeFile(file, bytes); f != ConfigFault::None)
     return FailWith<bool>(f, file);
-  ByteReader reader(bytes);
-  ConfigurationsHeader header;
-  if (!ReadHeaderFrom(reader, header) || header.recordCount < 0)
-    return FailWith<bool>(ConfigFault::Damaged, file);
-  for (std::int32_t i = 0; i < header.recordCount; ++i) {
-    std::optional<ConfigurationRecord> r = ReadConfigurationRecord(reader);
-    if (!r) return FailWith<bool>(ConfigFault::Damaged, file);
-    if (r->configName == name) return {{}, true};
-  }
-  return {{}, false};
+  return ContainsNameIn(file, bytes, name);
 }
 
 ConfigStatus AppendRecord(const fs::path& file, const ConfigurationRecord& record) {
   // Refuse an unsavable text before touching anything.
   const std::optional<std::string> encoded = EncodeConfigurationRecord(record);
-  if (!encoded) {
-    ConfigStatus s = Fail(ConfigFault::TextNotEncodable, file);
-    if (!Utf8ToCp1251(record.configName)) {
-      s.message =
-          "Имя конфигурации содержит символы, которые нельзя сохранить в файле конфигураций "
-          "(кодовая страница 1251).";
-    }
-    return s;
-  }
+  if (!encoded) return NotEncodable(file, record);
   // Read, changed and put back while no other copy does the same. Without
   // the lock nothing is written; what the file lacks is said first.
   const FileLock lock(file);
@@ -427,11 +453,30 @@ ConfigStatus AppendRecord(const fs::path& file, const ConfigurationRecord& recor
   Layout layout;
   if (ConfigStatus s = ReadForChange(file, bytes, layout); !s) return s;
   if (!lock.held()) return Fail(ConfigFault::CannotWrite, file);
-  if (layout.header.recordCount == INT32_MAX) return Fail(ConfigFault::Damaged, file);
-  std::string header;
-  AppendInt32(header, layout.header.recordCount + 1);
-  AppendInt32(header, kConfigurationsFormatVersion);
-  return Replace(file, header, bytes, layout.records, *encoded);
+  return AppendTo(file, bytes, layout, *encoded);
+}
+
+ConfigStatus AppendNewRecord(const fs::path& file, const ConfigurationRecord& record, bool& nameChecked) {
+  nameChecked = false;
+  const FileLock lock(file);
+  std::string bytes;
+  if (const ConfigFault f = ReadWholeFile(file, bytes); f != ConfigFault::None) return Fail(f, file);
+  ByteReader reader(bytes);
+  ConfigurationsHeader header;
+  if (ReadHeaderFrom(reader, header) && header.recordCount != 0 &&
+      header.formatVersion != kConfigurationsFormatVersion) {
+    return Fail(ConfigFault::WrongFormatVersion, file);
+  }
+  const ConfigResult<bool> taken = ContainsNameIn(file, bytes, record.configName);
+  if (!taken) return taken.status;
+  nameChecked = true;
+  if (taken.value) return Fail(ConfigFault::NameTaken, file);
+  const std::optional<std::string> encoded = EncodeConfigurationRecord(record);
+  if (!encoded) return NotEncodable(file, record);
+  Layout layout;
+  if (ConfigStatus s = LayoutForChange(file, bytes, layout); !s) return s;
+  if (!lock.held()) return Fail(ConfigFault::CannotWrite, file);
+  return AppendTo(file, bytes, layout, *encoded);
 }
 
 ConfigStatus RemoveRecord(const fs::path& file, int k) {

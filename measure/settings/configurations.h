@@ -71,6 +71,7 @@ enum class ConfigFault {
   WrongFormatVersion,  // a file of another format version: left alone
   NoSuchRecord,        // the record number is not in the file
   AlreadyExists,       // CreateEmptyConfigurations on an existing path
+  NameTaken,           // AppendNewRecord: a record of that name is there already
 };
 
 // The outcome of an operation; message is the Russian text for the error box
@@ -108,6 +109,14 @@ ConfigResult<bool> ContainsName(const std::filesystem::path& file, std::string_v
 // whole: recordCount records and nothing after them, format version 1 (or no
 // records). Nothing is written when a text cannot be held in code page 1251.
 ConfigStatus AppendRecord(const std::filesystem::path& file, const ConfigurationRecord& record);
+// AppendRecord unless one of the records is named exactly as this one
+// (NameTaken): one read, checked and replaced under the lock, so that a record
+// another copy saved meanwhile under the same name is never doubled. Faults
+// come in the order a save reports them: another format version, the name,
+// then damage after the named record; nameChecked says whether the names
+// could all be read (a fault after that lies in what is added or written).
+ConfigStatus AppendNewRecord(const std::filesystem::path& file, const ConfigurationRecord& record,
+                             bool& nameChecked);
 // Removes record k; the others keep their order and their bytes. A file of
 // another format version is left alone (WrongFormatVersion).
 ConfigStatus RemoveRecord(const std::filesystem::path& file, int k);

@@ -186,36 +186,8 @@ void ConfigurationCommands::Save() {
   };
   if (!askName()) return;
 
-  ConfigurationsHeader header;
-  for (;;) {
-    if (name.empty()) {
-      if (!askName()) return;
-      continue;
-    }
-    const auto read = ReadHeader(window_.settings().savPath);
-    if (!read) {
-      ShowFileError(window_, read.status);
-      return;
-    }
-    header = read.value;
-    if (header.recordCount != 0 && header.formatVersion != kConfigurationsFormatVersion) {
-      ShowError(window_, measure::ui::UiText("measure", "Ошибка"),
-                measure::ui::UiText("measure", "Неверная версия файла"));
-      return;
-    }
-    const auto exists = ContainsName(window_.settings().savPath, name);
-    if (!exists) {
-      ShowFileError(window_, exists.status);
-      return;
-    }
-    if (!exists.value) break;
-    ShowError(window_, measure::ui::UiText("measure", "Ошибка"),
-              measure::ui::UiText("measure", "Конфигурация с таким именем уже существует"));
-    if (!askName()) return;
-  }
-
+  // The record but its name, which the prompt may still change.
   ConfigurationRecord record;
-  record.configName = name;
   record.quantityIndex = window_.settings().quantityIndex;
   record.measure1Index = window_.upperMeasureList()->currentIndex();
   record.measure2Index = window_.lowerMeasureList()->currentIndex();
@@ -231,8 +203,32 @@ void ConfigurationCommands::Save() {
   record.nullLevel2 = window_.settings().nullLevel2;
   CaptureCatalogueFlags(window_.catalogue(), record);
 
-  const ConfigStatus appended = AppendRecord(window_.settings().savPath, record);
-  if (!appended) ShowFileError(window_, appended);
+  // The name is checked where the record is added, in one read of the file
+  // under its lock, so that a copy saving meanwhile cannot slip in between.
+  for (;;) {
+    if (name.empty()) {
+      if (!askName()) return;
+      continue;
+    }
+    record.configName = name;
+    bool nameChecked = false;
+    const ConfigStatus appended = AppendNewRecord(window_.settings().savPath, record, nameChecked);
+    if (appended.fault == ConfigFault::NameTaken) {
+      ShowError(window_, measure::ui::UiText("measure", "Ошибка"),
+                measure::ui::UiText("measure", "Конфигурация с таким именем уже существует"));
+      if (!askName()) return;
+      continue;
+    }
+    if (appended.fault == ConfigFault::WrongFormatVersion) {
+      ShowError(window_, measure::ui::UiText("measure", "Ошибка"),
+                measure::ui::UiText("measure", "Неверная версия файла"));
+      return;
+    }
+    if (!appended) ShowFileError(window_, appended);
+    // A file whose names cannot be read has nothing new to list.
+    if (!nameChecked) return;
+    break;
+  }
   BuildMenu();
 }
 

@@ -205,6 +205,19 @@ TEST(CountedString, HugeOrOddLengthsFailWithoutReadingPastTheEnd) {
   }
 }
 
+TEST_F(ConfigurationsTest, AppendingANewRecordRefusesATakenNameAndLeavesTheFile) {
+  Put(Header(0));
+  ASSERT_TRUE(AppendRecord(File(), SmallRecord("Вода")));
+  const std::string before = ReadBytes(File());
+  bool nameChecked = false;
+  EXPECT_EQ(AppendNewRecord(File(), SmallRecord("Вода"), nameChecked).fault, ConfigFault::NameTaken);
+  EXPECT_TRUE(nameChecked);
+  EXPECT_EQ(ReadBytes(File()), before);
+  ASSERT_TRUE(AppendNewRecord(File(), SmallRecord("вода"), nameChecked));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Вода", "вода"}));
+  EXPECT_EQ(CountEntries(Folder()), 1) << "no lock or temporary file left behind";
+}
+
 TEST_F(ConfigurationsTest, EmptyHeaderThenAppendAndRemoveKeepOrder) {
   Put(Header(0));
   EXPECT_TRUE(Names().empty());
