@@ -31,6 +31,13 @@ const MeasureEntry* SiMeasure(const QuantityEntry& quantity) {
 
 std::string Quoted(std::string_view s) { return "«" + std::string(s) + "»"; }
 
+std::string CannotConvert(std::string_view from, std::string_view to, language::Language lang) {
+  if (lang == language::Language::English)
+    return "\u201c" + std::string(from) + "\u201d and \u201c" + std::string(to) +
+           "\u201d cannot be converted into each other";
+  return "Меры " + Quoted(from) + " и " + Quoted(to) + " нельзя перевести одну в другую";
+}
+
 std::string CandidateList(const std::vector<NameCandidate>& candidates) {
   std::string out;
   for (const NameCandidate& c : candidates) {
@@ -225,30 +232,46 @@ std::optional<Candidate> QueryReader::Evaluate(const ConversionRequest& r) const
 std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, std::string_view from,
                                                       std::string_view to, std::string_view quantity,
                                                       std::string_view fromPrefix, std::string_view toPrefix,
-                                                      std::string& error) const {
+                                                      std::string& error, language::Language lang) const {
+  const bool english = lang == language::Language::English;
+  const auto list = [&](const std::vector<NameCandidate>& candidates) {
+    if (!english) return CandidateList(candidates);
+    std::string out;
+    for (const NameCandidate& c : candidates) {
+      if (!out.empty()) out += ", ";
+      out += "\u201c" + MeasureTitle(*c.quantity, *c.measure, c.prefix, lang) + "\u201d";
+    }
+    return out;
+  };
+  const auto quoted = [&](std::string_view s) {
+    return english ? "\u201c" + std::string(s) + "\u201d" : Quoted(s);
+  };
   for (std::string_view text : {value, from, to, quantity, fromPrefix, toPrefix}) {
     if (text.size() > kMaxFieldBytes || !IsValidUtf8(text)) {
-      error = "Слишком длинный или испорченный текст в параметрах";
+      error = english ? "A parameter is too long or not valid text"
+                      : "Слишком длинный или испорченный текст в параметрах";
       return std::nullopt;
     }
   }
   const std::vector<reader::ValueReading> values = reader::ReadValue(value);
   if (values.empty()) {
-    error = "Значение " + Quoted(value) + " - не число";
+    error = english ? "The value " + quoted(value) + " is not a number"
+                    : "Значение " + Quoted(value) + " - не число";
     return std::nullopt;
   }
   const QuantityEntry* within = nullptr;
   if (!quantity.empty()) {
     within = names_.Index().FindQuantity(quantity);
     if (within == nullptr) {
-      error = "Нет величины " + Quoted(quantity);
+      error = english ? "No quantity " + quoted(quantity) : "Нет величины " + Quoted(quantity);
       return std::nullopt;
     }
   }
   const std::optional<int> upper = reader::ReadPrefix(fromPrefix);
   const std::optional<int> lower = reader::ReadPrefix(toPrefix);
   if (!upper || !lower) {
-    error = "Неизвестный префикс " + Quoted(upper ? toPrefix : fromPrefix);
+    error = english ? "Unknown prefix " + quoted(upper ? toPrefix : fromPrefix)
+                    : "Неизвестный префикс " + Quoted(upper ? toPrefix : fromPrefix);
     return std::nullopt;
   }
   const std::vector<reader::PairReading> pairs = names_.ReadPair(from, to, within);
@@ -256,23 +279,30 @@ std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, st
     const bool fromFound = names_.Read(from, within).pick != reader::Pick::Unknown;
     const bool toFound = names_.Read(to, within).pick != reader::Pick::Unknown;
     if (!fromFound || !toFound) {
-      error = "Мера " + Quoted(fromFound ? to : from) + " не найдена";
+      error = english ? "No measure " + quoted(fromFound ? to : from)
+                      : "Мера " + Quoted(fromFound ? to : from) + " не найдена";
     } else {
-      error = "Меры " + Quoted(from) + " и " + Quoted(to) + " нельзя перевести одну в другую";
+      error = CannotConvert(from, to, lang);
     }
     return std::nullopt;
   }
   if (pairs.size() > 1) {
-    std::string list;
-    for (const reader::PairReading& p : pairs) list += (list.empty() ? "" : ", ") + Quoted(p.quantity->name);
-    error = "Меры " + Quoted(from) + " и " + Quoted(to) + " есть в нескольких величинах: " + list +
-            "; укажите величину (--quantity)";
+    std::string names;
+    for (const reader::PairReading& p : pairs) {
+      const std::string_view shown = english ? EnglishQuantityName(p.quantity->name) : "";
+      names += (names.empty() ? "" : ", ") + quoted(shown.empty() ? p.quantity->name : shown);
+    }
+    error = english ? quoted(from) + " and " + quoted(to) + " are measures of several quantities: " + names +
+                          "; name the quantity (--quantity)"
+                    : "Меры " + Quoted(from) + " и " + Quoted(to) + " есть в нескольких величинах: " + names +
+                          "; укажите величину (--quantity)";
     return std::nullopt;
   }
   const reader::PairReading& pair = pairs.front();
   for (const auto& [side, text] : {std::pair{&pair.from, from}, std::pair{&pair.to, to}}) {
     if (side->Taken() == nullptr) {
-      error = "Мера " + Quoted(text) + " неоднозначна: " + CandidateList(side->candidates);
+      error = english ? quoted(text) + " is ambiguous: " + list(side->candidates)
+                      : "Мера " + Quoted(text) + " неоднозначна: " + CandidateList(side->candidates);
       return std::nullopt;
     }
   }
@@ -284,7 +314,19 @@ std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, st
   if (!fromPrefix.empty()) r.fromPrefix = *upper;
   if (!toPrefix.empty()) r.toPrefix = *lower;
   if (Evaluate(r)) return r;
-  error = "Меры " + Quoted(from) + " и " + Quoted(to) + " нельзя перевести одну в другую";
+  // A result past the largest number is no fault of the names.
+  const StrictNumber number = ReadStrictNumber(r.value);
+  WarningState state;
+  const std::optional<double> result =
+      number.Ok() ? ConvertValue(
+                        reader::MakeContext(*pair.quantity, *a.measure, r.fromPrefix, *b.measure, r.toPrefix),
+                        number.value, state)
+                  : std::nullopt;
+  if (result && std::isinf(*result)) {
+    error = english ? "The result is too large for a number" : "Результат слишком велик для числа";
+  } else {
+    error = CannotConvert(from, to, lang);
+  }
   return std::nullopt;
 }
 

@@ -68,10 +68,11 @@ class QueryReader {
   // A conversion given on a command line ("measure --convert 1 верста м"):
   // names read as in a query, within `quantity` when it is not empty, and the
   // first quantity that has both names. Prefix texts are labels ("кило") or
-  // symbols ("к"); empty for none. On failure `error` says why, in Russian.
+  // symbols ("к"); empty for none. On failure `error` says why, in `lang`.
   std::optional<ConversionRequest> Resolve(std::string_view value, std::string_view from, std::string_view to,
                                            std::string_view quantity, std::string_view fromPrefix,
-                                           std::string_view toPrefix, std::string& error) const;
+                                           std::string_view toPrefix, std::string& error,
+                                           language::Language lang = language::Language::Russian) const;
 
  private:
   void AddTargets(const NameCandidate& from, double value, const std::string& valueText,

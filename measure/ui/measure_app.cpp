@@ -313,7 +313,8 @@ std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStrin
   }
   const query::QueryReader reader(catalogue);
   std::optional<query::ConversionRequest> request =
-      reader.Resolve(positional[0], positional[1], positional[2], quantity, fromPrefix, toPrefix, error);
+      reader.Resolve(positional[0], positional[1], positional[2], quantity, fromPrefix, toPrefix, error,
+                     language::FromEnvironment());
   if (!request) return std::nullopt;
   return query::CopyMessage{query::CopyMessage::Kind::Convert, std::move(*request), {}, {}};
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -196,17 +197,31 @@ TEST_F(QueryTest, TheCommandLinesConversionReadsAsMeasureCli) {
       {{"1", "сотка", "сотка", "", "", ""}, "Меры «сотка» и «сотка» есть в нескольких величинах"},
       {{"1", "метр", "попугай", "", "", ""}, "Мера «попугай» не найдена"},
       {{"1", "метр", "фут", "", "x", ""}, "Неизвестный префикс «x»"},
+      {{"1e308", "фут", "дюйм", "", "", ""}, "Результат слишком велик для числа"},
+      {{"1", "метр", "фут", "Погода", "", ""}, "Нет величины «Погода»"},
   };
-  for (const Case& c : cases) {
-    std::string error;
-    const std::optional<ConversionRequest> r =
-        reader.Resolve(c.args[0], c.args[1], c.args[2], c.args[3], c.args[4], c.args[5], error);
-    const std::string got = r ? r->value + " " + r->quantity + " " + r->from + "(" +
-                                    std::to_string(r->fromPrefix) + ") " + r->to + "(" +
-                                    std::to_string(r->toPrefix) + ")"
-                              : error.substr(0, c.request.size());
-    EXPECT_EQ(got, c.request) << c.args[1] << " " << c.args[2];
-  }
+  const Case english[] = {
+      {{"1", "verst", "m", "", "", ""}, "1 Длина верста русск.(8) метр(8)"},
+      {{"1", "line", "mm", "", "", ""}, "\u201cline\u201d is ambiguous: \u201c"},
+      {{"1", "сотка", "сотка", "", "", ""},
+       "\u201cсотка\u201d and \u201cсотка\u201d are measures of several quantities: \u201cVolume\u201d"},
+      {{"1", "метр", "попугай", "", "", ""}, "No measure \u201cпопугай\u201d"},
+      {{"1", "метр", "фут", "", "x", ""}, "Unknown prefix \u201cx\u201d"},
+      {{"1e308", "foot", "inch", "", "", ""}, "The result is too large for a number"},
+      {{"x", "metre", "foot", "", "", ""}, "The value \u201cx\u201d is not a number"},
+  };
+  for (const auto& [table, lang] : {std::pair{std::span<const Case>(cases), language::Language::Russian},
+                                    std::pair{std::span<const Case>(english), language::Language::English}})
+    for (const Case& c : table) {
+      std::string error;
+      const std::optional<ConversionRequest> r =
+          reader.Resolve(c.args[0], c.args[1], c.args[2], c.args[3], c.args[4], c.args[5], error, lang);
+      const std::string got = r ? r->value + " " + r->quantity + " " + r->from + "(" +
+                                      std::to_string(r->fromPrefix) + ") " + r->to + "(" +
+                                      std::to_string(r->toPrefix) + ")"
+                                : error.substr(0, c.request.size());
+      EXPECT_EQ(got, c.request) << c.args[1] << " " << c.args[2];
+    }
 }
 
 TEST_F(QueryTest, TextsThatAreNoConversionOfferNothing) {
