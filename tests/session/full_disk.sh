@@ -48,8 +48,9 @@ check_left "a session's end"
 : >"$SESSION_ROOT/measure.log"
 measure_start
 main=$(wait_window "Дорват") || session_fail "no window opened"
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers alt+F4
+# The window manager's close, as its title bar button gives: a key would go
+# to whichever window a loaded machine had focused by then.
+wmctrl -i -c "$main" || session_fail "the window manager could not close the window"
 box=""
 for _ in $(seq 1 200); do
   box=$(windows_named "Дорват" | grep -vx "$main" | head -1)
