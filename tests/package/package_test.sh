@@ -20,6 +20,10 @@
 #               split packages in a dpkg root of its own, then purged
 # Exit status 77 is a skip.
 set -euo pipefail
+# Under pipefail a writer piped into grep -q (or head) fails the pipe when
+# the reader has what it wants and is gone before the writer is done (on a
+# loaded machine, now and then): output is searched from a here-string
+# instead.
 step=$1
 state=$(realpath -m "$2")
 version=${3:-}
@@ -74,7 +78,7 @@ field_names() {
 
 # The package that holds a file of this system.
 owner() {
-  { dpkg -S "$1" 2>/dev/null || true; } | head -n 1 | sed 's/:[a-z0-9]*: .*//; s/: .*//'
+  { dpkg -S "$1" 2>/dev/null || true; } | sed -n '1{s/:[a-z0-9]*: .*//; s/: .*//; p}'
 }
 
 case "$step" in
@@ -132,13 +136,13 @@ case "$step" in
       fail "only $hardened of the $total compilations of the package have Debian's hardening flags"
     # The compilers' version notes go, as from Debian's own programs.
     for p in "${programs[@]}"; do
-      ! readelf -S "$p" | grep -q ' \.comment ' || fail "$(basename "$p") keeps its .comment section"
-      readelf -d "$p" | grep -q 'BIND_NOW' || fail "$(basename "$p") resolves its symbols lazily"
+      ! grep -q ' \.comment ' <<<"$(readelf -S "$p")" || fail "$(basename "$p") keeps its .comment section"
+      grep -q 'BIND_NOW' <<<"$(readelf -d "$p")" || fail "$(basename "$p") resolves its symbols lazily"
     done
     cli=$dir/usr/bin/measure-cli
-    readelf -l "$cli" | grep -q 'Requesting program interpreter' ||
+    grep -q 'Requesting program interpreter' <<<"$(readelf -l "$cli")" ||
       fail "measure-cli is linked statically"
-    readelf -d "$cli" | grep -q '(NEEDED)' || fail "measure-cli needs no shared library"
+    grep -q '(NEEDED)' <<<"$(readelf -d "$cli")" || fail "measure-cli needs no shared library"
     echo "hardening: ${#programs[@]} programs pass, $fortified with fortified calls seen, all $total compilations fortified; measure-cli is linked dynamically"
     ;;
 
@@ -206,9 +210,9 @@ case "$step" in
     fi
     # The split: the window programs recommend their command-line twin, which
     # takes its files over from the single package of before.
-    field_names "$main" Recommends | grep -qx measure-cli || problems+=("engineering-arithmetic does not recommend measure-cli")
+    grep -qx measure-cli <<<"$(field_names "$main" Recommends)" || problems+=("engineering-arithmetic does not recommend measure-cli")
     for f in Breaks Replaces; do
-      dpkg-deb -f "$cli" "$f" | grep -qE '^engineering-arithmetic \(<< [0-9]' ||
+      grep -qE '^engineering-arithmetic \(<< [0-9]' <<<"$(dpkg-deb -f "$cli" "$f")" ||
         problems+=("measure-cli has no $f on the single package of before: '$(dpkg-deb -f "$cli" "$f")'")
     done
     if [ ${#problems[@]} -gt 0 ]; then
@@ -230,8 +234,8 @@ case "$step" in
       while read -r p; do
         count=$((count + 1))
         for f in "${forbidden[@]}"; do
-          if strings -a "$dir$p" | grep -qF -- "$f"; then
-            strings -a "$dir$p" | grep -F -- "$f" | head -n 3 >&2
+          if grep -qF -- "$f" <<<"$(strings -a "$dir$p")"; then
+            grep -F -- "$f" <<<"$(strings -a "$dir$p")" | sed -n '1,3p' >&2
             fail "$p names the build machine's folder $f"
           fi
         done
@@ -257,16 +261,16 @@ case "$step" in
           [ -n "$lib" ] || { problems+=("$p needs $soname, which this system lacks"); continue; }
           from=$(owner "$(readlink -f "$lib")")
           [ -n "$from" ] || from=$(owner "$lib")
-          printf '%s\n' "${depends[@]}" | grep -qx -- "$from" ||
+          grep -qx -- "$from" <<<"$(printf '%s\n' "${depends[@]}")" ||
             problems+=("$p links $soname of $from, which $package does not depend on")
         done < <(objdump -p "$dir$p" | awk '$1 == "NEEDED" {print $2}')
       done < <(programs_of "$d")
-      if printf '%s\n' "${depends[@]}" | grep -q '^libqt6\|^qt6-qpa-plugins$'; then
+      if grep -q '^libqt6\|^qt6-qpa-plugins$' <<<"$(printf '%s\n' "${depends[@]}")"; then
         [ "$package" != measure-cli ] || problems+=("measure-cli depends on Qt: ${depends[*]}")
       fi
-      printf '%s\n' "${depends[@]}" | grep -qx qt6-qpa-plugins && problems+=("$package depends on qt6-qpa-plugins")
+      grep -qx qt6-qpa-plugins <<<"$(printf '%s\n' "${depends[@]}")" && problems+=("$package depends on qt6-qpa-plugins")
     done
-    if objdump -p "$dir/usr/bin/measure-cli" | grep -q 'NEEDED.*Qt'; then
+    if grep -q 'NEEDED.*Qt' <<<"$(objdump -p "$dir/usr/bin/measure-cli")"; then
       problems+=("measure-cli links Qt")
     fi
 
@@ -313,13 +317,13 @@ case "$step" in
               ;;
             plugin)
               seen=$((seen + 1))
-              printf '%s\n' "$@" | grep -qx -- "$from" ||
+              grep -qx -- "$from" <<<"$(printf '%s\n' "$@")" ||
                 problems+=("on $platform $(basename "$exe") loads $path of '$from', not of its Depends")
               ;;
             file)
               # The Russian buttons have their own fallback: Qt's
               # translation is a Recommends.
-              printf '%s\n' "${recommends[@]}" | grep -qx -- "$from" ||
+              grep -qx -- "$from" <<<"$(printf '%s\n' "${recommends[@]}")" ||
                 problems+=("on $platform $(basename "$exe") opens $path of '$from', which it does not recommend")
               ;;
           esac
