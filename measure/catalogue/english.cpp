@@ -9,23 +9,52 @@ namespace {
 
 // The tables are small (at most a few hundred rows), and a window asks for a
 // list's names once per fill: a scan is as fast as an index would be to build.
+// Whether the row's key is `key`, stopping at the first byte that differs:
+// a lookup passes hundreds of keys, and measuring each (strlen) cost more
+// than a one-shot measure-cli's whole conversion.
+bool IsKey(std::string_view key, const char* rowKey) {
+  for (const char c : key) {
+    if (*rowKey != c || c == '\0') return false;
+    ++rowKey;
+  }
+  return *rowKey == '\0';
+}
+
 const data::EnglishQuantityRow* FindQuantityRow(std::string_view quantity) {
   for (const data::EnglishQuantityRow* q = data::kQuantitiesEnglish; q->key != nullptr; ++q) {
-    if (quantity == q->key) return q;
+    if (IsKey(quantity, q->key)) return q;
   }
   return nullptr;
 }
 
 const data::EnglishRow* FindRow(const data::EnglishRow* table, std::string_view key) {
   for (const data::EnglishRow* r = table; r->key != nullptr; ++r) {
-    if (key == r->key) return r;
+    if (IsKey(key, r->key)) return r;
   }
   return nullptr;
 }
 
+// Callers mostly walk a quantity's measures in their order, which is the
+// English table's order too: the row after the last one found is tried first,
+// so a walk over the catalogue costs one comparison a measure, not a search.
 const data::EnglishRow* FindMeasureRow(std::string_view quantity, std::string_view measure) {
-  const data::EnglishQuantityRow* q = FindQuantityRow(quantity);
-  return q == nullptr ? nullptr : FindRow(q->measures, measure);
+  thread_local const data::EnglishQuantityRow* lastQuantity = nullptr;
+  thread_local const data::EnglishRow* lastRow = nullptr;
+  const data::EnglishQuantityRow* q = lastQuantity != nullptr && IsKey(quantity, lastQuantity->key)
+                                          ? lastQuantity
+                                          : FindQuantityRow(quantity);
+  if (q == nullptr) return nullptr;
+  if (q == lastQuantity && lastRow != nullptr) {
+    for (const data::EnglishRow* r : {lastRow + 1, lastRow}) {
+      if (r->key != nullptr && IsKey(measure, r->key)) return lastRow = r;
+    }
+  }
+  const data::EnglishRow* found = FindRow(q->measures, measure);
+  if (found != nullptr) {
+    lastQuantity = q;
+    lastRow = found;
+  }
+  return found;
 }
 
 }  // namespace
