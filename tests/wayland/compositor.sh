@@ -47,9 +47,19 @@ wl_end() {
 # in the run's own folder, the same files (copies where the folders are on
 # different file systems).
 wl_reach_programs() {
-  setpriv --reuid="$WL_UID" --regid="$WL_UID" --clear-groups test -x "$MEASURE" && return 0
   local var dir=$WL_ROOT/bin
   mkdir -p "$dir"
+  # The sanitizers' leak suppressions are read by the programs too.
+  local supp=${LSAN_OPTIONS:-}
+  if [[ $supp == *suppressions=* ]]; then
+    supp=${supp#*suppressions=}
+    supp=${supp%%:*}
+    if [ -f "$supp" ]; then
+      cp "$supp" "$dir/lsan.supp" && chmod a+r "$dir/lsan.supp"
+      LSAN_OPTIONS=${LSAN_OPTIONS//"$supp"/"$dir/lsan.supp"}
+    fi
+  fi
+  setpriv --reuid="$WL_UID" --regid="$WL_UID" --clear-groups test -x "$MEASURE" && return 0
   for var in MEASURE BEARING TANKCALC ACTIVATION_TOKEN SNI_WATCHER; do
     [ -x "${!var:-}" ] || continue
     ln -f "${!var}" "$dir/" 2>/dev/null || cp "${!var}" "$dir/" ||
