@@ -137,6 +137,9 @@ std::optional<std::string> FitCopiedNumber(std::string_view line, std::size_t li
   const std::string fitted = FormatSignificant(ParseNumber(line), 10);
   const std::optional<Decimal> copied = ReadDecimal(line.substr(0, length));
   if (fitted.size() > limit || !copied || ReadDecimal(fitted) != copied) return std::nullopt;
+  // Rounded to 10 digits, a number just below the largest double can pass
+  // it: that form would be an infinity, not the number copied.
+  if (!CopiesBack(fitted)) return std::nullopt;
   return fitted;
 }
 

@@ -34,8 +34,8 @@ bool LooksLikeNumber(std::string_view text);
 // What clipboard conversion writes into a source field that takes `limit`
 // characters, for the first line of a copied text: the line itself when the
 // number it starts with fits (the field keeps its first characters); a
-// longer number in its 10-digit form when that holds the same decimal value
-// and fits; nothing when the number could only be cut, which would convert
+// longer number in its 10-digit form when that holds the same decimal value,
+// fits and is finite; nothing when the number could only be cut, which would convert
 // another number.
 std::optional<std::string> FitCopiedNumber(std::string_view line, std::size_t limit);
 

@@ -29,16 +29,18 @@ TEST(FitCopiedNumber, WritesTheSameNumberOrNothing) {
     const char* written;  // null: not taken
   };
   const Case cases[] = {
-      {"12345678901234567", 17, "12345678901234567"},       // fits as it is
-      {"12345678901234567890123", 17, nullptr},             // cut, it would lose 10^6
-      {"1234567890000000000000", 17, "1.23456789e+021"},    // the same value, shorter
-      {"-1234567890000000000000", 17, "-1.23456789e+021"},  // with its sign
-      {"0.00000000000000000012", 17, "1.2e-019"},           // small ones too
-      {"0.000000000000000000000", 17, "0."},                // zero is zero
-      {"1.0000000000000000000000e5", 17, "100000."},        // trailing zeros and an exponent
-      {"1e00000000000000000000003", 17, "1000."},           // a long exponent of a short number
-      {"1e99999999999999999999999", 17, nullptr},           // beyond any double
-      {"3.14159265358979323846", 17, nullptr},              // more digits than 10
+      {"12345678901234567", 17, "12345678901234567"},         // fits as it is
+      {"12345678901234567890123", 17, nullptr},               // cut, it would lose 10^6
+      {"1234567890000000000000", 17, "1.23456789e+021"},      // the same value, shorter
+      {"-1234567890000000000000", 17, "-1.23456789e+021"},    // with its sign
+      {"0.00000000000000000012", 17, "1.2e-019"},             // small ones too
+      {"0.000000000000000000000", 17, "0."},                  // zero is zero
+      {"1.0000000000000000000000e5", 17, "100000."},          // trailing zeros and an exponent
+      {"1e00000000000000000000003", 17, "1000."},             // a long exponent of a short number
+      {"1e99999999999999999999999", 17, nullptr},             // beyond any double
+      {"1.7976931350000000000e308", 17, nullptr},             // its short form is beyond
+      {"1.7976931340000000000e308", 17, "1.797693134e+308"},  // the largest that is not
+      {"3.14159265358979323846", 17, nullptr},                // more digits than 10
       {"1234 метров и ещё немного текста", 17, "1234 метров и ещё немного текста"},  // the number fits
       {"слово, длиннее поля, без числа", 17, "слово, длиннее поля, без числа"},      // the test decides
       {"30.000000000000", 11, "30."},  // the degrees form's field
