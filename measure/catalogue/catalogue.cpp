@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <stdexcept>
 
 #include "catalogue/builtin_data.h"
 
@@ -75,25 +77,73 @@ Catalogue Catalogue::BuiltIn() {
     entry.kindText = q->kind;
     entry.kind = KindFromText(q->kind);
     entry.siUnit = q->siUnit;
-    entry.sel1 = q->sel1;
-    entry.sel2 = q->sel2;
+    entry.defaultSel1 = q->sel1;
+    entry.defaultSel2 = q->sel2;
     const data::MeasureRow* end = q->measures;
     while (!end->IsEnd()) ++end;
     entry.measures.assign(q->measures, end);
     c.quantities.push_back(std::move(entry));
   }
   for (const data::SystemRow* s = data::kSystems; std::strcmp(s->name, "NULL") != 0; ++s) {
-    c.systems.push_back(SystemEntry{s->name, s->letter[0], true, true, s->description});
+    c.systems.push_back(SystemEntry{s->name, s->letter[0], s->description});
   }
+  c.FitSwitches();
   c.RecomputeSiIndexes();
   return c;
+}
+
+namespace {
+
+template <typename Entry>
+std::size_t RowOf(const std::vector<Entry>& table, const Entry& entry) {
+  const std::less<const Entry*> before;
+  if (before(&entry, table.data()) || !before(&entry, table.data() + table.size()))
+    throw std::out_of_range("not a row of this catalogue");
+  return static_cast<std::size_t>(&entry - table.data());
+}
+
+}  // namespace
+
+void Catalogue::FitSwitches() {
+  for (std::size_t i = switches.quantities.size(); i < quantities.size(); ++i) {
+    QuantitySwitches q;
+    q.sel1 = quantities[i].defaultSel1;
+    q.sel2 = quantities[i].defaultSel2;
+    switches.quantities.push_back(q);
+  }
+  switches.quantities.resize(quantities.size());
+  switches.systems.resize(systems.size());
+}
+
+QuantitySwitches& Catalogue::Of(const QuantityEntry& quantity) {
+  const std::size_t i = RowOf(quantities, quantity);
+  if (i >= switches.quantities.size()) FitSwitches();
+  return switches.quantities[i];
+}
+
+const QuantitySwitches& Catalogue::Of(const QuantityEntry& quantity) const {
+  static const QuantitySwitches kDefault;
+  const std::size_t i = RowOf(quantities, quantity);
+  return i < switches.quantities.size() ? switches.quantities[i] : kDefault;
+}
+
+SystemSwitches& Catalogue::Of(const SystemEntry& system) {
+  const std::size_t i = RowOf(systems, system);
+  if (i >= switches.systems.size()) FitSwitches();
+  return switches.systems[i];
+}
+
+const SystemSwitches& Catalogue::Of(const SystemEntry& system) const {
+  static const SystemSwitches kDefault;
+  const std::size_t i = RowOf(systems, system);
+  return i < switches.systems.size() ? switches.systems[i] : kDefault;
 }
 
 bool Catalogue::AnyEnabled(const MeasureEntry& measure, bool pending) const {
   if (measure.IsEnd()) return false;
   for (char c : measure.systems) {
     for (const SystemEntry& s : systems) {
-      if (s.letter == c && (pending ? s.pendingEnabled : s.enabled)) return true;
+      if (s.letter == c && (pending ? Of(s).pendingEnabled : Of(s).enabled)) return true;
     }
   }
   return false;
@@ -127,7 +177,7 @@ int Catalogue::TotalMeasures() const {
 std::vector<const QuantityEntry*> Catalogue::OfferedQuantities() const {
   std::vector<const QuantityEntry*> out;
   for (const QuantityEntry& q : quantities) {
-    if (q.useable && CountUsable(q) >= 1) out.push_back(&q);
+    if (Of(q).useable && CountUsable(q) >= 1) out.push_back(&q);
   }
   return out;
 }
@@ -179,12 +229,13 @@ int Catalogue::SystemIndex(SystemLetter letter) const {
 void Catalogue::RecomputeSiIndexes() {
   // The switched-on letters as bits, once for all measures (a start runs
   // this over the whole catalogue); letters beyond A to Z take the long way.
+  FitSwitches();
   std::uint32_t enabled = 0;
   bool plain = true;
   for (const SystemEntry& s : systems) {
     if (s.letter < 'A' || s.letter > 'Z')
       plain = false;
-    else if (s.enabled)
+    else if (Of(s).enabled)
       enabled |= 1u << (s.letter - 'A');
   }
   const auto usable = [&](const MeasureEntry& m) {
@@ -195,37 +246,42 @@ void Catalogue::RecomputeSiIndexes() {
     }
     return false;
   };
-  for (QuantityEntry& q : quantities) {
-    q.siIndex = -1;
+  for (const QuantityEntry& q : quantities) {
+    int& siIndex = Of(q).siIndex;
+    siIndex = -1;
     int n = 0;
     for (const MeasureEntry& m : q.measures) {
-      if (m.systems == "S") q.siIndex = n;
+      if (m.systems == "S") siIndex = n;
       if (usable(m)) ++n;
     }
   }
 }
 
 void Catalogue::BeginPendingSystems() {
-  for (SystemEntry& s : systems) s.pendingEnabled = s.enabled;
+  FitSwitches();
+  for (SystemSwitches& s : switches.systems) s.pendingEnabled = s.enabled;
 }
 
 void Catalogue::BeginPendingEdit() {
   BeginPendingSystems();
-  for (QuantityEntry& q : quantities) q.pendingUseable = q.useable;
+  for (QuantitySwitches& q : switches.quantities) q.pendingUseable = q.useable;
 }
 
 void Catalogue::CommitPendingSystems() {
-  for (SystemEntry& s : systems) s.enabled = s.pendingEnabled;
+  FitSwitches();
+  for (SystemSwitches& s : switches.systems) s.enabled = s.pendingEnabled;
 }
 
 void Catalogue::CommitPendingQuantities() {
-  for (QuantityEntry& q : quantities) q.useable = q.pendingUseable;
+  FitSwitches();
+  for (QuantitySwitches& q : switches.quantities) q.useable = q.pendingUseable;
 }
 
-void Catalogue::ClampSelections(QuantityEntry& quantity) const {
+void Catalogue::ClampSelections(const QuantityEntry& quantity) {
   const int n = CountUsable(quantity);
-  if (quantity.sel1 >= n) quantity.sel1 = n - 1;
-  if (quantity.sel2 >= n) quantity.sel2 = n - 1;
+  QuantitySwitches& s = Of(quantity);
+  if (s.sel1 >= n) s.sel1 = n - 1;
+  if (s.sel2 >= n) s.sel2 = n - 1;
 }
 
 void Catalogue::AppendPrefixList() {

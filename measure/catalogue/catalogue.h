@@ -63,19 +63,38 @@ struct QuantityEntry {
   std::string kindText;
   ConversionKind kind = ConversionKind::Other;
   std::string siUnit = " ";
-  bool useable = true;
-  bool pendingUseable = true;
-  int sel1 = 0;
-  int sel2 = 0;
-  int siIndex = -1;  // derived: position of the SI measure among the usable ones
+  // The two rows' positions a fresh start selects.
+  int defaultSel1 = 0;
+  int defaultSel2 = 0;
 };
 
 struct SystemEntry {
   std::string name;
   SystemLetter letter = '?';
-  bool enabled = true;
-  bool pendingEnabled = true;
   std::string description;  // "" when the system has none
+};
+
+// What the user switched on and chose for one quantity.
+struct QuantitySwitches {
+  bool useable = true;
+  bool pendingUseable = true;  // the database dialog's edit, until OK
+  int sel1 = 0;                // the rows' remembered list positions
+  int sel2 = 0;
+  int siIndex = -1;  // derived: position of the SI measure among the usable ones
+};
+
+struct SystemSwitches {
+  bool enabled = true;
+  bool pendingEnabled = true;  // the dialogs' edit, until OK
+};
+
+// What the user switches on and the choices remembered, beside the constant
+// records: one entry per row of the quantities and systems tables. A row
+// added to the tables gets its entry (every switch on, its default
+// selections) when it is first changed or FitSwitches runs.
+struct Switches {
+  std::vector<QuantitySwitches> quantities;
+  std::vector<SystemSwitches> systems;
 };
 
 struct UsableMeasure {
@@ -87,6 +106,15 @@ class Catalogue {
  public:
   std::vector<QuantityEntry> quantities;
   std::vector<SystemEntry> systems;
+  Switches switches;
+
+  // A record's switches; the record must be a row of this catalogue's tables.
+  QuantitySwitches& Of(const QuantityEntry& quantity);
+  const QuantitySwitches& Of(const QuantityEntry& quantity) const;
+  SystemSwitches& Of(const SystemEntry& system);
+  const SystemSwitches& Of(const SystemEntry& system) const;
+  // Gives every row its switches (defaults for the rows without).
+  void FitSwitches();
 
   // The built-in tables, every switch on, selections at their defaults.
   // The SI description does not yet carry the prefix list (AppendPrefixList).
@@ -121,7 +149,7 @@ class Catalogue {
   void CommitPendingQuantities();
 
   // Clamps a quantity's sel1/sel2 to its usable count (n - 1 when too large).
-  void ClampSelections(QuantityEntry& quantity) const;
+  void ClampSelections(const QuantityEntry& quantity);
 
   // Appends the decimal prefix list to the SI system's description, once per
   // call; the application calls it once at start-up.

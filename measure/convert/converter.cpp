@@ -152,7 +152,8 @@ void Converter::Reverse() {
   direction_ = direction_ == ConvertDirection::Down ? ConvertDirection::Up : ConvertDirection::Down;
 }
 
-void Converter::SetQuantity(const Catalogue& catalogue, QuantityEntry* quantity) {
+void Converter::SetQuantity(Catalogue& catalogue, const QuantityEntry* quantity) {
+  catalogue_ = &catalogue;
   quantity_ = quantity;
   offered_.clear();
   if (quantity_ == nullptr) return;
@@ -174,7 +175,15 @@ const MeasureEntry* Converter::Offered(int item) const {
 }
 
 void Converter::RememberChoice(int row, int item) {
-  if (quantity_ != nullptr && item >= 0) (row == 0 ? quantity_->sel1 : quantity_->sel2) = item;
+  if (quantity_ == nullptr || item < 0) return;
+  QuantitySwitches& on = catalogue_->Of(*quantity_);
+  (row == 0 ? on.sel1 : on.sel2) = item;
+}
+
+int Converter::RememberedChoice(int row) const {
+  if (quantity_ == nullptr) return -1;
+  const QuantitySwitches& on = catalogue_->Of(*quantity_);
+  return row == 0 ? on.sel1 : on.sel2;
 }
 
 bool Converter::TakesReferenceLevel(int i) const {

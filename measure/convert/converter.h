@@ -64,10 +64,13 @@ class Converter {
   };
 
   // The quantity shown (null for none).
-  QuantityEntry* quantity() const { return quantity_; }
-  // Shows `quantity` (null for none): the lists offer its usable measures in
-  // their order, and its remembered choices are kept within them.
-  void SetQuantity(const Catalogue& catalogue, QuantityEntry* quantity);
+  const QuantityEntry* quantity() const { return quantity_; }
+  // Shows `quantity` (null for none) of `catalogue`: the lists offer its
+  // usable measures in their order, and its remembered choices are kept
+  // within them. The catalogue must outlive what it shows.
+  void SetQuantity(Catalogue& catalogue, const QuantityEntry* quantity);
+  // The remembered list position of a row for the quantity shown; -1 for none.
+  int RememberedChoice(int row) const;
   const std::vector<Offer>& offered() const { return offered_; }
   // Whether the offered item takes prefixes; false beyond the list.
   bool Prefixable(int item) const;
@@ -105,7 +108,8 @@ class Converter {
   std::string ClipboardText(std::string_view targetText, bool autoPrefix) const;
 
  private:
-  QuantityEntry* quantity_ = nullptr;
+  Catalogue* catalogue_ = nullptr;
+  const QuantityEntry* quantity_ = nullptr;
   std::vector<Offer> offered_;
   ConvertDirection direction_ = ConvertDirection::Up;
   std::array<Row, 2> rows_;

@@ -337,11 +337,12 @@ Preferences ReadPreferences(const SettingsStore& store) {
   Settings settings;
   Catalogue catalogue = Catalogue::BuiltIn();
   ReadSettings(*key, settings, catalogue);
-  for (QuantityEntry& q : catalogue.quantities) {
+  for (const QuantityEntry& q : catalogue.quantities) {
     const std::vector<UsableMeasure> usable = catalogue.UsableMeasures(q);
+    const int sel2 = catalogue.Of(q).sel2;
     // Only a choice the file holds: the built-in default is nobody's choice.
-    if (!key->ReadNumber(q.name + " sel2") || q.sel2 < 0 || usable.empty()) continue;
-    const std::size_t at = std::min(static_cast<std::size_t>(q.sel2), usable.size() - 1);
+    if (!key->ReadNumber(q.name + " sel2") || sel2 < 0 || usable.empty()) continue;
+    const std::size_t at = std::min(static_cast<std::size_t>(sel2), usable.size() - 1);
     out.lastLowerMeasure.emplace(q.name, std::string(usable[at].name));
   }
   return out;

@@ -235,17 +235,19 @@ ConfigStatus AppendTo(const fs::path& file, const std::string& bytes, const Layo
 
 void CaptureCatalogueFlags(const Catalogue& catalogue, ConfigurationRecord& record) {
   record.systemEnabled.clear();
-  for (const SystemEntry& s : catalogue.systems) record.systemEnabled.push_back(s.enabled ? 1 : 0);
+  for (const SystemEntry& s : catalogue.systems)
+    record.systemEnabled.push_back(catalogue.Of(s).enabled ? 1 : 0);
   record.quantityEnabled.clear();
-  for (const QuantityEntry& q : catalogue.quantities) record.quantityEnabled.push_back(q.useable ? 1 : 0);
+  for (const QuantityEntry& q : catalogue.quantities)
+    record.quantityEnabled.push_back(catalogue.Of(q).useable ? 1 : 0);
 }
 
 void ApplyCatalogueFlags(const ConfigurationRecord& record, Catalogue& catalogue) {
   for (std::size_t i = 0; i < record.systemEnabled.size() && i < catalogue.systems.size(); ++i) {
-    catalogue.systems[i].enabled = record.systemEnabled[i] != 0;
+    catalogue.Of(catalogue.systems[i]).enabled = record.systemEnabled[i] != 0;
   }
   for (std::size_t i = 0; i < record.quantityEnabled.size() && i < catalogue.quantities.size(); ++i) {
-    catalogue.quantities[i].useable = record.quantityEnabled[i] != 0;
+    catalogue.Of(catalogue.quantities[i]).useable = record.quantityEnabled[i] != 0;
   }
 }
 

@@ -304,22 +304,26 @@ bool SettingsStore::DeleteKey() const {
 
 void WriteSettings(SettingsKey& key, const Settings& s, const Catalogue& catalogue) {
   for (const QuantityEntry& q : catalogue.quantities) {
-    key.WriteFlag(q.name + " useable", q.useable);
-    key.WriteNumber(q.name + " sel1", q.sel1);
-    key.WriteNumber(q.name + " sel2", q.sel2);
+    const QuantitySwitches& on = catalogue.Of(q);
+    key.WriteFlag(q.name + " useable", on.useable);
+    key.WriteNumber(q.name + " sel1", on.sel1);
+    key.WriteNumber(q.name + " sel2", on.sel2);
   }
-  for (const SystemEntry& sys : catalogue.systems) key.WriteFlag(sys.name + " useable", sys.enabled);
+  for (const SystemEntry& sys : catalogue.systems)
+    key.WriteFlag(sys.name + " useable", catalogue.Of(sys).enabled);
 
   for (const StoredValue& v : StoredValues()) WriteValue(key, v, s);
 }
 
 void ReadSettings(const SettingsKey& key, Settings& s, Catalogue& catalogue) {
-  for (QuantityEntry& q : catalogue.quantities) {
-    ReadFlag(key, q.name + " useable", q.useable);
-    ReadInt(key, q.name + " sel1", q.sel1);
-    ReadInt(key, q.name + " sel2", q.sel2);
+  for (const QuantityEntry& q : catalogue.quantities) {
+    QuantitySwitches& on = catalogue.Of(q);
+    ReadFlag(key, q.name + " useable", on.useable);
+    ReadInt(key, q.name + " sel1", on.sel1);
+    ReadInt(key, q.name + " sel2", on.sel2);
   }
-  for (SystemEntry& sys : catalogue.systems) ReadFlag(key, sys.name + " useable", sys.enabled);
+  for (const SystemEntry& sys : catalogue.systems)
+    ReadFlag(key, sys.name + " useable", catalogue.Of(sys).enabled);
 
   ReadFlag(key, "save", s.saveOnExit);
   if (!s.saveOnExit) return;  // the rest keeps its defaults for this run

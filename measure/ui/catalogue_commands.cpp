@@ -16,9 +16,9 @@ namespace {
 
 // The chosen measure is offered for switching on until it can be used or
 // the user declines.
-bool OfferToSwitchOn(CMeasureDlg& window, QuantityEntry& quantity, const MeasureEntry& measure) {
+bool OfferToSwitchOn(CMeasureDlg& window, const QuantityEntry& quantity, const MeasureEntry& measure) {
   Catalogue& catalogue = window.catalogue();
-  while (!catalogue.IsUsable(measure) || !quantity.useable) {
+  while (!catalogue.IsUsable(measure) || !catalogue.Of(quantity).useable) {
     catalogue.BeginPendingSystems();
     CDatabaseMessageDlg message(catalogue, quantity, measure.systems, &window);
     if (window.prompts().Run(message) != QDialog::Accepted) return false;

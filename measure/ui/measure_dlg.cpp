@@ -301,7 +301,7 @@ void CMeasureDlg::ShowQuantity() {
                          list->currentIndex() < 0
                              ? nullptr
                              : catalogue_.FindQuantity(list->currentData().toString().toStdString()));
-  QuantityEntry* quantity = converter_.quantity();
+  const QuantityEntry* quantity = converter_.quantity();
   if (quantity == nullptr) {
     ui_->IDC_PREFIX1->setVisible(false);
     ui_->IDC_PREFIX2->setVisible(false);
@@ -330,14 +330,14 @@ void CMeasureDlg::ShowQuantity() {
     ui_->IDC_NULLLEVEL2->setEnabled(true);
     ui_->IDC_NULLLEVEL_LABEL->setEnabled(true);
   }
-  ui_->IDC_MEASURE1->setCurrentIndex(quantity->sel1);
-  ui_->IDC_MEASURE2->setCurrentIndex(quantity->sel2);
+  ui_->IDC_MEASURE1->setCurrentIndex(converter_.RememberedChoice(0));
+  ui_->IDC_MEASURE2->setCurrentIndex(converter_.RememberedChoice(1));
 }
 
 void CMeasureDlg::UpdateSiButtons() {
-  bool on = converter_.quantity() != nullptr && converter_.quantity()->siIndex != -1;
+  bool on = converter_.quantity() != nullptr && catalogue_.Of(*converter_.quantity()).siIndex != -1;
   const SystemEntry* si = catalogue_.FindSystem('S');
-  if (si != nullptr && !si->enabled) on = false;
+  if (si != nullptr && !catalogue_.Of(*si).enabled) on = false;
   ui_->IDC_SI1->setEnabled(on);
   ui_->IDC_SI2->setEnabled(on);
 }
@@ -414,8 +414,9 @@ void CMeasureDlg::OnDirection() {
 }
 
 void CMeasureDlg::OnSi(int row) {
-  if (converter_.quantity() == nullptr || converter_.quantity()->siIndex < 0) return;
-  rows_.at(static_cast<std::size_t>(row)).measures->setCurrentIndex(converter_.quantity()->siIndex);
+  if (converter_.quantity() == nullptr || catalogue_.Of(*converter_.quantity()).siIndex < 0) return;
+  rows_.at(static_cast<std::size_t>(row))
+      .measures->setCurrentIndex(catalogue_.Of(*converter_.quantity()).siIndex);
   OnSelchangeMeasure(row);
 }
 

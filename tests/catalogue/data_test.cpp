@@ -74,7 +74,7 @@ TEST_F(BuiltInTest, QuantityTableMatchesItsDefinition) {
     EXPECT_EQ(q.kindText, want.kind);
     EXPECT_NE(q.kind, ConversionKind::Other);
     EXPECT_EQ(q.siUnit, want.siUnit);
-    EXPECT_TRUE(q.useable);
+    EXPECT_TRUE(catalogue.Of(q).useable);
     ASSERT_EQ(Catalogue::CountMeasures(q), want.measures);
     std::vector<std::string> si;
     int prefixable = 0;
@@ -85,13 +85,13 @@ TEST_F(BuiltInTest, QuantityTableMatchesItsDefinition) {
     }
     if (want.siMeasure == nullptr) {
       EXPECT_TRUE(si.empty());
-      EXPECT_EQ(q.siIndex, -1);
+      EXPECT_EQ(catalogue.Of(q).siIndex, -1);
     } else {
       EXPECT_EQ(si, std::vector<std::string>{want.siMeasure});
     }
     EXPECT_EQ(prefixable, want.prefixable);
-    EXPECT_EQ(q.sel1, want.sel1);
-    EXPECT_EQ(q.sel2, want.sel2);
+    EXPECT_EQ(catalogue.Of(q).sel1, want.sel1);
+    EXPECT_EQ(catalogue.Of(q).sel2, want.sel2);
     EXPECT_EQ(q.measures[static_cast<size_t>(want.sel1)].name, want.sel1Name);
     EXPECT_EQ(q.measures[static_cast<size_t>(want.sel2)].name, want.sel2Name);
   }
@@ -167,7 +167,7 @@ TEST_F(BuiltInTest, SystemsTableAndItsCounts) {
     SCOPED_TRACE(table[i].name);
     EXPECT_EQ(s.letter, table[i].letter);
     EXPECT_EQ(s.name, table[i].name);
-    EXPECT_TRUE(s.enabled);
+    EXPECT_TRUE(catalogue.Of(s).enabled);
     EXPECT_EQ(counts[s.letter], table[i].measures);
     EXPECT_EQ(!s.description.empty(), table[i].described);
   }
@@ -226,7 +226,7 @@ TEST_F(BuiltInTest, CompoundFormsAndKeyBytes) {
 }
 
 TEST_F(BuiltInTest, ConstantsOnlyLeaveTheirTwoMeasures) {
-  for (SystemEntry& s : catalogue.systems) s.enabled = s.letter == 'K';
+  for (const SystemEntry& s : catalogue.systems) catalogue.Of(s).enabled = s.letter == 'K';
   const auto speed = catalogue.UsableMeasures(*catalogue.FindQuantity("Скорость"));
   ASSERT_EQ(speed.size(), 1u);
   EXPECT_EQ(speed[0].name, "скорость света");

@@ -2,6 +2,9 @@
 // The usability rule, the SI index, the selection clamp and the pending switches.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "catalogue/catalogue.h"
 #include "test_catalogue.h"
 
@@ -15,8 +18,7 @@ MeasureEntry Row(const char* name, const char* systems) {
 // Two quantities over three systems; small enough to reason about by hand.
 Catalogue Small() {
   Catalogue c;
-  c.systems = {SystemEntry{"США", 'A', true, true, ""}, SystemEntry{"Общепринятые", 'O', true, true, ""},
-               SystemEntry{"СИ", 'S', true, true, ""}};
+  c.systems = {SystemEntry{"США", 'A', ""}, SystemEntry{"Общепринятые", 'O', ""}, SystemEntry{"СИ", 'S', ""}};
   c.quantities = {
       test::Quantity("Длина", {Row("фут", "A"), Row("ярд", "AO"), Row("метр", "S"), Row("мили", "O")}),
       test::Quantity("Объем", {Row("литр", "O"), Row("галлон", "A")})};
@@ -24,7 +26,7 @@ Catalogue Small() {
   return c;
 }
 
-void Enable(Catalogue& c, char letter, bool on) { c.FindSystem(letter)->enabled = on; }
+void Enable(Catalogue& c, char letter, bool on) { c.Of(*c.FindSystem(letter)).enabled = on; }
 
 TEST(UsabilityTest, AMeasureNeedsOneSwitchedOnSystem) {
   Catalogue c = Small();
@@ -56,10 +58,10 @@ TEST(UsabilityTest, UsableMeasuresKeepCatalogueOrderAndPrefixFlags) {
 TEST(UsabilityTest, OfferedQuantitiesNeedTheSwitchAndAUsableMeasure) {
   Catalogue c = Small();
   EXPECT_EQ(c.OfferedQuantities().size(), 2u);
-  c.quantities[1].useable = false;
+  c.switches.quantities[1].useable = false;
   ASSERT_EQ(c.OfferedQuantities().size(), 1u);
   EXPECT_EQ(c.OfferedQuantities()[0]->name, "Длина");
-  c.quantities[1].useable = true;
+  c.switches.quantities[1].useable = true;
   Enable(c, 'A', false);
   Enable(c, 'S', false);
   Enable(c, 'O', false);
@@ -68,53 +70,73 @@ TEST(UsabilityTest, OfferedQuantitiesNeedTheSwitchAndAUsableMeasure) {
 
 TEST(SiIndexTest, CountsOnlyUsableMeasuresBeforeTheSiUnit) {
   Catalogue c = Small();
-  EXPECT_EQ(c.quantities[0].siIndex, 2);
-  EXPECT_EQ(c.quantities[1].siIndex, -1);
+  EXPECT_EQ(c.switches.quantities[0].siIndex, 2);
+  EXPECT_EQ(c.switches.quantities[1].siIndex, -1);
   Enable(c, 'A', false);  // "фут" drops out before "метр"
   c.RecomputeSiIndexes();
-  EXPECT_EQ(c.quantities[0].siIndex, 1);
+  EXPECT_EQ(c.switches.quantities[0].siIndex, 1);
 }
 
 TEST(SiIndexTest, OnlyExactlySCountsAndTheLastOneWins) {
   Catalogue c = Small();
   c.quantities[1].measures.push_back(Row("кубометр", "SO"));
   c.RecomputeSiIndexes();
-  EXPECT_EQ(c.quantities[1].siIndex, -1);
+  EXPECT_EQ(c.switches.quantities[1].siIndex, -1);
   c.quantities[1].measures.push_back(Row("a", "S"));
   c.quantities[1].measures.push_back(Row("b", "S"));
   c.RecomputeSiIndexes();
-  EXPECT_EQ(c.quantities[1].siIndex, 4);
+  EXPECT_EQ(c.switches.quantities[1].siIndex, 4);
 }
 
 TEST(SelectionClampTest, PositionsBeyondTheUsableListTakeTheLast) {
   Catalogue c = Small();
-  QuantityEntry& length = c.quantities[0];
-  length.sel1 = 57;
-  length.sel2 = 1;
+  const QuantityEntry& length = c.quantities[0];
+  c.Of(length).sel1 = 57;
+  c.Of(length).sel2 = 1;
   Enable(c, 'A', false);
   c.ClampSelections(length);
-  EXPECT_EQ(length.sel1, 2);
-  EXPECT_EQ(length.sel2, 1);
+  EXPECT_EQ(c.Of(length).sel1, 2);
+  EXPECT_EQ(c.Of(length).sel2, 1);
 }
 
 TEST(PendingTest, CommitTakesThePendingSwitchesAndNothingElseDoes) {
   Catalogue c = Small();
   c.BeginPendingEdit();
-  c.FindSystem('A')->pendingEnabled = false;
-  c.quantities[1].pendingUseable = false;
-  EXPECT_TRUE(c.FindSystem('A')->enabled);
+  c.Of(*c.FindSystem('A')).pendingEnabled = false;
+  c.switches.quantities[1].pendingUseable = false;
+  EXPECT_TRUE(c.Of(*c.FindSystem('A')).enabled);
   EXPECT_FALSE(c.IsUsablePending(c.quantities[0].measures[0]));
   EXPECT_TRUE(c.IsUsable(c.quantities[0].measures[0]));
   EXPECT_EQ(c.CountUsablePending(c.quantities[0]), 3);
   c.CommitPendingSystems();
-  EXPECT_FALSE(c.FindSystem('A')->enabled);
-  EXPECT_TRUE(c.quantities[1].useable);
+  EXPECT_FALSE(c.Of(*c.FindSystem('A')).enabled);
+  EXPECT_TRUE(c.switches.quantities[1].useable);
   c.CommitPendingQuantities();
-  EXPECT_FALSE(c.quantities[1].useable);
+  EXPECT_FALSE(c.switches.quantities[1].useable);
   // A new edit starts from the committed state.
   c.BeginPendingEdit();
-  EXPECT_FALSE(c.FindSystem('A')->pendingEnabled);
-  EXPECT_FALSE(c.quantities[1].pendingUseable);
+  EXPECT_FALSE(c.Of(*c.FindSystem('A')).pendingEnabled);
+  EXPECT_FALSE(c.switches.quantities[1].pendingUseable);
+}
+
+TEST(SwitchesTest, BelongToTheirCatalogueAndLeaveTheRecordsAlone) {
+  Catalogue c = Small();
+  Catalogue copy = c;
+  Enable(copy, 'S', false);
+  copy.Of(copy.quantities[0]).sel1 = 3;
+  EXPECT_TRUE(c.Of(*c.FindSystem('S')).enabled);
+  EXPECT_EQ(c.Of(c.quantities[0]).sel1, 0);
+  EXPECT_EQ(copy.quantities[0].measures[2].systems, "S");
+  // A record that is no row of the catalogue has no switches there.
+  const QuantityEntry stray = c.quantities[0];
+  EXPECT_THROW(c.Of(stray), std::out_of_range);
+  EXPECT_THROW(std::as_const(c).Of(copy.systems[0]), std::out_of_range);
+  // A row added later starts with its switches on and its default selections.
+  QuantityEntry added = test::Quantity("Площадь", {Row("ар", "O"), Row("акр", "A")});
+  added.defaultSel2 = 1;
+  c.quantities.push_back(added);
+  EXPECT_TRUE(std::as_const(c).Of(c.quantities[2]).useable);
+  EXPECT_EQ(c.Of(c.quantities[2]).sel2, 1);
 }
 
 TEST(LookupTest, ExactNamesOnly) {
@@ -143,15 +165,15 @@ TEST(BuiltInRulesTest, SwitchingOffSi) {
   EXPECT_FALSE(c.IsUsable(*Catalogue::FindMeasure(length, "метр")));
   EXPECT_TRUE(c.IsUsable(*Catalogue::FindMeasure(*c.FindQuantity("Объем"), "литр")));
   for (const char* name : {"Уровень", "Количество", "Информация"})
-    EXPECT_EQ(c.FindQuantity(name)->siIndex, -1);
+    EXPECT_EQ(c.Of(*c.FindQuantity(name)).siIndex, -1);
   // With everything on, the SI unit's index is its position in the full list.
-  EXPECT_EQ(length.siIndex, 71);
+  EXPECT_EQ(c.Of(length).siIndex, 71);
   Enable(c, 'T', false);  // typographic units come before "метр"
   c.RecomputeSiIndexes();
   int unusableBefore = 0;
   for (size_t i = 0; i < 71; ++i) unusableBefore += c.IsUsable(length.measures[i]) ? 0 : 1;
   EXPECT_GT(unusableBefore, 0);
-  EXPECT_EQ(length.siIndex, 71 - unusableBefore);
+  EXPECT_EQ(c.Of(length).siIndex, 71 - unusableBefore);
 }
 
 TEST(PrefixTableTest, SeventeenRowsAroundNoPrefix) {

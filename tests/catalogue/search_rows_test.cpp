@@ -51,8 +51,8 @@ TEST(SearchFilter, LongerThanEveryNameMatchesNothing) {
 
 TEST(SearchFilter, EmptyListsEverythingInWholeCatalogue) {
   Catalogue c = test::SmallCatalogue();
-  c.systems[2].enabled = false;     // СИ off: метр, килограмм, паскаль unusable
-  c.quantities[1].useable = false;  // Длина off
+  c.switches.systems[2].enabled = false;  // СИ off: метр, килограмм, паскаль unusable
+  c.switches.quantities[1].useable = false;  // Длина off
   const auto rows = BuildSearchRows(c, SearchScope{}, "");
   ASSERT_EQ(rows.size(), 10u);
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].key, static_cast<int>(i));
@@ -61,7 +61,7 @@ TEST(SearchFilter, EmptyListsEverythingInWholeCatalogue) {
 
 TEST(SearchFilter, OneQuantityListsOnlyItsUsableMeasures) {
   Catalogue c = test::SmallCatalogue();
-  c.systems[1].enabled = false;  // Общепринятые off: карат unusable, грамм still usable through S
+  c.switches.systems[1].enabled = false;  // Общепринятые off: карат unusable, грамм still usable through S
   const auto rows = BuildSearchRows(c, SearchScope{true, "Вес"}, "");
   EXPECT_EQ(Names(rows), (std::vector<std::string>{"фунт", "килограмм", "грамм"}));
   // The quantity is named byte for byte.

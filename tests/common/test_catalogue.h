@@ -49,10 +49,10 @@ inline QuantityEntry Quantity(const char* name, std::vector<MeasureEntry> measur
 inline Catalogue SmallCatalogue() {
   Catalogue c;
   c.systems = {
-      SystemEntry{"США", 'A', true, true, "Американская система мер."},
-      SystemEntry{"Общепринятые", 'O', true, true, ""},
-      SystemEntry{"СИ", 'S', true, true, "Система была введена в октябре 1960 г."},
-      SystemEntry{"Великобритания", 'U', true, true, ""},
+      SystemEntry{"США", 'A', "Американская система мер."},
+      SystemEntry{"Общепринятые", 'O', ""},
+      SystemEntry{"СИ", 'S', "Система была введена в октябре 1960 г."},
+      SystemEntry{"Великобритания", 'U', ""},
   };
   c.quantities.push_back(
       Quantity("Вес",

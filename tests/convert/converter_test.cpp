@@ -152,8 +152,8 @@ TEST_F(ConverterTest, AQuantityOffersItsUsableMeasuresAndRemembersTheChoicesWith
   ASSERT_NE(length, nullptr);
   const std::vector<UsableMeasure> usable = catalogue.UsableMeasures(*length);
   ASSERT_GT(usable.size(), 2u);
-  length->sel1 = 100000;  // beyond the list: kept within it
-  length->sel2 = 1;
+  catalogue.Of(*length).sel1 = 100000;  // beyond the list: kept within it
+  catalogue.Of(*length).sel2 = 1;
   Converter c;
   c.SetQuantity(catalogue, length);
   EXPECT_EQ(c.quantity(), length);
@@ -164,20 +164,20 @@ TEST_F(ConverterTest, AQuantityOffersItsUsableMeasuresAndRemembersTheChoicesWith
   }
   EXPECT_FALSE(c.Prefixable(-1));
   EXPECT_FALSE(c.Prefixable(static_cast<int>(usable.size())));
-  EXPECT_EQ(length->sel1, static_cast<int>(usable.size()) - 1);
-  EXPECT_EQ(length->sel2, 1);
+  EXPECT_EQ(catalogue.Of(*length).sel1, static_cast<int>(usable.size()) - 1);
+  EXPECT_EQ(catalogue.Of(*length).sel2, 1);
 
   c.RememberChoice(1, 2);
   c.RememberChoice(0, -1);  // no item chosen: the choice stays
-  EXPECT_EQ(length->sel2, 2);
-  EXPECT_EQ(length->sel1, static_cast<int>(usable.size()) - 1);
+  EXPECT_EQ(catalogue.Of(*length).sel2, 2);
+  EXPECT_EQ(catalogue.Of(*length).sel1, static_cast<int>(usable.size()) - 1);
 
   c.SetQuantity(catalogue, nullptr);
   EXPECT_EQ(c.quantity(), nullptr);
   EXPECT_TRUE(c.offered().empty());
   EXPECT_FALSE(c.Prefixable(0));
   c.RememberChoice(0, 0);
-  EXPECT_EQ(length->sel1, static_cast<int>(usable.size()) - 1);
+  EXPECT_EQ(catalogue.Of(*length).sel1, static_cast<int>(usable.size()) - 1);
 }
 
 TEST_F(ConverterTest, OnlyALevelMeasureOfFactorZeroOrOneTakesAReferenceLevel) {

@@ -182,7 +182,7 @@ class SettingsFaultTest : public ::testing::Test {
     s.signDigits = 4;
     s.value1Text = "12.5";
     s.savPath = "/srv/Мои.csf";
-    c.quantities[1].sel1 = 3;
+    c.switches.quantities[1].sel1 = 3;
     ASSERT_EQ(Exit(s, c), SettingsResult::Saved);
   }
   void ExpectKnownStateReadBack(const std::string& what) {
@@ -192,7 +192,7 @@ class SettingsFaultTest : public ::testing::Test {
     EXPECT_EQ(s.signDigits, 4) << what;
     EXPECT_EQ(s.value1Text, "12.5") << what;
     EXPECT_EQ(s.savPath, "/srv/Мои.csf") << what;
-    EXPECT_EQ(c.quantities[1].sel1, 3) << what;
+    EXPECT_EQ(c.switches.quantities[1].sel1, 3) << what;
   }
 
   PrivateHome home_;

@@ -116,8 +116,8 @@ TEST_F(ConfigurationsTest, BuiltInCatalogueFlagsTakeTwoHundredBytesAndRestore) {
   Catalogue catalogue = Catalogue::BuiltIn();
   ASSERT_EQ(catalogue.systems.size(), 26u);
   ASSERT_EQ(catalogue.quantities.size(), 22u);
-  catalogue.systems[3].enabled = false;
-  catalogue.quantities[21].useable = false;
+  catalogue.switches.systems[3].enabled = false;
+  catalogue.switches.quantities[21].useable = false;
   ConfigurationRecord r = SmallRecord("A");
   CaptureCatalogueFlags(catalogue, r);
   const auto bytes = EncodeConfigurationRecord(r);
@@ -127,9 +127,9 @@ TEST_F(ConfigurationsTest, BuiltInCatalogueFlagsTakeTwoHundredBytesAndRestore) {
 
   Catalogue fresh = Catalogue::BuiltIn();
   ApplyCatalogueFlags(r, fresh);
-  EXPECT_FALSE(fresh.systems[3].enabled);
-  EXPECT_TRUE(fresh.systems[2].enabled);
-  EXPECT_FALSE(fresh.quantities[21].useable);
+  EXPECT_FALSE(fresh.switches.systems[3].enabled);
+  EXPECT_TRUE(fresh.switches.systems[2].enabled);
+  EXPECT_FALSE(fresh.switches.quantities[21].useable);
 }
 
 TEST_F(ConfigurationsTest, CatalogueNamesAreAllSavable) {

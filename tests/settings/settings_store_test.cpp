@@ -140,10 +140,10 @@ TEST_F(SettingsStoreTest, ExitWriteThenStartReadsEverythingBack) {
   s.searchColumnWidth = {1, 2, 3, 4, 5};
   s.windowX = {0, -1200, 15, -1000, 4, 5, 6, 7, 8, -2147483647 - 1};
   s.windowY = {9, -30, 16, -1000, 0, 0, 0, 0, 0, 2147483647};
-  c.quantities[2].useable = false;
-  c.quantities[2].sel1 = 5;
-  c.quantities[2].sel2 = -1;
-  c.systems[25].enabled = false;
+  c.switches.quantities[2].useable = false;
+  c.switches.quantities[2].sel1 = 5;
+  c.switches.quantities[2].sel2 = -1;
+  c.switches.systems[25].enabled = false;
   ASSERT_EQ(Exit(s, c), SettingsResult::Saved);
   EXPECT_EQ(Stored()["Null Level 1"], "0.5");
 
@@ -173,12 +173,12 @@ TEST_F(SettingsStoreTest, ExitWriteThenStartReadsEverythingBack) {
   EXPECT_EQ(back.searchColumnWidth, s.searchColumnWidth);
   EXPECT_EQ(back.windowX, s.windowX);
   EXPECT_EQ(back.windowY, s.windowY);
-  EXPECT_FALSE(backCatalogue.quantities[2].useable);
-  EXPECT_EQ(backCatalogue.quantities[2].sel1, 5);
-  EXPECT_EQ(backCatalogue.quantities[2].sel2, -1);
-  EXPECT_TRUE(backCatalogue.quantities[1].useable);
-  EXPECT_FALSE(backCatalogue.systems[25].enabled);
-  EXPECT_TRUE(backCatalogue.systems[24].enabled);
+  EXPECT_FALSE(backCatalogue.switches.quantities[2].useable);
+  EXPECT_EQ(backCatalogue.switches.quantities[2].sel1, 5);
+  EXPECT_EQ(backCatalogue.switches.quantities[2].sel2, -1);
+  EXPECT_TRUE(backCatalogue.switches.quantities[1].useable);
+  EXPECT_FALSE(backCatalogue.switches.systems[25].enabled);
+  EXPECT_TRUE(backCatalogue.switches.systems[24].enabled);
 }
 
 TEST_F(SettingsStoreTest, WithSaveOffOnlyTheSwitchesAndSaveAreRead) {
@@ -190,7 +190,7 @@ TEST_F(SettingsStoreTest, WithSaveOffOnlyTheSwitchesAndSaveAreRead) {
   s.value1Text = "5";
   s.calcPath = "/usr/bin/xcalc";
   s.windowX[1] = 300;
-  c.quantities[0].useable = false;
+  c.switches.quantities[0].useable = false;
   ASSERT_EQ(Exit(s, c), SettingsResult::Saved);  // "save" off never stops the exit write
   EXPECT_EQ(Stored()["save"], 0);
   EXPECT_EQ(Stored()["Number of sign digits"], 3);
@@ -199,7 +199,7 @@ TEST_F(SettingsStoreTest, WithSaveOffOnlyTheSwitchesAndSaveAreRead) {
   Catalogue backCatalogue = Catalogue::BuiltIn();
   ASSERT_EQ(Start(back, backCatalogue), SettingsResult::Loaded);
   EXPECT_FALSE(back.saveOnExit);
-  EXPECT_FALSE(backCatalogue.quantities[0].useable);
+  EXPECT_FALSE(backCatalogue.switches.quantities[0].useable);
   EXPECT_EQ(back.signDigits, 10);
   EXPECT_EQ(back.prefix1, kNoPrefix);
   EXPECT_EQ(back.value1Text, "");
@@ -260,7 +260,7 @@ TEST_F(SettingsStoreTest, AnEarlierVersionsSettingsAreReadALaterOnesLeftAlone) {
     EXPECT_FALSE(s.toTray);
     EXPECT_FALSE(s.autoPrefix);
     EXPECT_EQ(s.signDigits, 4);
-    EXPECT_EQ(c.FindQuantity("Длина")->sel2, 3);
+    EXPECT_EQ(c.Of(*c.FindQuantity("Длина")).sel2, 3);
     EXPECT_EQ(ReadBytes(File()), bytes) << "reading writes nothing";
     ASSERT_EQ(Exit(s, c), SettingsResult::Saved);
     const Json after = Stored();
@@ -515,10 +515,10 @@ TEST_F(SettingsStoreTest, TwoRunsAtOnceKeepEachOthersChanges) {
   ASSERT_EQ(SyncSettings(true, first, firstCatalogue, Store(), nullptr, &firstStart), SettingsResult::Loaded);
   ASSERT_EQ(SyncSettings(true, second, secondCatalogue, Store(), nullptr, &secondStart),
             SettingsResult::Loaded);
-  firstCatalogue.FindQuantity("Длина")->sel1 = 7;
+  firstCatalogue.Of(*firstCatalogue.FindQuantity("Длина")).sel1 = 7;
   first.signDigits = 3;
   first.value1Text = "1";
-  secondCatalogue.FindQuantity("Вес")->sel1 = 5;
+  secondCatalogue.Of(*secondCatalogue.FindQuantity("Вес")).sel1 = 5;
   second.autoPrefix = false;
   second.value1Text = "2";
   ASSERT_EQ(SyncSettings(false, first, firstCatalogue, Store(), nullptr, &firstStart), SettingsResult::Saved);

@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, RememberedPositionsSurviveQuantitySwitches) {
 
   // A position beyond the usable measures selects the last one.
   QuantityEntry* length = catalogue.FindQuantity("Длина");
-  length->sel1 = 10000;
+  catalogue.Of(*length).sel1 = 10000;
   ASSERT_TRUE(Choose(w->quantityList(), "Вес"));
   ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
   EXPECT_EQ(w->upperMeasureList()->currentIndex(), w->upperMeasureList()->count() - 1);
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, SiButtonsAndReferenceLevelFields) {
   EXPECT_DOUBLE_EQ(settings.nullLevel1, 0.5);
 
   // System "S" switched off: no SI buttons anywhere.
-  catalogue.FindSystem('S')->enabled = false;
+  catalogue.Of(*catalogue.FindSystem('S')).enabled = false;
   ASSERT_TRUE(Choose(w->quantityList(), "Вес"));
   EXPECT_FALSE(si1->isEnabled());
   EXPECT_FALSE(si2->isEnabled());
@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, StoredTextsAreNotCutByTheTypingLimit) {
   QuantityEntry* angle = catalogue.FindQuantity("Угол");
   const std::vector<UsableMeasure> usable = catalogue.UsableMeasures(*angle);
   for (size_t i = 0; i < usable.size(); ++i) {
-    if (usable[i].name == "градус, минута, секунда. (шкала)") angle->sel1 = static_cast<int>(i);
+    if (usable[i].name == "градус, минута, секунда. (шкала)") catalogue.Of(*angle).sel1 = static_cast<int>(i);
   }
   settings.value1Text = "1.2345678901234";
   Window w(catalogue, settings);
@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, PrecisionSliderSetsDigitsAndItsLabel) {
 }
 
 TEST_F(MainWindowTest, QuantitiesWithoutUsableMeasuresAreNotOffered) {
-  for (SystemEntry& s : catalogue.systems) s.enabled = s.letter == 'S';
+  for (const SystemEntry& s : catalogue.systems) catalogue.Of(s).enabled = s.letter == 'S';
   Window w(catalogue, settings);
   EXPECT_EQ(w->quantityList()->findText(QStringLiteral("Уровень")), -1);  // only "O" measures
   EXPECT_NE(w->quantityList()->findText(QStringLiteral("Длина")), -1);

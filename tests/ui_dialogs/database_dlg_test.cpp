@@ -44,8 +44,8 @@ class DatabaseDlgTest : public ::testing::Test {
 };
 
 TEST_F(DatabaseDlgTest, ListsSortedWithCountsAndChecks) {
-  catalogue.quantities[1].useable = catalogue.quantities[1].pendingUseable = false;
-  catalogue.systems[3].enabled = catalogue.systems[3].pendingEnabled = false;
+  catalogue.switches.quantities[1].useable = catalogue.switches.quantities[1].pendingUseable = false;
+  catalogue.switches.systems[3].enabled = catalogue.switches.systems[3].pendingEnabled = false;
   CDatabaseDlg dlg(catalogue, true, prompts);
   using Row = std::vector<QString>;
   EXPECT_EQ(QuantityRows(dlg),
@@ -96,10 +96,10 @@ TEST_F(DatabaseDlgTest, SystemSwitchesRecountPendingUsable) {
   using Row = std::vector<QString>;
   EXPECT_EQ(QuantityRows(dlg),
             (std::vector<Row>{{"Вес", "4", "2"}, {"Давление", "2", "1"}, {"Длина", "4", "1"}}));
-  EXPECT_TRUE(catalogue.systems[2].pendingEnabled);
-  EXPECT_FALSE(catalogue.systems[0].pendingEnabled);
+  EXPECT_TRUE(catalogue.switches.systems[2].pendingEnabled);
+  EXPECT_FALSE(catalogue.switches.systems[0].pendingEnabled);
   // Only the working copies change.
-  for (const SystemEntry& s : catalogue.systems) EXPECT_TRUE(s.enabled);
+  for (const SystemEntry& s : catalogue.systems) EXPECT_TRUE(catalogue.Of(s).enabled);
   QTest::mouseClick(dlg.findChild<QPushButton*>("IDC_DB_SYSTEMS_ALL"), Qt::LeftButton);
   EXPECT_EQ(QuantityRows(dlg)[2][2], "4");
 }
@@ -110,15 +110,15 @@ TEST_F(DatabaseDlgTest, QuantitySwitchChangesNoCount) {
   const auto before = QuantityRows(dlg);
   ItemByText(quantities, "Длина")->setCheckState(0, Qt::Unchecked);
   EXPECT_EQ(QuantityRows(dlg), before);
-  EXPECT_FALSE(catalogue.quantities[1].pendingUseable);
-  EXPECT_TRUE(catalogue.quantities[1].useable);
+  EXPECT_FALSE(catalogue.switches.quantities[1].pendingUseable);
+  EXPECT_TRUE(catalogue.switches.quantities[1].useable);
   // A system change keeps the quantity's own check box as the user left it.
   ItemByText(dlg.findChild<QTreeWidget*>("IDC_DB_SYSTEMS"), "США")->setCheckState(0, Qt::Unchecked);
   EXPECT_EQ(ItemByText(quantities, "Длина")->checkState(0), Qt::Unchecked);
   QTest::mouseClick(dlg.findChild<QPushButton*>("IDC_DB_QUANTITIES_NONE"), Qt::LeftButton);
-  for (const QuantityEntry& q : catalogue.quantities) EXPECT_FALSE(q.pendingUseable);
+  for (const QuantityEntry& q : catalogue.quantities) EXPECT_FALSE(catalogue.Of(q).pendingUseable);
   QTest::mouseClick(dlg.findChild<QPushButton*>("IDC_DB_QUANTITIES_ALL"), Qt::LeftButton);
-  for (const QuantityEntry& q : catalogue.quantities) EXPECT_TRUE(q.pendingUseable);
+  for (const QuantityEntry& q : catalogue.quantities) EXPECT_TRUE(catalogue.Of(q).pendingUseable);
 }
 
 TEST_F(DatabaseDlgTest, OkAndCancelEndTheDialog) {
@@ -160,7 +160,7 @@ class DatabaseMessageDlgTest : public ::testing::Test {
 };
 
 TEST_F(DatabaseMessageDlgTest, ListsTheMeasuresSystems) {
-  catalogue.systems[3].enabled = false;
+  catalogue.switches.systems[3].enabled = false;
   catalogue.BeginPendingSystems();
   CDatabaseMessageDlg dlg(catalogue, catalogue.quantities[0], "UA");
   auto* list = dlg.findChild<QListWidget*>("IDC_DBMSG_SYSTEMS");
@@ -172,28 +172,28 @@ TEST_F(DatabaseMessageDlgTest, ListsTheMeasuresSystems) {
   EXPECT_EQ(dlg.findChild<QLabel*>("IDC_DBMSG_QUANTITY")->text(), "Вес");
 
   list->item(0)->setCheckState(Qt::Checked);
-  EXPECT_TRUE(catalogue.systems[3].pendingEnabled);
-  EXPECT_FALSE(catalogue.systems[3].enabled);  // committed by the caller after OK
+  EXPECT_TRUE(catalogue.switches.systems[3].pendingEnabled);
+  EXPECT_FALSE(catalogue.switches.systems[3].enabled);  // committed by the caller after OK
 }
 
 TEST_F(DatabaseMessageDlgTest, GlyphSwitchesTheQuantityAtOnce) {
-  QuantityEntry& weight = catalogue.quantities[0];
-  weight.useable = false;
+  const QuantityEntry& weight = catalogue.quantities[0];
+  catalogue.Of(weight).useable = false;
   CDatabaseMessageDlg dlg(catalogue, weight, "S");
   dlg.show();
   auto* glyph = dlg.findChild<QLabel*>("IDC_DBMSG_GLYPH");
   EXPECT_EQ(glyph->text(), "☐");
   QTest::mouseClick(glyph, Qt::LeftButton);
-  EXPECT_TRUE(weight.useable);
+  EXPECT_TRUE(catalogue.Of(weight).useable);
   EXPECT_EQ(glyph->text(), "☑");
   QTest::mouseClick(glyph, Qt::LeftButton);
-  EXPECT_FALSE(weight.useable);
+  EXPECT_FALSE(catalogue.Of(weight).useable);
   EXPECT_EQ(glyph->text(), "☐");
   QTest::mouseClick(glyph, Qt::LeftButton);
   // Cancel does not undo the quantity's switch.
   QTest::mouseClick(dlg.findChild<QPushButton*>("IDCANCEL"), Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
-  EXPECT_TRUE(weight.useable);
+  EXPECT_TRUE(catalogue.Of(weight).useable);
 }
 
 }  // namespace

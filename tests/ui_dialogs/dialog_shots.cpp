@@ -54,14 +54,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (which == "database") {
-    c.systems[3].enabled = false;
-    c.quantities[5].useable = false;
+    c.switches.systems[3].enabled = false;
+    c.switches.quantities[5].useable = false;
     c.BeginPendingEdit();
     w = std::make_unique<CDatabaseDlg>(c, false, prompts);
   } else if (which == "database-message") {
     QuantityEntry* q = c.FindQuantity("Вес");
-    q->useable = false;
-    c.systems[0].enabled = false;
+    c.Of(*q).useable = false;
+    c.switches.systems[0].enabled = false;
     c.BeginPendingSystems();
     const MeasureEntry* m = Catalogue::FindMeasure(*q, "фунт");
     w = std::make_unique<CDatabaseMessageDlg>(c, *q, m ? m->systems : std::string("UA"));

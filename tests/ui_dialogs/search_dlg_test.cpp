@@ -158,7 +158,7 @@ TEST_F(SearchDlgTest, SortingKeepsTheSelectionWithItsRow) {
 }
 
 TEST_F(SearchDlgTest, OneQuantityModeHidesTheQuantityAndSelectsTheCurrentMeasure) {
-  catalogue.systems[1].enabled = false;  // карат and аршин unusable
+  catalogue.switches.systems[1].enabled = false;  // карат and аршин unusable
   settings.searchColumnWidth[4] = 77;
   CSearchDlg dlg(catalogue, settings, SearchMode{true, "Длина", "МЕТР"}, prompts);
   EXPECT_EQ(dlg.windowTitle(), "Длина");

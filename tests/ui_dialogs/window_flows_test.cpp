@@ -156,7 +156,7 @@ TEST_F(WindowFlowsTest, DatabaseCancelChangesNothing) {
     return d.result();
   });
   window->OnDatabase();
-  EXPECT_TRUE(catalogue.systems[2].enabled);
+  EXPECT_TRUE(catalogue.switches.systems[2].enabled);
   EXPECT_EQ(window->quantityList()->currentText(), "Длина");
   EXPECT_EQ(window->upperMeasureList()->currentText(), "фут");
 }
@@ -189,15 +189,15 @@ TEST_F(WindowFlowsTest, DatabaseReopensWithoutCancelUntilSomethingIsOffered) {
 
 TEST_F(WindowFlowsTest, DatabaseOkSelectsTheFirstQuantityAndItsRememberedMeasures) {
   Choose("Длина", "метр", "фут");
-  catalogue.quantities[0].sel1 = 1;  // Вес: килограмм
-  catalogue.quantities[0].sel2 = 2;  // грамм
+  catalogue.switches.quantities[0].sel1 = 1;  // Вес: килограмм
+  catalogue.switches.quantities[0].sel2 = 2;  // грамм
   script.push_back([](QDialog& d) {
     ItemByText(d.findChild<QTreeWidget*>("IDC_DB_QUANTITIES"), "Давление")->setCheckState(0, Qt::Unchecked);
     return int(QDialog::Accepted);
   });
   window->OnDatabase();
   EXPECT_EQ(Quantities(), (QStringList{"Вес", "Длина"}));
-  EXPECT_FALSE(catalogue.quantities[2].useable);
+  EXPECT_FALSE(catalogue.switches.quantities[2].useable);
   EXPECT_EQ(window->quantityList()->currentText(), "Вес");
   EXPECT_EQ(window->upperMeasureList()->currentText(), "килограмм");
   EXPECT_EQ(window->lowerMeasureList()->currentText(), "грамм");
@@ -217,8 +217,8 @@ Answer ChooseInSearch(const char* measure) {
 }
 
 TEST_F(WindowFlowsTest, SearchSwitchesOnWhatTheChosenMeasureNeeds) {
-  catalogue.quantities[2].useable = false;  // Давление
-  catalogue.systems[2].enabled = false;     // СИ
+  catalogue.switches.quantities[2].useable = false;  // Давление
+  catalogue.switches.systems[2].enabled = false;     // СИ
   window->RebuildQuantityList();
   script.push_back(ChooseInSearch("паскаль"));
   script.push_back([](QDialog& d) {  // the quantity only: still unusable
@@ -233,15 +233,15 @@ TEST_F(WindowFlowsTest, SearchSwitchesOnWhatTheChosenMeasureNeeds) {
     return int(QDialog::Accepted);
   });
   window->OnSearch();
-  EXPECT_TRUE(catalogue.quantities[2].useable);
-  EXPECT_TRUE(catalogue.systems[2].enabled);
+  EXPECT_TRUE(catalogue.switches.quantities[2].useable);
+  EXPECT_TRUE(catalogue.switches.systems[2].enabled);
   EXPECT_EQ(window->quantityList()->currentText(), "Давление");
   EXPECT_EQ(window->upperMeasureList()->currentText(), "паскаль");
 }
 
 TEST_F(WindowFlowsTest, DecliningTheSearchMessageChangesNothing) {
   Choose("Вес", "фунт", "грамм");
-  catalogue.systems[2].enabled = false;  // СИ: метр unusable
+  catalogue.switches.systems[2].enabled = false;  // СИ: метр unusable
   script.push_back(ChooseInSearch("метр"));
   script.push_back([](QDialog& d) {
     As<CDatabaseMessageDlg>(d)
@@ -251,7 +251,7 @@ TEST_F(WindowFlowsTest, DecliningTheSearchMessageChangesNothing) {
     return int(QDialog::Rejected);
   });
   window->OnSearch();
-  EXPECT_FALSE(catalogue.systems[2].enabled);
+  EXPECT_FALSE(catalogue.switches.systems[2].enabled);
   EXPECT_EQ(window->quantityList()->currentText(), "Вес");
   EXPECT_EQ(window->upperMeasureList()->currentText(), "фунт");
 }
@@ -392,8 +392,8 @@ TEST_F(WindowFlowsTest, RestoreFindsTheSavedStateByItsTexts) {
 
   // Switch off what the configuration needs: Вес (so Длина moves up the list)
   // and США and Великобритания (so фут and ёрд are gone).
-  catalogue.quantities[0].useable = false;
-  catalogue.systems[0].enabled = catalogue.systems[3].enabled = false;
+  catalogue.switches.quantities[0].useable = false;
+  catalogue.switches.systems[0].enabled = catalogue.switches.systems[3].enabled = false;
   window->RebuildQuantityList();
   Choose("Давление", "паскаль", "атмосфера");
   settings.autoPrefix = true;
@@ -401,9 +401,9 @@ TEST_F(WindowFlowsTest, RestoreFindsTheSavedStateByItsTexts) {
   settings.prefix1 = 8;
 
   window->RestoreConfiguration(555);
-  EXPECT_TRUE(catalogue.systems[0].enabled);
-  EXPECT_TRUE(catalogue.systems[3].enabled);
-  EXPECT_TRUE(catalogue.quantities[0].useable);
+  EXPECT_TRUE(catalogue.switches.systems[0].enabled);
+  EXPECT_TRUE(catalogue.switches.systems[3].enabled);
+  EXPECT_TRUE(catalogue.switches.quantities[0].useable);
   EXPECT_EQ(window->quantityList()->currentText(), "Длина");
   EXPECT_EQ(window->upperMeasureList()->currentText(), "фут");
   EXPECT_EQ(window->lowerMeasureList()->currentText(), "ёрд");

@@ -35,12 +35,12 @@ std::string Get(const fs::path& file) {
 
 bool SameState(const Settings& a, const Catalogue& ca, const Settings& b, const Catalogue& cb) {
   for (std::size_t i = 0; i < ca.quantities.size(); ++i) {
-    const QuantityEntry& p = ca.quantities[i];
-    const QuantityEntry& q = cb.quantities[i];
+    const QuantitySwitches& p = ca.Of(ca.quantities[i]);
+    const QuantitySwitches& q = cb.Of(cb.quantities[i]);
     if (p.useable != q.useable || p.sel1 != q.sel1 || p.sel2 != q.sel2) return false;
   }
   for (std::size_t i = 0; i < ca.systems.size(); ++i) {
-    if (ca.systems[i].enabled != cb.systems[i].enabled) return false;
+    if (ca.switches.systems[i].enabled != cb.switches.systems[i].enabled) return false;
   }
   if (a.saveOnExit != b.saveOnExit) return false;
   if (!a.saveOnExit) return true;  // the rest is not read

@@ -109,7 +109,7 @@ void CDatabaseDlg::Fill() {
     item->setText(2, CountText(catalogue_.CountUsablePending(q)));
     item->setData(0, kIndexRole, i);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, StateOf(q.useable));
+    item->setCheckState(0, StateOf(catalogue_.Of(q).useable));
   }
   QTreeWidget* systems = ui_->IDC_DB_SYSTEMS;
   for (int i : CaselessOrder(catalogue_.systems)) {
@@ -118,7 +118,7 @@ void CDatabaseDlg::Fill() {
     item->setText(0, ShownSystemName(s));
     item->setData(0, kIndexRole, i);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, StateOf(s.enabled));
+    item->setCheckState(0, StateOf(catalogue_.Of(s).enabled));
   }
   filling_ = false;
   ui_->IDCANCEL->setEnabled(cancelAllowed_);
@@ -129,8 +129,8 @@ void CDatabaseDlg::OnQuantityChanged() {
   QTreeWidget* list = ui_->IDC_DB_QUANTITIES;
   for (int r = 0; r < list->topLevelItemCount(); ++r) {
     QTreeWidgetItem* item = list->topLevelItem(r);
-    catalogue_.quantities[static_cast<std::size_t>(item->data(0, kIndexRole).toInt())].pendingUseable =
-        item->checkState(0) == Qt::Checked;
+    catalogue_.Of(catalogue_.quantities.at(static_cast<std::size_t>(item->data(0, kIndexRole).toInt())))
+        .pendingUseable = item->checkState(0) == Qt::Checked;
   }
 }
 
@@ -139,8 +139,8 @@ void CDatabaseDlg::OnSystemChanged() {
   QTreeWidget* list = ui_->IDC_DB_SYSTEMS;
   for (int r = 0; r < list->topLevelItemCount(); ++r) {
     QTreeWidgetItem* item = list->topLevelItem(r);
-    catalogue_.systems[static_cast<std::size_t>(item->data(0, kIndexRole).toInt())].pendingEnabled =
-        item->checkState(0) == Qt::Checked;
+    catalogue_.Of(catalogue_.systems.at(static_cast<std::size_t>(item->data(0, kIndexRole).toInt())))
+        .pendingEnabled = item->checkState(0) == Qt::Checked;
   }
   UpdateUsableCounts();
 }
@@ -152,7 +152,7 @@ void CDatabaseDlg::UpdateUsableCounts() {
     const QuantityEntry& q =
         catalogue_.quantities[static_cast<std::size_t>(item->data(0, kIndexRole).toInt())];
     item->setText(2, CountText(catalogue_.CountUsablePending(q)));
-    item->setCheckState(0, StateOf(q.pendingUseable));
+    item->setCheckState(0, StateOf(catalogue_.Of(q).pendingUseable));
   }
 }
 
@@ -161,7 +161,7 @@ void CDatabaseDlg::CheckAll(QTreeWidget* list, bool checked) {
     list->topLevelItem(r)->setCheckState(0, StateOf(checked));
 }
 
-CDatabaseMessageDlg::CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& quantity,
+CDatabaseMessageDlg::CDatabaseMessageDlg(Catalogue& catalogue, const QuantityEntry& quantity,
                                          std::string_view systems, QWidget* parent)
     : QDialog(parent),
       catalogue_(catalogue),
@@ -182,7 +182,9 @@ CDatabaseMessageDlg::CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& qu
     auto* item = new QListWidgetItem(ShownSystemName(s), ui_->IDC_DBMSG_SYSTEMS);
     item->setData(kIndexRole, index[static_cast<std::size_t>(k)]);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(StateOf(s.enabled));
+    item->setCheckState(StateOf(
+        catalogue_.Of(catalogue_.systems.at(static_cast<std::size_t>(index[static_cast<std::size_t>(k)])))
+            .enabled));
   }
   filling_ = false;
   ui_->IDC_DBMSG_QUANTITY->setText(ShownQuantityName(quantity_));
@@ -199,7 +201,7 @@ CDatabaseMessageDlg::CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& qu
 CDatabaseMessageDlg::~CDatabaseMessageDlg() = default;
 
 void CDatabaseMessageDlg::DrawGlyph() {
-  ui_->IDC_DBMSG_GLYPH->setText(quantity_.useable ? QStringLiteral("☑") : QStringLiteral("☐"));
+  ui_->IDC_DBMSG_GLYPH->setText(catalogue_.Of(quantity_).useable ? QStringLiteral("☑") : QStringLiteral("☐"));
 }
 
 void CDatabaseMessageDlg::OnItemChanged() {
@@ -207,8 +209,8 @@ void CDatabaseMessageDlg::OnItemChanged() {
   QListWidget* list = ui_->IDC_DBMSG_SYSTEMS;
   for (int r = 0; r < list->count(); ++r) {
     QListWidgetItem* item = list->item(r);
-    catalogue_.systems[static_cast<std::size_t>(item->data(kIndexRole).toInt())].pendingEnabled =
-        item->checkState() == Qt::Checked;
+    catalogue_.Of(catalogue_.systems.at(static_cast<std::size_t>(item->data(kIndexRole).toInt())))
+        .pendingEnabled = item->checkState() == Qt::Checked;
   }
 }
 
@@ -216,7 +218,8 @@ bool CDatabaseMessageDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_->IDC_DBMSG_GLYPH && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     // The quantity's switch takes effect at once; Cancel does not undo it.
-    quantity_.useable = !quantity_.useable;
+    bool& useable = catalogue_.Of(quantity_).useable;
+    useable = !useable;
     DrawGlyph();
     return true;
   }

@@ -58,7 +58,7 @@ class CDatabaseDlg : public QDialog {
 class CDatabaseMessageDlg : public QDialog {
   Q_OBJECT
  public:
-  CDatabaseMessageDlg(Catalogue& catalogue, QuantityEntry& quantity, std::string_view systems,
+  CDatabaseMessageDlg(Catalogue& catalogue, const QuantityEntry& quantity, std::string_view systems,
                       QWidget* parent = nullptr);
   ~CDatabaseMessageDlg() override;
 
@@ -70,7 +70,7 @@ class CDatabaseMessageDlg : public QDialog {
   void OnItemChanged();
 
   Catalogue& catalogue_;
-  QuantityEntry& quantity_;
+  const QuantityEntry& quantity_;
   bool filling_ = false;
   std::unique_ptr<Ui::DatabaseMessageDlg> ui_;
 };
