@@ -31,8 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       status != measure::cli::kWarning) {
     std::abort();
   }
-  // An error prints nothing on standard output but always explains itself.
-  if (status == measure::cli::kUsageError && (!out.str().empty() || err.str().empty())) std::abort();
+  // An error always explains itself on standard error; standard output holds
+  // nothing then, or with --json only error objects, one per line.
+  if (status == measure::cli::kUsageError) {
+    if (err.str().empty()) std::abort();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("{\"error\":", 0) != 0 || line.back() != '}') std::abort();
+    }
+  }
   if (status == measure::cli::kOk && out.str().empty()) std::abort();
   return 0;
 }
