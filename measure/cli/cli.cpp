@@ -43,6 +43,12 @@ std::string ShownName(Language lang, const QuantityEntry& q) {
   return std::string(english.empty() ? std::string_view(q.name) : english);
 }
 
+// A prefix's label in the session's language: "кило", "kilo".
+std::string_view PrefixLabel(Language lang, int prefix) {
+  return lang == Language::English ? InternationalPrefixLabel(prefix)
+                                   : Prefixes()[static_cast<std::size_t>(prefix)].label;
+}
+
 enum class Action { Convert, Help, Version, List, Systems };
 
 struct Options {
@@ -334,10 +340,7 @@ std::string Session::Unknown(const std::string& name, const QuantityEntry* withi
 std::string Session::Candidate(const NameCandidate& c) const {
   // The names as this session shows them, which it also reads back.
   std::string text = Quote(lang_, ShownName(lang_, *c.quantity, *c.measure));
-  if (c.prefix != kNoPrefix)
-    text += Say(lang_, Text::WithPrefix,
-                {lang_ == Language::English ? InternationalPrefixLabel(c.prefix)
-                                            : Prefixes()[static_cast<std::size_t>(c.prefix)].label});
+  if (c.prefix != kNoPrefix) text += Say(lang_, Text::WithPrefix, {PrefixLabel(lang_, c.prefix)});
   return text + " (" + ShownName(lang_, *c.quantity) + ")";
 }
 
@@ -357,8 +360,7 @@ std::string Session::Named(const NameCandidate& c) const {
       lang_ == Language::English && !english.empty()) {
     text += " (" + std::string(english) + ")";
   }
-  if (c.prefix != kNoPrefix)
-    text += Say(lang_, Text::WithPrefix, {Prefixes()[static_cast<std::size_t>(c.prefix)].label});
+  if (c.prefix != kNoPrefix) text += Say(lang_, Text::WithPrefix, {PrefixLabel(lang_, c.prefix)});
   return text;
 }
 
@@ -493,7 +495,7 @@ bool Session::SidePrefix(const NameCandidate& side, const std::optional<int>& op
     prefix = side.prefix;
   } else if (option) {
     if (side.measure->prefixable == 0 && *option != kNoPrefix) {
-      error = Say(lang_, Text::NoPrefixes, {Quote(lang_, side.measure->name)});
+      error = Say(lang_, Text::NoPrefixes, {Quote(lang_, ShownName(lang_, *side.quantity, *side.measure))});
       return false;
     }
     prefix = *option;

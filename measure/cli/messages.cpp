@@ -23,9 +23,8 @@ constexpr std::array kTexts{
     Pair{"неизвестный префикс {1}; допустимы Экса, Пета, Тера, Гига, Мега, кило, гекто, дека, деци, санти, "
          "милли, "
          "микро, нано, пико, фемто, атто или их обозначения (к, м, мк ...)",
-         "unknown prefix {1}; use Экса, Пета, Тера, Гига, Мега, кило, гекто, дека, деци, санти, милли, "
-         "микро, нано, "
-         "пико, фемто, атто or their symbols (к, м, мк ...)"},
+         "unknown prefix {1}; use exa, peta, tera, giga, mega, kilo, hecto, deca, deci, centi, milli, micro, "
+         "nano, pico, femto, atto or their symbols (k, m, µ ...)"},
     Pair{"единичный уровень должен быть числом, а не {1}", "a reference level must be a number, not {1}"},
     Pair{"нет величины {1}; есть: {2}", "no quantity {1}; there are: {2}"},
     Pair{"неизвестный параметр {1} (см. measure-cli --help)", "unknown option {1} (see measure-cli --help)"},
@@ -68,7 +67,7 @@ static_assert(kTexts.size() == static_cast<std::size_t>(Text::ReadAs) + 1);
 constexpr std::array<std::string_view, 8> kEnglishWarnings{
     "",
     "Warning! Nothing moves faster than light: 299792458 m/s",
-    "Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F",
+    "Warning! Absolute zero of temperature is 0 K, −273.15 °C, −459.67 °F",
     "Error! The logarithm of zero or of a negative number?!",
     "Error! Minutes and seconds are never 60 or more; form: xxx.(minutes)(seconds)(fractions of a second)",
     "Error! Wrong inches; form: (feet).(inches), e.g. 1.01 is 1 foot and 1 inch",
@@ -167,19 +166,19 @@ constexpr std::string_view kEnglishHelp =
     "measure glued on (\"5km\") or a sum of parts of one quantity as one argument (\"5'11\\\"\",\n"
     "\"5 ft 11 in\", \"1 h 30 min\").\n"
     "\n"
-    "A measure is named by its name, abbreviation, international name or abbreviation, in\n"
-    "any case and with any blanks (Ё = Е), or with a prefix glued on: \"км\", \"кПа\", \"km\",\n"
-    "\"километр\"; also by a plural, a Russian case form, a usual symbol or an everyday name\n"
-    "(\"miles\", \"метров\", \"°C\", \"m²\", \"kWh\", \"аршин\", \"pint\"). Where a name means several\n"
-    "measures, the one people mean today is taken (pint: the US pint) and a note: line on\n"
-    "standard error says so; TO is looked for among the measures of FROM's quantity (\"1 kg g\":\n"
-    "the gram). An unknown name gets the nearest names suggested.\n"
+    "A measure is named by its English or Russian name, abbreviation, international name or\n"
+    "abbreviation, in any case and with any blanks (in Russian names yo is read as ye), or\n"
+    "with a prefix glued on: \"km\", \"kPa\", \"kilometre\"; also by a plural, a Russian case\n"
+    "form, a usual symbol or an everyday name (\"miles\", \"°C\", \"m²\", \"kWh\", \"pint\").\n"
+    "Where a name means several measures, the one people mean today is taken (pint: the US\n"
+    "pint) and a note: line on standard error says so; TO is looked for among the measures of\n"
+    "FROM's quantity (\"1 kg g\": the gram). An unknown name gets the nearest names suggested.\n"
     "\n"
     "Options (a value may also follow \"=\": --digits=3):\n"
     "  --digits N          significant digits of the result, 1 to 10 (default 10)\n"
     "  --auto-prefix       choose the result's prefix and print its symbol after a blank\n"
     "  --no-auto-prefix    do not choose a prefix (the default)\n"
-    "  --from-prefix P     prefix of the source measure: label (\"кило\") or symbol (\"к\")\n"
+    "  --from-prefix P     prefix of the source measure: label (\"kilo\") or symbol (\"k\")\n"
     "  --to-prefix P       prefix of the result (the number is in that measure)\n"
     "  --null-levels A B   reference levels of the source and target measure (default 1 1);\n"
     "                      with \"=\": --null-levels=\"A B\"\n"
@@ -204,11 +203,11 @@ constexpr std::string_view kEnglishHelp =
     "\"LINE: warning: text\" (outside a batch \"measure-cli: error: ...\").\n"
     "\n"
     "Examples:\n"
-    "  measure-cli 1 метр фут                    -> 3.280839895\n"
+    "  measure-cli 1 metre foot                  -> 3.280839895\n"
     "  measure-cli 1000 ft km                    -> 0.3048\n"
-    "  measure-cli --auto-prefix 1234.5 m m      -> 1.2345 к\n"
-    "  measure-cli --digits=3 100 Цельсий Фаренгейт\n"
-    "  measure-cli 1,3 \"час, минута, секунда. (шкала)\" секунда\n"
+    "  measure-cli --auto-prefix 1234.5 m m      -> 1.2345 and the symbol of kilo\n"
+    "  measure-cli --digits=3 100 Celsius Fahrenheit\n"
+    "  measure-cli 1,3 \"hours, minutes, seconds (scale)\" second\n"
     "  measure-cli 5 miles km                    -> 8.04672\n"
     "  measure-cli \"5'11\\\"\" cm                  -> 180.34\n"
     "  measure-cli 1 pint l                      -> 0.473176473 (note: ...)\n"

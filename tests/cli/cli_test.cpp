@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 #include <streambuf>
+#include <string_view>
 
 #include "cli/line_reader.h"
 #include "cli/messages.h"
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "prefix of \"км\" is given twice"},
         ErrorCase{{"--from-prefix", "к", "1", "фут", "метр"},
                   "«фут» не допускает префиксов",
-                  "\"фут\" takes no prefix"},
+                  "\"foot\" takes no prefix"},
         ErrorCase{{"--quantity", "Длинна", "1", "метр", "фут"},
                   "нет величины «Длинна»",
                   "no quantity \"Длинна\""}));
@@ -389,13 +390,101 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{{"10", "дм", "м"},
                  "1",
                  "«дм» прочитано как «метр» с префиксом деци; также: «дюйм »",
-                 "\"дм\" read as \"метр\" (metre) with the prefix деци; also: \"дюйм \""},
+                 "\"дм\" read as \"метр\" (metre) with the prefix deci; also: \"дюйм \""},
         // a glued prefix is named with each reading
         NoteCase{{"1", "мккал", "Дж"},
                  "4.1868e-06",
                  "«мккал» прочитано как «калория  международная» с префиксом микро; также: «калория  "
                  "15-градусная» с префиксом микро",
-                 "\"мккал\" read as \"калория  международная\" (calorie (IT)) with the prefix микро"}));
+                 "\"мккал\" read as \"калория  международная\" (calorie (IT)) with the prefix micro"}));
+
+// Any letter of the Russian alphabet (U+0400..U+04FF, lead bytes D0..D3 in UTF-8).
+bool HasCyrillic(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (lead >= 0xd0 && lead <= 0xd3 && (next & 0xc0) == 0x80) return true;
+  }
+  return false;
+}
+
+struct LanguageCase {
+  std::vector<std::string> args;
+  std::string input;
+  const char* russianErr;  // standard error of a Russian session, whole
+};
+void PrintTo(const LanguageCase& c, std::ostream* os) { PrintArgs(c.args, os); }
+
+class CliLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+// Typed in English, everything an English session writes is English (the
+// JSON keys, which are the catalogue's Russian names, aside); a Russian
+// session writes its texts as they always were.
+TEST_P(CliLanguageTest, EnglishSessionsWriteNoRussianAndRussianOnesAreUnchanged) {
+  const LanguageCase& c = GetParam();
+  const Result en = RunArgs(c.args, Language::English, c.input);
+  EXPECT_FALSE(HasCyrillic(en.err)) << en.err;
+  for (const std::string& line : Lines(en.out)) {
+    if (line.empty() || line.front() != '{') {
+      EXPECT_FALSE(HasCyrillic(line)) << line;
+      continue;
+    }
+    nlohmann::json object = nlohmann::json::parse(line);
+    for (const char* key : {"measure", "quantity", "prefix"}) object.erase(key);
+    EXPECT_FALSE(HasCyrillic(object.dump())) << line;
+  }
+  const Result ru = RunArgs(c.args, Language::Russian, c.input);
+  EXPECT_EQ(ru.status, en.status);
+  EXPECT_EQ(ru.err, c.russianErr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CliLanguageTest,
+    ::testing::Values(
+        LanguageCase{{"--help"}, "", ""},
+        LanguageCase{
+            {"--to-prefix", "yotta", "1", "m", "m"},
+            "",
+            "measure-cli: error: неизвестный префикс «yotta»; допустимы Экса, Пета, Тера, Гига, Мега, "
+            "кило, гекто, дека, деци, санти, милли, микро, нано, пико, фемто, атто или их обозначения "
+            "(к, м, мк ...)\n"},
+        LanguageCase{{"--from-prefix", "k", "1", "ft", "m"},
+                     "",
+                     "measure-cli: error: мера «фут» не допускает префиксов\n"},
+        LanguageCase{{"--json", "--from-prefix", "k", "1", "ft", "m"},
+                     "",
+                     "measure-cli: error: мера «фут» не допускает префиксов\n"},
+        LanguageCase{{"-300", "C", "K"},
+                     "",
+                     "measure-cli: warning: Предупреждение! Абсолютный нуль температуры - 0 K −273.15 °C "
+                     "−459.67 °F\n"},
+        LanguageCase{{"--json", "-300", "C", "K"},
+                     "",
+                     "measure-cli: warning: Предупреждение! Абсолютный нуль температуры - 0 K −273.15 °C "
+                     "−459.67 °F\n"},
+        LanguageCase{{"1", "line", "mm"},
+                     "",
+                     "measure-cli: error: имя «line» неоднозначно, подходят: «линия большая» (Длина), «линия "
+                     "малая» (Длина)\n"},
+        LanguageCase{
+            {"--quantity", "Lenght", "1", "m", "ft"},
+            "",
+            "measure-cli: error: нет величины «Lenght»; есть: «Угол» «Длина» «Сила» «Скорость» "
+            "«Мощность» «Давление» «Вес» «Объем» «Площадь» «Энергия» «Время» «Температура» «Уровень» "
+            "«Количество» «Информация» «Ускорение» «Освещенность» «Яркость» «Радиоактивность» «Доза "
+            "излучения» «Вязкоcть динам.» «Вязкоcть кинем.»\n"},
+        LanguageCase{{"1", "m", "s"},
+                     "",
+                     "measure-cli: error: меры «m» и «s» относятся к разным величинам («Длина» и «Время»)\n"},
+        LanguageCase{
+            {"--batch", "--json"},
+            "1 m parrot\n-300 C K\n1 'm\n--to-prefix=yotta 1 m m\n",
+            "1: error: мера «parrot» не найдена; возможно: «periot» (список мер: measure-cli --list)\n"
+            "2: warning: Предупреждение! Абсолютный нуль температуры - 0 K −273.15 °C −459.67 °F\n"
+            "3: error: не закрыта одинарная кавычка\n"
+            "4: error: неизвестный префикс «yotta»; допустимы Экса, Пета, Тера, Гига, Мега, кило, "
+            "гекто, дека, деци, санти, милли, микро, нано, пико, фемто, атто или их обозначения (к, м, "
+            "мк ...)\n"}));
 
 TEST(CliTest, QuantitySettlesASharedName) {
   const Result r = RunArgs({"--quantity", "Площадь", "1", "сотка", "метр кв."});
@@ -678,14 +767,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--batch"},
                   "1 m ft\n-300 Цельсий Кельвин\n",
                   "3.280839895\n-26.85\n",
-                  "2: warning: Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F\n",
+                  "2: warning: Warning! Absolute zero of temperature is 0 K, −273.15 °C, −459.67 °F\n",
                   kWarning},
         BatchCase{"FailureAndWarning",
                   {"--batch"},
                   "abc m ft\n-300 Цельсий Кельвин\n1 m попугай\n1 m 'ft\n1 m\n1 m ft\n",
                   "\n-26.85\n\n\n\n3.280839895\n",
                   "1: error: the value \"abc\" is not a number\n"
-                  "2: warning: Warning! Absolute zero of temperature is 0 K, -273.15 C, -459.67 F\n"
+                  "2: warning: Warning! Absolute zero of temperature is 0 K, −273.15 °C, −459.67 °F\n"
                   "3: error: no measure \"попугай\" (all measures: measure-cli --list)\n"
                   "4: error: unclosed single quote\n"
                   "5: error: three arguments are needed: VALUE FROM TO (see measure-cli --help)\n",
