@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bearing_form.h"
+#include "language.h"
 #include "program_language.h"
 
 namespace {
@@ -21,12 +22,24 @@ constexpr char kUsage[] =
     "  --version   версия программы\n"
     "\n"
     "Руководство: man bearing.\n";
+constexpr char kEnglishUsage[] =
+    "Usage: bearing [qt-options]\n"
+    "       bearing --help | --version\n"
+    "\n"
+    "Azimuth and distance into coordinate offsets, and back.\n"
+    "\n"
+    "  --help      this help\n"
+    "  --version   the program's version\n"
+    "\n"
+    "Manual: man bearing.\n";
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "--version")) {
-    const char* text = std::string_view(argv[1]) == "--help" ? kUsage : "bearing " EA_VERSION "\n";
+    // Asked before Qt starts: the language read as Qt reads it.
+    const char* usage = language::FromEnvironment() == language::Language::English ? kEnglishUsage : kUsage;
+    const char* text = std::string_view(argv[1]) == "--help" ? usage : "bearing " EA_VERSION "\n";
     return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
   QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "language.h"
 #include "program_language.h"
 #include "tank_form.h"
 
@@ -21,12 +22,24 @@ constexpr char kUsage[] =
     "  --version   версия программы\n"
     "\n"
     "Руководство: man tankcalc.\n";
+constexpr char kEnglishUsage[] =
+    "Usage: tankcalc [qt-options]\n"
+    "       tankcalc --help | --version\n"
+    "\n"
+    "The volume and the level of a liquid in a horizontal cylindrical tank.\n"
+    "\n"
+    "  --help      this help\n"
+    "  --version   the program's version\n"
+    "\n"
+    "Manual: man tankcalc.\n";
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "--version")) {
-    const char* text = std::string_view(argv[1]) == "--help" ? kUsage : "tankcalc " EA_VERSION "\n";
+    // Asked before Qt starts: the language read as Qt reads it.
+    const char* usage = language::FromEnvironment() == language::Language::English ? kEnglishUsage : kUsage;
+    const char* text = std::string_view(argv[1]) == "--help" ? usage : "tankcalc " EA_VERSION "\n";
     return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
   }
   QApplication app(argc, argv);

@@ -109,16 +109,16 @@ std::string EncodeMessage(const CopyMessage& message) {
   return out;
 }
 
-MessageReader::State MessageReader::Fail(std::string why) {
+MessageReader::State MessageReader::Fail(std::string russian, std::string english) {
   state_ = State::Malformed;
-  error_ = std::move(why);
+  error_ = std::move(lang_ == language::Language::English ? english : russian);
   buffer_.clear();
   return state_;
 }
 
 MessageReader::State MessageReader::Feed(std::string_view bytes) {
   if (state_ != State::NeedMore) {
-    if (!bytes.empty()) return Fail("байты после конца сообщения");
+    if (!bytes.empty()) return Fail("байты после конца сообщения", "bytes after the end of the message");
     return state_;
   }
   buffer_.append(bytes);
@@ -139,54 +139,64 @@ MessageReader::State MessageReader::Parse(bool closed) {
   }
   const std::size_t end = buffer_.find('\n');
   if (end == std::string::npos) {
-    if (buffer_.size() > kMaxHeaderBytes) return Fail("слишком длинная строка заголовка");
-    if (closed) return Fail("соединение закрыто посреди заголовка");
+    if (buffer_.size() > kMaxHeaderBytes)
+      return Fail("слишком длинная строка заголовка", "the header line is too long");
+    if (closed)
+      return Fail("соединение закрыто посреди заголовка",
+                  "the connection closed in the middle of the header");
     return State::NeedMore;
   }
-  if (end > kMaxHeaderBytes) return Fail("слишком длинная строка заголовка");
+  if (end > kMaxHeaderBytes) return Fail("слишком длинная строка заголовка", "the header line is too long");
   const std::vector<std::string_view> h = Split(std::string_view(buffer_).substr(0, end), ' ');
-  if (h.size() < 2 || h[0] != kMagic) return Fail("не сообщение этой программы");
+  if (h.size() < 2 || h[0] != kMagic)
+    return Fail("не сообщение этой программы", "not a message of this program");
   const bool withToken = h[1] == kTokenVersion;
   if (h[1] != kVersion && !withToken)
-    return Fail("неизвестная версия сообщения " + std::string(h[1].substr(0, 8)));
-  if (h.size() != (withToken ? 5u : 4u)) return Fail("неверная строка заголовка");
+    return Fail("неизвестная версия сообщения " + std::string(h[1].substr(0, 8)),
+                "an unknown version of the message " + std::string(h[1].substr(0, 8)));
+  if (h.size() != (withToken ? 5u : 4u)) return Fail("неверная строка заголовка", "a wrong header line");
   const std::optional<std::size_t> length = ReadLength(h[3]);
-  if (!length || *length > kMaxPayloadBytes + kMaxSearchBytes) return Fail("неверная длина содержимого");
+  if (!length || *length > kMaxPayloadBytes + kMaxSearchBytes)
+    return Fail("неверная длина содержимого", "a wrong length of the contents");
   std::size_t tokenLength = 0;
   if (withToken) {
     const std::optional<std::size_t> read = ReadLength(h[4]);
-    if (!read || *read == 0 || *read > kMaxTokenBytes) return Fail("неверная длина ключа активации");
+    if (!read || *read == 0 || *read > kMaxTokenBytes)
+      return Fail("неверная длина ключа активации", "a wrong length of the activation token");
     tokenLength = *read;
   }
   const std::size_t have = buffer_.size() - end - 1;
-  if (have > *length + tokenLength) return Fail("байтов больше, чем объявлено в заголовке");
+  if (have > *length + tokenLength)
+    return Fail("байтов больше, чем объявлено в заголовке", "more bytes than the header declares");
   if (have < *length + tokenLength) {
-    if (closed) return Fail("соединение закрыто до конца содержимого");
+    if (closed)
+      return Fail("соединение закрыто до конца содержимого",
+                  "the connection closed before the end of the contents");
     return State::NeedMore;
   }
   const std::string_view payload = std::string_view(buffer_).substr(end + 1, *length);
   CopyMessage m;
   if (withToken) {
     const std::string_view token = std::string_view(buffer_).substr(end + 1 + *length);
-    if (!IsActivationToken(token)) return Fail("неверный ключ активации");
+    if (!IsActivationToken(token)) return Fail("неверный ключ активации", "a wrong activation token");
     m.activationToken = std::string(token);
   }
   if (h[2] == "show") {
-    if (!payload.empty()) return Fail("у show не бывает содержимого");
+    if (!payload.empty()) return Fail("у show не бывает содержимого", "show has no contents");
     m.kind = CopyMessage::Kind::Show;
   } else if (h[2] == "convert") {
     std::optional<ConversionRequest> r = DecodeConversion(payload);
-    if (!r) return Fail("неверное преобразование");
+    if (!r) return Fail("неверное преобразование", "a wrong conversion");
     m.kind = CopyMessage::Kind::Convert;
     m.conversion = std::move(*r);
   } else if (h[2] == "search") {
     if (payload.size() > kMaxSearchBytes || !IsValidUtf8(payload) || HasControl(payload)) {
-      return Fail("неверный текст поиска");
+      return Fail("неверный текст поиска", "a wrong search text");
     }
     m.kind = CopyMessage::Kind::Search;
     m.searchText = std::string(payload);
   } else {
-    return Fail("неизвестный вид сообщения");
+    return Fail("неизвестный вид сообщения", "an unknown kind of message");
   }
   message_ = std::move(m);
   buffer_.clear();

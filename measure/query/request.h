@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "language.h"
 
 namespace measure::query {
 
@@ -72,6 +73,9 @@ class MessageReader {
  public:
   enum class State { NeedMore, Done, Malformed };
 
+  // `lang`: the language of error().
+  explicit MessageReader(language::Language lang = language::Language::Russian) : lang_(lang) {}
+
   // Adds bytes; once Done or Malformed, further bytes are refused.
   State Feed(std::string_view bytes);
   // The connection closed: a message still incomplete is malformed.
@@ -82,9 +86,10 @@ class MessageReader {
   const std::string& error() const { return error_; }  // why it is malformed
 
  private:
-  State Fail(std::string why);
+  State Fail(std::string russian, std::string english);
   State Parse(bool closed);
 
+  language::Language lang_;
   State state_ = State::NeedMore;
   std::string buffer_;
   CopyMessage message_;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "language.h"
 #include "search/search_service.h"
 
 namespace {
@@ -15,6 +16,11 @@ QString ConverterProgram() {
   const QString sibling = QCoreApplication::applicationDirPath() + QStringLiteral("/measure");
   if (QFileInfo(sibling).isExecutable()) return sibling;
   return QStringLiteral(MEASURE_INSTALLED_PROGRAM);
+}
+
+// A diagnostic in the session's language.
+const char* Say(const char* russian, const char* english) {
+  return language::FromEnvironment() == language::Language::English ? english : russian;
 }
 
 int IdleMilliseconds() {
@@ -32,19 +38,22 @@ int main(int argc, char* argv[]) {
 
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
-    std::fprintf(stderr, "measure-search: no session bus\n");
+    std::fprintf(stderr, "measure-search: %s\n", Say("нет сеансовой шины", "no session bus"));
     return 1;
   }
   measure::search::SearchService service(ConverterProgram(), IdleMilliseconds());
   new measure::search::GnomeSearchAdaptor(&service);
   new measure::search::KRunnerAdaptor(&service);
   if (!bus.registerObject(QString::fromLatin1(measure::search::kObjectPath), &service)) {
-    std::fprintf(stderr, "measure-search: cannot register the object\n");
+    std::fprintf(stderr, "measure-search: %s\n",
+                 Say("не удается зарегистрировать объект", "cannot register the object"));
     return 1;
   }
   if (!bus.registerService(QString::fromLatin1(measure::search::kBusName))) {
     // Another copy already answers; the bus started us twice or by hand.
-    std::fprintf(stderr, "measure-search: %s is already served\n", measure::search::kBusName);
+    std::fprintf(stderr,
+                 Say("measure-search: %s уже обслуживается\n", "measure-search: %s is already served\n"),
+                 measure::search::kBusName);
     return 0;
   }
   QObject::connect(&service, &measure::search::SearchService::idle, &app, [&bus] {

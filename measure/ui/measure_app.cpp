@@ -116,7 +116,9 @@ bool SingleCopy::HandOver(const QString& name, const std::string& message, int w
     // waits for it to listen.
     if (Claim(name)) return false;
     if (waited.elapsed() >= waitMilliseconds) {
-      std::fprintf(stderr, "measure: запущенная копия не отвечает; открывается своё окно\n");
+      std::fprintf(
+          stderr, "measure: %s\n",
+          measure::ui::UiText("measure", "запущенная копия не отвечает; открывается своё окно").c_str());
       return false;
     }
     QThread::msleep(50);
@@ -142,7 +144,7 @@ bool SingleCopy::Listen(const QString& name, std::function<void(const query::Cop
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
       // One message per connection, read as it arrives; the socket is the
       // user's own, but its bytes are still checked before anything is done.
-      auto reader = std::make_shared<query::MessageReader>();
+      auto reader = std::make_shared<query::MessageReader>(language::Shown());
       auto concluded = std::make_shared<bool>(false);
       QLocalServer* server = server_.get();
       auto conclude = [socket, reader, concluded, server, onMessage](query::MessageReader::State state) {
@@ -160,7 +162,8 @@ bool SingleCopy::Listen(const QString& name, std::function<void(const query::Cop
             if (onMessage) onMessage(message);
           });
         } else {
-          std::fprintf(stderr, "measure: отброшено неверное сообщение другого запуска: %s\n",
+          std::fprintf(stderr, "measure: %s: %s\n",
+                       measure::ui::UiText("measure", "отброшено неверное сообщение другого запуска").c_str(),
                        reader->error().c_str());
         }
       };
@@ -401,8 +404,11 @@ int CMeasureApp::Run(const QStringList& arguments) {
     return 2;
   }
   for (const QString& option : UnknownOptions(arguments))
-    std::fprintf(stderr, "measure: неизвестный параметр %s (справка: measure --help)\n",
-                 option.toStdString().c_str());
+    std::fprintf(stderr, "measure: %s\n",
+                 QCoreApplication::translate("measure", "неизвестный параметр %1 (справка: measure --help)")
+                     .arg(option)
+                     .toStdString()
+                     .c_str());
 
   const QString name = SingleCopy::ServerName();
   query::CopyMessage asked = request.value_or(query::CopyMessage{});

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/ui_text.h"
+
 namespace measure::ui {
 
 namespace {
@@ -85,7 +87,9 @@ class DataControlClipboard : public Clipboard {
     if (display_ != nullptr && wl_display_flush(display_) < 0 && errno != EAGAIN) Lost();
   }
   void Lost() {
-    std::fprintf(stderr, "measure: соединение с композитором Wayland для буфера обмена потеряно\n");
+    std::fprintf(
+        stderr, "measure: %s\n",
+        ui::UiText("measure", "соединение с композитором Wayland для буфера обмена потеряно").c_str());
     if (notifier_) notifier_->setEnabled(false);
     // The proxies die with the connection; nothing more is sent on it.
     manager_ = nullptr;

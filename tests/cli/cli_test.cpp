@@ -14,6 +14,7 @@
 
 #include "cli/line_reader.h"
 #include "cli/messages.h"
+#include "cyrillic.h"
 
 namespace measure::cli {
 namespace {
@@ -398,16 +399,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "15-градусная» с префиксом микро",
                  "\"мккал\" read as \"калория  международная\" (calorie (IT)) with the prefix micro"}));
 
-// Any letter of the Russian alphabet (U+0400..U+04FF, lead bytes D0..D3 in UTF-8).
-bool HasCyrillic(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const auto next = static_cast<unsigned char>(text[i + 1]);
-    if (lead >= 0xd0 && lead <= 0xd3 && (next & 0xc0) == 0x80) return true;
-  }
-  return false;
-}
-
 struct LanguageCase {
   std::vector<std::string> args;
   std::string input;
@@ -423,15 +414,15 @@ class CliLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
 TEST_P(CliLanguageTest, EnglishSessionsWriteNoRussianAndRussianOnesAreUnchanged) {
   const LanguageCase& c = GetParam();
   const Result en = RunArgs(c.args, Language::English, c.input);
-  EXPECT_FALSE(HasCyrillic(en.err)) << en.err;
+  EXPECT_FALSE(test_support::HasCyrillicUtf8(en.err)) << en.err;
   for (const std::string& line : Lines(en.out)) {
     if (line.empty() || line.front() != '{') {
-      EXPECT_FALSE(HasCyrillic(line)) << line;
+      EXPECT_FALSE(test_support::HasCyrillicUtf8(line)) << line;
       continue;
     }
     nlohmann::json object = nlohmann::json::parse(line);
     for (const char* key : {"measure", "quantity", "prefix"}) object.erase(key);
-    EXPECT_FALSE(HasCyrillic(object.dump())) << line;
+    EXPECT_FALSE(test_support::HasCyrillicUtf8(object.dump())) << line;
   }
   const Result ru = RunArgs(c.args, Language::Russian, c.input);
   EXPECT_EQ(ru.status, en.status);

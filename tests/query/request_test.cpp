@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "cyrillic.h"
+
 namespace measure::query {
 namespace {
 
@@ -107,7 +109,12 @@ TEST(RequestTest, MalformedMessagesAreRefusedWithAReason) {
   for (const std::string& bytes : cases) {
     MessageReader reader;
     EXPECT_EQ(ReadAll(reader, bytes, 7), MessageReader::State::Malformed) << bytes.substr(0, 40);
-    EXPECT_FALSE(reader.error().empty());
+    EXPECT_TRUE(test_support::HasCyrillicUtf8(reader.error())) << reader.error();
+    // The reason in the language of the copy that says it.
+    MessageReader english(language::Language::English);
+    EXPECT_EQ(ReadAll(english, bytes, 7), MessageReader::State::Malformed);
+    EXPECT_FALSE(english.error().empty());
+    EXPECT_FALSE(test_support::HasCyrillicUtf8(english.error())) << english.error();
   }
   MessageReader reader;
   EXPECT_EQ(reader.Feed("dorvat 1 show 0\n"), MessageReader::State::Done);

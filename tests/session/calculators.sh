@@ -24,6 +24,13 @@ for program in tankcalc bearing; do
     esac
     [ "${out:0:${#want}}" = "$want" ] || session_fail "$program $option printed: $out"
   done
+  # In an English session the help is English through and through.
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=en timeout 10 "$exe" --help 2>&1) ||
+    session_fail "$program --help in English ended with $?: $out"
+  [[ $out == "Usage: $program "* ]] || session_fail "$program --help in English printed: $out"
+  if LC_ALL=C.UTF-8 grep -qP '[\x{0400}-\x{04FF}]' <<<"$out"; then
+    session_fail "$program --help in English has Russian in it: $out"
+  fi
 done
 echo "--help and --version print and end without a display"
 

@@ -53,6 +53,23 @@ grep -q -- "неизвестный параметр --frobnicate" "$SESSION_ROOT
 kill -TERM "$MEASURE_PID"
 measure_wait || session_fail "after an unknown option the program ended with $?"
 
+# In an English session the help and what standard error says are English.
+help=$(LANGUAGE=en DISPLAY= WAYLAND_DISPLAY= timeout 10 "$MEASURE" --help) || session_fail "English --help ended with $?"
+grep -q '^Usage:' <<<"$help" || session_fail "English --help printed: $help"
+if LC_ALL=C.UTF-8 grep -qP '[\x{0400}-\x{04FF}]' <<<"$help"; then
+  session_fail "English --help has Russian in it: $help"
+fi
+: >"$SESSION_ROOT/measure.log"
+LANGUAGE=en measure_start --frobnicate
+main=$(wait_window "Dorvat") || session_fail "an unknown option kept the English window from opening"
+grep -q -- "^measure: unknown option --frobnicate (help: measure --help)$" "$SESSION_ROOT/measure.log" ||
+  session_fail "the unknown option was not named in English: $(cat "$SESSION_ROOT/measure.log")"
+if grep '^measure:' "$SESSION_ROOT/measure.log" | LC_ALL=C.UTF-8 grep -qP '[\x{0400}-\x{04FF}]'; then
+  session_fail "English standard error has Russian in it: $(cat "$SESSION_ROOT/measure.log")"
+fi
+kill -TERM "$MEASURE_PID"
+measure_wait || session_fail "after an unknown option the English program ended with $?"
+
 # "/rc" on its own still deletes them, with its message.
 write_settings "String 1=7.5"
 measure_start /rc

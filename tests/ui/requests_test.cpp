@@ -7,13 +7,16 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "fakes.h"
+#include "program_language.h"
 #include "ui/dialogs/search_dlg.h"
 #include "ui/measure_app.h"
+#include "visible_texts.h"
 
 namespace measure::test {
 namespace {
@@ -134,13 +137,6 @@ TEST_F(RequestTest, MalformedMessagesAreIgnoredAndTheChannelStaysUsable) {
   SingleCopy first;
   std::vector<query::CopyMessage> got;
   ASSERT_TRUE(first.Listen(SingleCopy::ServerName(), [&](const query::CopyMessage& m) { got.push_back(m); }));
-  // Standard error goes to a file for the test's look at it.
-  QTemporaryDir logs;
-  const std::string logFile = (logs.path() + "/stderr").toStdString();
-  std::fflush(stderr);
-  const int saved = ::dup(2);
-  ASSERT_NE(std::freopen(logFile.c_str(), "w", stderr), nullptr);
-
   const QByteArray cases[] = {
       "hello\n",
       "dorvat 9 show 0\n",
@@ -150,27 +146,44 @@ TEST_F(RequestTest, MalformedMessagesAreIgnoredAndTheChannelStaysUsable) {
       QByteArray(100000, 'x'),
       "dorvat 1 show 0\nand more",
   };
-  for (const QByteArray& bytes : cases) {
-    QLocalSocket socket;
-    socket.connectToServer(SingleCopy::ServerName());
-    ASSERT_TRUE(socket.waitForConnected(1000));
-    socket.write(bytes);
-    socket.waitForBytesWritten(1000);
-    WaitFor([] { return false; }, 50);
-    socket.disconnectFromServer();
-    WaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 1000);
-  }
-  WaitFor([] { return false; }, 300);
-  std::fflush(stderr);
-  ::dup2(saved, 2);
-  ::close(saved);
-  EXPECT_TRUE(got.empty());
-  QFile log(QString::fromStdString(logFile));
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(log.readAll());
-  EXPECT_EQ(text.count(QStringLiteral("отброшено неверное сообщение другого запуска")),
+  // What the copy says on standard error, which goes to a file for the test's look at it.
+  const auto sendAll = [&] {
+    QTemporaryDir logs;
+    const std::string logFile = (logs.path() + "/stderr").toStdString();
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    if (std::freopen(logFile.c_str(), "w", stderr) == nullptr) return QStringLiteral("no log");
+    for (const QByteArray& bytes : cases) {
+      QLocalSocket socket;
+      socket.connectToServer(SingleCopy::ServerName());
+      EXPECT_TRUE(socket.waitForConnected(1000));
+      socket.write(bytes);
+      socket.waitForBytesWritten(1000);
+      WaitFor([] { return false; }, 50);
+      socket.disconnectFromServer();
+      WaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 1000);
+    }
+    WaitFor([] { return false; }, 300);
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    QFile log(QString::fromStdString(logFile));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QStringLiteral("no log");
+  };
+  const QString russian = sendAll();
+  EXPECT_EQ(russian.count(QStringLiteral("measure: отброшено неверное сообщение другого запуска: ")),
             static_cast<qsizetype>(std::size(cases)))
-      << text.toStdString();
+      << russian.toStdString();
+  {
+    // An English session says it in English, the reasons too.
+    const russian::ProgramLanguage english({QStringLiteral("measure")}, language::Language::English);
+    const QString text = sendAll();
+    EXPECT_EQ(text.count(QStringLiteral("measure: dropped a malformed message from another start: ")),
+              static_cast<qsizetype>(std::size(cases)))
+        << text.toStdString();
+    EXPECT_FALSE(test_support::HasCyrillic(text)) << text.toStdString();
+  }
+  EXPECT_TRUE(got.empty());
 
   // And a proper message after all that still arrives.
   EXPECT_TRUE(SingleCopy::SignalRunningCopy(

@@ -634,6 +634,22 @@ Please use that one...</translation>
         <source>Выбор единицы СИ</source>
         <translation>Choose the SI unit</translation>
     </message>
+    <message>
+        <source>запущенная копия не отвечает; открывается своё окно</source>
+        <translation>the running copy does not answer; this one opens its own window</translation>
+    </message>
+    <message>
+        <source>отброшено неверное сообщение другого запуска</source>
+        <translation>dropped a malformed message from another start</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1 (справка: measure --help)</source>
+        <translation>unknown option %1 (help: measure --help)</translation>
+    </message>
+    <message>
+        <source>соединение с композитором Wayland для буфера обмена потеряно</source>
+        <translation>the connection to the Wayland compositor for the clipboard is lost</translation>
+    </message>
 </context>
 <context>
     <name>measure::Configurations</name>
