@@ -325,14 +325,15 @@ const QuantityEntry* Session::Within(const Options& o, std::string& error) const
 std::string Session::Unknown(const std::string& name, const QuantityEntry* within) const {
   std::string message = Say(lang_, Text::UnknownMeasure, {Quote(lang_, name)});
   if (within != nullptr) message += Say(lang_, Text::InQuantity, {Quote(lang_, ShownName(lang_, *within))});
-  if (const std::vector<NameSuggestion> near = index_.Suggest(name, within); !near.empty()) {
-    std::string list;
-    for (const NameSuggestion& s : near) {
-      if (!list.empty()) list += ", ";
-      list += Quote(lang_, s.text);
-    }
-    message += Say(lang_, Text::Suggestions, {list});
+  // A name typed in Latin letters in an English session is offered no Russian names.
+  const bool latinOnly = lang_ == Language::English && !reader::HasCyrillic(name);
+  std::string list;
+  for (const NameSuggestion& s : index_.Suggest(name, within)) {
+    if (latinOnly && reader::HasCyrillic(s.text)) continue;
+    if (!list.empty()) list += ", ";
+    list += Quote(lang_, s.text);
   }
+  if (!list.empty()) message += Say(lang_, Text::Suggestions, {list});
   message += Say(lang_, Text::SeeList);
   return message;
 }
