@@ -144,7 +144,9 @@ _measure_cli() {
       return ;;
     --from-prefix | --to-prefix)
       _measure_cli_offer < <(printf '%s\n' Экса Пета Тера Гига Мега кило гекто дека деци санти милли микро нано \
-        пико фемто атто Э П Т Г М к г да д с м мк н п ф а)
+        пико фемто атто Э П Т Г М к г да д с м мк н п ф а \
+        exa peta tera giga mega kilo hecto deca deci centi milli micro nano pico femto atto \
+        E P T G M k h da d c m µ u n p f a)
       return ;;
     --quantity)
       _measure_cli_offer < <(_measure_cli_column 1)

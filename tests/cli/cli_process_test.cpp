@@ -199,6 +199,7 @@ TEST_F(CompletionTest, CompletesOptions) {
   EXPECT_EQ(Complete({"measure-cli", "--no"}), std::vector<std::string>{"--no-auto-prefix"});
   EXPECT_EQ(Complete({"measure-cli", "--digits", "1"}), (std::vector<std::string>{"1", "10"}));
   EXPECT_EQ(Complete({"measure-cli", "--to-prefix", "ми"}), (std::vector<std::string>{"милли", "микро"}));
+  EXPECT_EQ(Complete({"measure-cli", "--from-prefix", "mi"}), (std::vector<std::string>{"milli", "micro"}));
   // a negative value is no option
   EXPECT_TRUE(Complete({"measure-cli", "-1"}).empty());
 }
