@@ -178,6 +178,26 @@ double FromLinearLevel(int levelType, double power, double nullLevel, WarningSta
   }
 }
 
+ConversionContext MakeContext(const QuantityEntry& quantity, const MeasureEntry* upper, int upperPrefix,
+                              const MeasureEntry* lower, int lowerPrefix, const ContextOptions& options) {
+  ConversionContext context;
+  context.quantity = &quantity;
+  if (upper != nullptr) context.upperMeasure = upper->name;
+  if (lower != nullptr) context.lowerMeasure = lower->name;
+  context.upperEntry = upper;
+  context.lowerEntry = lower;
+  context.upperPrefix = upperPrefix;
+  context.lowerPrefix = lowerPrefix;
+  context.upperPrefixable = upper != nullptr && upper->prefixable != 0;
+  context.lowerPrefixable = lower != nullptr && lower->prefixable != 0;
+  context.nullLevel1 = options.nullLevel1;
+  context.nullLevel2 = options.nullLevel2;
+  context.direction = options.direction;
+  context.digits = options.digits;
+  context.autoPrefix = options.autoPrefix;
+  return context;
+}
+
 std::optional<double> ConvertValue(const ConversionContext& context, double x, WarningState& warning) {
   const std::optional<Evaluation> e = Resolve(context);
   if (!e) return std::nullopt;

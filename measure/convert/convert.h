@@ -81,6 +81,21 @@ struct ConversionContext {
   bool autoPrefix = true;
 };
 
+// What a conversion takes besides its measures and prefixes.
+struct ContextOptions {
+  int digits = 10;
+  bool autoPrefix = false;
+  double nullLevel1 = 1.0;
+  double nullLevel2 = 1.0;
+  ConvertDirection direction = ConvertDirection::Down;
+};
+
+// The one builder of the engine's context: the upper and lower rows' measures
+// (null for none, which converts nothing) with their prefixes; the engine
+// takes the measures themselves and looks no name up again.
+ConversionContext MakeContext(const QuantityEntry& quantity, const MeasureEntry* upper, int upperPrefix,
+                              const MeasureEntry* lower, int lowerPrefix, const ContextOptions& options = {});
+
 // The numeric conversion of x from the source row into the target row, by the
 // quantity's kind. Empty when either measure is not in the quantity's list.
 std::optional<double> ConvertValue(const ConversionContext& context, double x, WarningState& warning);

@@ -212,22 +212,55 @@ void Converter::SetMeasure(int i, const QuantityEntry* quantity, const MeasureEn
 
 ConversionContext Converter::Context(const QuantityEntry& quantity, double nullLevel1, double nullLevel2,
                                      int digits, bool autoPrefix) const {
-  ConversionContext c;
-  c.quantity = &quantity;
-  c.upperMeasure = rows_[0].measure;
-  c.lowerMeasure = rows_[1].measure;
-  c.upperEntry = rows_[0].entry;
-  c.lowerEntry = rows_[1].entry;
-  c.upperPrefix = rows_[0].prefix < 0 ? kNoPrefix : rows_[0].prefix;
-  c.lowerPrefix = rows_[1].prefix < 0 ? kNoPrefix : rows_[1].prefix;
+  ConversionContext c =
+      MakeContext(quantity, rows_[0].entry, rows_[0].prefix < 0 ? kNoPrefix : rows_[0].prefix, rows_[1].entry,
+                  rows_[1].prefix < 0 ? kNoPrefix : rows_[1].prefix,
+                  {digits, autoPrefix, nullLevel1, nullLevel2, direction_});
+  // A row takes prefixes as its list offers them.
   c.upperPrefixable = rows_[0].prefixable;
   c.lowerPrefixable = rows_[1].prefixable;
-  c.nullLevel1 = nullLevel1;
-  c.nullLevel2 = nullLevel2;
-  c.direction = direction_;
-  c.digits = digits;
-  c.autoPrefix = autoPrefix;
   return c;
+}
+
+ConversionContext Converter::Context(bool autoPrefix) const {
+  return Context(*quantity_, levels_[0], levels_[1], digits_, autoPrefix);
+}
+
+void Converter::ShowItem(int i, int item) {
+  SetMeasure(i, quantity_, Offered(item), Prefixable(item));
+  row(i).item = Offered(item) != nullptr ? item : -1;
+}
+
+void Converter::SelectItem(int i, int item) {
+  ShowItem(i, item);
+  RememberChoice(i, item);
+}
+
+void Converter::Select(Catalogue& catalogue, const QuantityEntry* quantity,
+                       std::array<std::optional<int>, 2> items, std::optional<std::array<int, 2>> prefixes) {
+  SetQuantity(catalogue, quantity);
+  for (int i : {0, 1}) {
+    const std::optional<int>& item = items[static_cast<std::size_t>(i)];
+    SelectItem(i, item ? *item : RememberedChoice(i));
+    if (prefixes) ChoosePrefix(i, (*prefixes)[static_cast<std::size_t>(i)]);
+  }
+}
+
+void Converter::ChoosePrefix(int i, int prefix) {
+  // A stored choice beyond the list is kept as the choice; the list shows none.
+  row(i).prefix = prefix >= 0 && prefix < kPrefixCount ? prefix : -1;
+  row(i).chosenPrefix = prefix;
+}
+
+ConversionOutcome Converter::Convert(bool autoPrefix) {
+  if (quantity_ == nullptr) return {};
+  const ConversionOutcome outcome = measure::Convert(Context(autoPrefix), row(SourceRow()).text);
+  if (outcome.produced) {
+    Row& target = row(TargetRow());
+    target.text = outcome.text;
+    if (autoPrefix) target.prefix = outcome.targetPrefix;
+  }
+  return outcome;
 }
 
 std::string Converter::ClipboardText(std::string_view targetText, bool autoPrefix) const {

@@ -45,15 +45,21 @@ bool CopiesBack(std::string_view resultText);
 
 class Converter {
  public:
-  // One row of the window: the measure chosen, its prefix, and what follows
-  // from the measure.
+  // One row of the window: the measure chosen, its prefix and text, and
+  // what follows from the measure.
   struct Row {
     const MeasureEntry* entry = nullptr;  // the measure itself; null for none
     std::string_view measure;             // its name, as the measure list shows it
+    int item = -1;                        // its position among the offered measures; -1 none
+    // The prefix list's position (-1: none shown, converted as no prefix);
+    // the automatic choice moves it in the target row.
     int prefix = kNoPrefix;
+    // The prefix the user chose last, which the automatic choice leaves alone.
+    int chosenPrefix = kNoPrefix;
     bool prefixable = false;
     CompoundForm form = CompoundForm::None;
     std::size_t inputLimit = kValueInputLimit;
+    std::string text;  // the value field's text
   };
 
   // One measure the window's lists offer: its name and whether it takes prefixes.
@@ -99,9 +105,36 @@ class Converter {
   // takes prefixes, its form and its typing limit.
   void SetMeasure(int i, const QuantityEntry* quantity, const MeasureEntry* measure, bool prefixable);
 
+  // --- What the user does ---------------------------------------------------
+  // A row shows the offered item (-1 for none) of the quantity shown.
+  void ShowItem(int row, int item);
+  // The user chose an item for a row: shown and remembered for the quantity.
+  void SelectItem(int row, int item);
+  // Shows `quantity` with the two rows' items (nullopt: the one remembered)
+  // and, when given, the prefixes the user chose.
+  void Select(Catalogue& catalogue, const QuantityEntry* quantity, std::array<std::optional<int>, 2> items,
+              std::optional<std::array<int, 2>> prefixes = std::nullopt);
+  // The prefix list of a row shows `prefix` (-1 none).
+  void ShowPrefix(int row, int prefix) { this->row(row).prefix = prefix; }
+  // The user chose a row's prefix.
+  void ChoosePrefix(int row, int prefix);
+  // A row's value field holds `text`.
+  void Type(int row, std::string_view text) { this->row(row).text = text; }
+  int digits() const { return digits_; }
+  void SetDigits(int digits) { digits_ = digits; }
+  // The reference levels of the two rows.
+  double level(int row) const { return levels_.at(static_cast<std::size_t>(row)); }
+  void SetLevel(int row, double level) { levels_.at(static_cast<std::size_t>(row)) = level; }
+  // Converts the source row's text into the target row: its text and, with
+  // the automatic choice, its prefix. Nothing is written when the engine
+  // produces nothing (no quantity, a measure missing).
+  ConversionOutcome Convert(bool autoPrefix);
+
   // What the engine needs for one conversion in the current direction.
   ConversionContext Context(const QuantityEntry& quantity, double nullLevel1, double nullLevel2, int digits,
                             bool autoPrefix) const;
+  // The same with the converter's own digits and levels.
+  ConversionContext Context(bool autoPrefix) const;
 
   // What clipboard conversion copies back: the target's text, and with the
   // automatic prefix choice on the target prefix's symbol after a blank.
@@ -113,6 +146,8 @@ class Converter {
   std::vector<Offer> offered_;
   ConvertDirection direction_ = ConvertDirection::Up;
   std::array<Row, 2> rows_;
+  int digits_ = 10;
+  std::array<double, 2> levels_{1.0, 1.0};
 };
 
 }  // namespace measure

@@ -33,27 +33,6 @@ std::optional<int> ReadPrefix(std::string_view text) {
   return std::nullopt;
 }
 
-ConversionContext MakeContext(const QuantityEntry& quantity, const MeasureEntry& from, int fromPrefix,
-                              const MeasureEntry& to, int toPrefix, const ContextOptions& options) {
-  ConversionContext context;
-  context.quantity = &quantity;
-  context.upperMeasure = from.name;
-  context.lowerMeasure = to.name;
-  // The measures themselves: the engine need not look their names up again.
-  context.upperEntry = &from;
-  context.lowerEntry = &to;
-  context.upperPrefix = fromPrefix;
-  context.lowerPrefix = toPrefix;
-  context.upperPrefixable = from.prefixable != 0;
-  context.lowerPrefixable = to.prefixable != 0;
-  context.nullLevel1 = options.nullLevel1;
-  context.nullLevel2 = options.nullLevel2;
-  context.direction = ConvertDirection::Down;
-  context.digits = options.digits;
-  context.autoPrefix = options.autoPrefix;
-  return context;
-}
-
 NameReading Settle(std::vector<NameCandidate> candidates) {
   NameReading out;
   struct Ranked {

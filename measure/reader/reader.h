@@ -28,16 +28,14 @@ namespace measure::reader {
 // or "μ" for micro; "", "-" and "нет" for none. Nothing for any other text.
 std::optional<int> ReadPrefix(std::string_view text);
 
-struct ContextOptions {
-  int digits = 10;
-  bool autoPrefix = false;
-  double nullLevel1 = 1.0;
-  double nullLevel2 = 1.0;
-};
+using measure::ContextOptions;
 
 // The engine's context of one conversion from `from` to `to`, downwards.
-ConversionContext MakeContext(const QuantityEntry& quantity, const MeasureEntry& from, int fromPrefix,
-                              const MeasureEntry& to, int toPrefix, const ContextOptions& options = {});
+inline ConversionContext MakeContext(const QuantityEntry& quantity, const MeasureEntry& from, int fromPrefix,
+                                     const MeasureEntry& to, int toPrefix,
+                                     const ContextOptions& options = {}) {
+  return measure::MakeContext(quantity, &from, fromPrefix, &to, toPrefix, options);
+}
 
 enum class Pick {
   Unknown,    // no measure

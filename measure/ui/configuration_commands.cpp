@@ -188,19 +188,21 @@ void ConfigurationCommands::Save() {
 
   // The record but its name, which the prompt may still change.
   ConfigurationRecord record;
-  record.quantityIndex = window_.settings().quantityIndex;
+  const Settings state = window_.Snapshot();
+  const Converter& converter = window_.converter();
+  record.quantityIndex = state.quantityIndex;
   record.measure1Index = window_.upperMeasureList()->currentIndex();
   record.measure2Index = window_.lowerMeasureList()->currentIndex();
-  record.prefix1 = window_.settings().prefix1;
-  record.prefix2 = window_.settings().prefix2;
+  record.prefix1 = converter.row(0).chosenPrefix;
+  record.prefix2 = converter.row(1).chosenPrefix;
   record.autoDirection = window_.settings().autoDirection ? 1 : 0;
   record.autoPrefix = window_.settings().autoPrefix ? 1 : 0;
-  record.signDigits = window_.settings().signDigits;
+  record.signDigits = converter.digits();
   record.quantityText = window_.quantityList()->currentData().toString().toStdString();
   record.measure1Text = window_.upperMeasureList()->currentData().toString().toStdString();
   record.measure2Text = window_.lowerMeasureList()->currentData().toString().toStdString();
-  record.nullLevel1 = window_.settings().nullLevel1;
-  record.nullLevel2 = window_.settings().nullLevel2;
+  record.nullLevel1 = converter.level(0);
+  record.nullLevel2 = converter.level(1);
   CaptureCatalogueFlags(window_.catalogue(), record);
 
   // The name is checked where the record is added, in one read of the file
@@ -287,7 +289,7 @@ void ConfigurationCommands::Restore(int id) {
   window_.settings().autoPrefix = record.autoPrefix != 0;
   window_.UpdateOptionMarks();
 
-  window_.settings().signDigits = record.signDigits;
+  window_.converter().SetDigits(record.signDigits);
   window_.precisionSlider()->setValue(record.signDigits);
   window_.precisionSlider()->update();
 }

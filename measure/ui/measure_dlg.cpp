@@ -146,23 +146,22 @@ void CMeasureDlg::OnInitDialog() {
   // The stored texts are shown as they were stored: nothing here converts.
   converter_.SetDirection(ConvertDirection::Up);
 
-  ui_->IDC_PREFIX1->setCurrentIndex(
-      settings_.prefix1 >= 0 && settings_.prefix1 < kPrefixCount ? settings_.prefix1 : -1);
-  ui_->IDC_PREFIX2->setCurrentIndex(
-      settings_.prefix2 >= 0 && settings_.prefix2 < kPrefixCount ? settings_.prefix2 : -1);
+  converter_.ChoosePrefix(0, settings_.prefix1);
+  converter_.ChoosePrefix(1, settings_.prefix2);
   for (int row : {0, 1}) {
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    r.prefixes->setCurrentIndex(converter_.row(row).prefix);
     // The levels are taken back as the fields show them, as typing them does.
-    double& level = row == 0 ? settings_.nullLevel1 : settings_.nullLevel2;
-    SetFieldText(rows_[static_cast<std::size_t>(row)].level, FormatSignificant(level, 8));
-    level = ParseNumber(rows_[static_cast<std::size_t>(row)].level->text().toStdString());
+    SetFieldText(r.level, FormatSignificant(row == 0 ? settings_.nullLevel1 : settings_.nullLevel2, 8));
+    converter_.SetLevel(row, ParseNumber(r.level->text().toStdString()));
   }
 
   RebuildQuantityList();
   const int count = ui_->IDC_QUANTITY->count();
   if (count > 0) {
     // A stored position beyond the list falls back to its first quantity.
-    if (settings_.quantityIndex < 0 || settings_.quantityIndex >= count) settings_.quantityIndex = 0;
-    ui_->IDC_QUANTITY->setCurrentIndex(settings_.quantityIndex);
+    const int stored = settings_.quantityIndex;
+    ui_->IDC_QUANTITY->setCurrentIndex(stored < 0 || stored >= count ? 0 : stored);
   }
   ShowQuantity();
   if (converter_.quantity() != nullptr) {
@@ -189,6 +188,8 @@ void CMeasureDlg::OnInitDialog() {
   ui_->IDC_VALUE1->setFocus();
   SetFieldText(ui_->IDC_VALUE1, settings_.value1Text);
   SetFieldText(ui_->IDC_VALUE2, settings_.value2Text);
+  converter_.Type(0, settings_.value1Text);
+  converter_.Type(1, settings_.value2Text);
 
   // Reverse the direction as the button does, converting nothing.
   converter_.Reverse();
@@ -276,9 +277,8 @@ bool CMeasureDlg::ShowSelection(const Selection& selection) {
     if (name && !SelectMeasureByName(static_cast<int>(row), *name) && name->empty())
       rows_[row].measures->setCurrentIndex(-1);
     if (!selection.prefixes) continue;
-    const int stored = (*selection.prefixes)[row];
-    (row == 0 ? settings_.prefix1 : settings_.prefix2) = stored;
-    rows_[row].prefixes->setCurrentIndex(stored >= 0 && stored < rows_[row].prefixes->count() ? stored : -1);
+    converter_.ChoosePrefix(static_cast<int>(row), (*selection.prefixes)[row]);
+    rows_[row].prefixes->setCurrentIndex(converter_.row(static_cast<int>(row)).prefix);
   }
   OnSelchangeUpperMeasure();
   OnSelchangeLowerMeasure();
@@ -288,7 +288,7 @@ bool CMeasureDlg::ShowSelection(const Selection& selection) {
 void CMeasureDlg::ShowQuantity() {
   catalogue_.RecomputeSiIndexes();
   QComboBox* list = ui_->IDC_QUANTITY;
-  settings_.quantityIndex = list->currentIndex();
+  shownQuantity_ = list->currentIndex();
   ui_->IDC_MEASURE1->clear();
   ui_->IDC_MEASURE2->clear();
   ui_->IDC_SI1->setEnabled(false);
@@ -348,9 +348,8 @@ void CMeasureDlg::OnSelchangeLowerMeasure() { OnSelchangeMeasure(1); }
 void CMeasureDlg::SyncRow(int row) {
   // The lists hold the offered measures in their order: a position is the measure.
   const Row& r = rows_.at(static_cast<std::size_t>(row));
-  const int item = r.measures->currentIndex();
-  converter_.SetMeasure(row, converter_.quantity(), converter_.Offered(item), converter_.Prefixable(item));
-  converter_.row(row).prefix = r.prefixes->currentIndex() < 0 ? kNoPrefix : r.prefixes->currentIndex();
+  converter_.ShowItem(row, r.measures->currentIndex());
+  converter_.ShowPrefix(row, r.prefixes->currentIndex());
 }
 
 std::string CMeasureDlg::FormHint(int row) const {
@@ -377,18 +376,18 @@ void CMeasureDlg::ShowMeasure(int row) {
 }
 
 void CMeasureDlg::OnSelchangeUpperPrefix() {
-  settings_.prefix1 = ui_->IDC_PREFIX1->currentIndex();
+  converter_.ChoosePrefix(0, ui_->IDC_PREFIX1->currentIndex());
   Recalculate();
 }
 
 void CMeasureDlg::OnSelchangeLowerPrefix() {
-  settings_.prefix2 = ui_->IDC_PREFIX2->currentIndex();
+  converter_.ChoosePrefix(1, ui_->IDC_PREFIX2->currentIndex());
   Recalculate();
 }
 
 void CMeasureDlg::OnChangeLevel(int row) {
   QLineEdit* field = rows_.at(static_cast<std::size_t>(row)).level;
-  (row == 0 ? settings_.nullLevel1 : settings_.nullLevel2) = ParseNumber(field->text().toStdString());
+  converter_.SetLevel(row, ParseNumber(field->text().toStdString()));
   Recalculate();
 }
 
@@ -399,7 +398,7 @@ void CMeasureDlg::OnPrecisionDraw(int position) {
 
 void CMeasureDlg::ShowPrecision(int position) {
   ui_->IDC_PRECISION_VALUE->setText(QString::number(position));
-  settings_.signDigits = position;
+  converter_.SetDigits(position);
 }
 
 void CMeasureDlg::ShowDirection() {
@@ -427,25 +426,40 @@ void CMeasureDlg::SetFieldText(QLineEdit* field, const std::string& text) {
   field->setText(Q(text));
 }
 
+void CMeasureDlg::ForwardFields() {
+  for (int row : {0, 1})
+    converter_.Type(row, rows_[static_cast<std::size_t>(row)].value->text().toStdString());
+}
+
 void CMeasureDlg::Recalculate() {
   warning_->Clear();
+  ForwardFields();
   if (converter_.quantity() == nullptr) return;
   SyncRow(0);
   SyncRow(1);
-  const Row& source = rows_.at(static_cast<std::size_t>(converter_.SourceRow()));
-  const Row& target = rows_.at(static_cast<std::size_t>(converter_.TargetRow()));
-  const std::string sourceText = source.value->text().toStdString();
-  const ConversionOutcome outcome =
-      measure::Convert(converter_.Context(*converter_.quantity(), settings_.nullLevel1, settings_.nullLevel2,
-                                          settings_.signDigits, settings_.autoPrefix),
-                       sourceText);
+  const ConversionOutcome outcome = converter_.Convert(settings_.autoPrefix);
   if (outcome.produced) {
-    // The automatic choice moves the target list only; prefix1/prefix2 keep
-    // the user's own choice until the window closes.
-    if (settings_.autoPrefix) target.prefixes->setCurrentIndex(outcome.targetPrefix);
-    SetFieldText(target.value, outcome.text);
+    // The automatic choice moves the target list only; the row keeps the
+    // user's own choice (chosenPrefix) apart.
+    const int t = converter_.TargetRow();
+    const Row& target = rows_.at(static_cast<std::size_t>(t));
+    if (settings_.autoPrefix) target.prefixes->setCurrentIndex(converter_.row(t).prefix);
+    SetFieldText(target.value, converter_.row(t).text);
   }
   if (outcome.warning != WarningCode::None) warning_->Raise(outcome.warning);
+}
+
+Settings CMeasureDlg::Snapshot() const {
+  Settings s = settings_;
+  s.quantityIndex = shownQuantity_;
+  s.prefix1 = converter_.row(0).prefix;
+  s.prefix2 = converter_.row(1).prefix;
+  s.value1Text = converter_.row(0).text;
+  s.value2Text = converter_.row(1).text;
+  s.nullLevel1 = converter_.level(0);
+  s.nullLevel2 = converter_.level(1);
+  s.signDigits = converter_.digits();
+  return s;
 }
 
 void CMeasureDlg::paintEvent(QPaintEvent* event) {

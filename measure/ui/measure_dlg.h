@@ -129,6 +129,12 @@ class CMeasureDlg : public QDialog {
   void DeleteConfigurations() { configurations_->Delete(); }
   void RestoreConfiguration(int id) { configurations_->Restore(id); }
 
+  // The converter's state: what the window shows and stores.
+  const Converter& converter() const { return converter_; }
+  Converter& converter() { return converter_; }
+  // The settings with the converter's state as the window would store it now.
+  Settings Snapshot() const;
+
   // --- The window's own steps ----------------------------------------------
   ConvertDirection direction() const { return converter_.direction(); }
   void OnDirection();
@@ -203,6 +209,8 @@ class CMeasureDlg : public QDialog {
   // The hint over a row's value field: its measure's packed form, if any.
   std::string FormHint(int row) const;
   void SetFieldText(QLineEdit* field, const std::string& text);
+  // Hands the value fields' texts to the converter.
+  void ForwardFields();
   void StoreCloseState();
 
   Catalogue& catalogue_;
@@ -212,6 +220,7 @@ class CMeasureDlg : public QDialog {
   std::unique_ptr<WarningItem> warning_;
   std::array<Row, 2> rows_;
   Converter converter_;
+  int shownQuantity_ = -1;  // the quantity list's position shown
   bool firstPaint_ = true;
   // A stored place was taken: checked again with the frame at the first paint.
   bool placeByFrame_ = false;

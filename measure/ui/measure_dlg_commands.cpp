@@ -128,6 +128,12 @@ void CMeasureDlg::OnFirstPaint() {
 }
 
 void CMeasureDlg::StoreCloseState() {
+  // The settings take the converter's state as the controls show it now,
+  // whatever changed them last.
+  ForwardFields();
+  for (int row : {0, 1})
+    converter_.ShowPrefix(row, rows_[static_cast<std::size_t>(row)].prefixes->currentIndex());
+  settings_ = Snapshot();
   // Where the compositor placed the window the program cannot know: the
   // place stored by an X11 session stays as it was.
   if (ui::PlacesWindowsItself()) {
@@ -135,10 +141,6 @@ void CMeasureDlg::StoreCloseState() {
     settings_.windowX[1] = frame.left();
     settings_.windowY[1] = frame.top();
   }
-  settings_.prefix1 = ui_->IDC_PREFIX1->currentIndex();
-  settings_.prefix2 = ui_->IDC_PREFIX2->currentIndex();
-  settings_.value1Text = ui_->IDC_VALUE1->text().toStdString();
-  settings_.value2Text = ui_->IDC_VALUE2->text().toStdString();
 }
 
 void CMeasureDlg::closeEvent(QCloseEvent* event) {

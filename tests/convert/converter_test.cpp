@@ -213,6 +213,57 @@ TEST_F(ConverterTest, OnlyALevelMeasureOfFactorZeroOrOneTakesAReferenceLevel) {
   EXPECT_FALSE(c.TakesReferenceLevel(0));
 }
 
+// The user's steps as intents: a selection by list positions, a prefix
+// chosen, a text typed, digits and levels; the conversion writes the target
+// row's text and, with the automatic choice, its prefix, never the user's own.
+TEST_F(ConverterTest, IntentsSetTheStateThatTheConversionReadsAndWrites) {
+  QuantityEntry* length = catalogue.FindQuantity("Длина");
+  ASSERT_NE(length, nullptr);
+  const std::vector<UsableMeasure> usable = catalogue.UsableMeasures(*length);
+  int metre = -1;
+  int foot = -1;
+  for (std::size_t i = 0; i < usable.size(); ++i) {
+    if (usable[i].name == "метр") metre = static_cast<int>(i);
+    if (usable[i].name == "фут") foot = static_cast<int>(i);
+  }
+  ASSERT_GE(metre, 0);
+  ASSERT_GE(foot, 0);
+  Converter c;
+  EXPECT_EQ(c.Convert(true).produced, false);  // no quantity: nothing converts
+  c.Select(catalogue, length, {foot, metre}, std::array<int, 2>{40, 11});
+  EXPECT_EQ(c.row(0).measure, "фут");
+  EXPECT_EQ(c.row(1).item, metre);
+  EXPECT_EQ(catalogue.Of(*length).sel1, foot);  // remembered
+  EXPECT_EQ(c.row(1).prefix, 11);
+  // A choice beyond the list is kept as the choice and shows no prefix.
+  EXPECT_EQ(c.row(0).chosenPrefix, 40);
+  EXPECT_EQ(c.row(0).prefix, -1);
+
+  c.Reverse();  // downwards: the upper row is the source
+  c.SetDigits(4);
+  c.Type(0, "10");
+  ASSERT_TRUE(c.Convert(false).produced);
+  EXPECT_EQ(c.row(1).text, "3048");  // mm
+  EXPECT_EQ(c.row(1).prefix, 11);
+  c.ChoosePrefix(1, kNoPrefix);
+  c.Type(0, "10000");
+  const ConversionOutcome outcome = c.Convert(true);
+  EXPECT_EQ(c.row(1).text, "3.048");
+  EXPECT_EQ(c.row(1).prefix, 5);  // кило
+  EXPECT_EQ(outcome.targetPrefix, 5);
+  EXPECT_EQ(c.row(1).chosenPrefix, kNoPrefix);
+
+  // The levels and digits go into the engine's context.
+  c.SetLevel(1, 2.5);
+  EXPECT_EQ(c.Context(false).nullLevel2, 2.5);
+  EXPECT_EQ(c.Context(false).digits, 4);
+  // nullopt: the remembered item.
+  catalogue.Of(*length).sel2 = metre;
+  c.Select(catalogue, length, {std::nullopt, std::nullopt});
+  EXPECT_EQ(c.row(1).item, metre);
+  EXPECT_EQ(c.row(1).chosenPrefix, kNoPrefix);  // no prefixes given: kept
+}
+
 TEST(Converter, TheRowThatGetsAKeyBecomesTheSourceOnce) {
   Converter c;
   ASSERT_EQ(c.SourceRow(), 1);

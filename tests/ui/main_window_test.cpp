@@ -78,15 +78,15 @@ TEST_F(MainWindowTest, AutomaticPrefixIsShownInTheTargetListOnly) {
   ASSERT_FALSE(w->lowerPrefixList()->isHidden());
   QTest::keyClicks(w->upperValue(), "1500");
   EXPECT_EQ(Text(w->lowerValue()), "1.5");
-  EXPECT_EQ(w->lowerPrefixList()->currentIndex(), 5);  // кило
-  EXPECT_EQ(settings.prefix2, kNoPrefix);              // the user's own choice is kept
+  EXPECT_EQ(w->lowerPrefixList()->currentIndex(), 5);        // кило
+  EXPECT_EQ(w->converter().row(1).chosenPrefix, kNoPrefix);  // the user's own choice is kept
 
   // With the option off the lower prefix stays where it is.
   w->ToggleOption(res::ID_AUTOPREFIX);
   EXPECT_FALSE(settings.autoPrefix);
   EXPECT_EQ(Text(w->lowerValue()), "1.5");
   ASSERT_TRUE(Choose(w->lowerPrefixList(), ""));
-  EXPECT_EQ(settings.prefix2, kNoPrefix);
+  EXPECT_EQ(w->converter().row(1).chosenPrefix, kNoPrefix);
   EXPECT_EQ(Text(w->lowerValue()), "1500.");
 }
 
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, RememberedPositionsSurviveQuantitySwitches) {
   ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
   EXPECT_EQ(w->upperMeasureList()->currentText(), QStringLiteral("метр"));
   EXPECT_EQ(w->lowerMeasureList()->currentText(), QStringLiteral("фут"));
-  EXPECT_EQ(settings.quantityIndex, w->quantityList()->currentIndex());
+  EXPECT_EQ(w->Snapshot().quantityIndex, w->quantityList()->currentIndex());
 
   // A position beyond the usable measures selects the last one.
   QuantityEntry* length = catalogue.FindQuantity("Длина");
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, SiButtonsAndReferenceLevelFields) {
   // A reference level typed in is taken at once.
   w->upperNullLevel()->clear();
   QTest::keyClicks(w->upperNullLevel(), "0.5");
-  EXPECT_DOUBLE_EQ(settings.nullLevel1, 0.5);
+  EXPECT_DOUBLE_EQ(w->converter().level(0), 0.5);
 
   // System "S" switched off: no SI buttons anywhere.
   catalogue.Of(*catalogue.FindSystem('S')).enabled = false;
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, PrecisionSliderSetsDigitsAndItsLabel) {
   MetreOverFoot(w);
   QTest::keyClicks(w->upperValue(), "1");
   w->precisionSlider()->setValue(3);
-  EXPECT_EQ(settings.signDigits, 3);
+  EXPECT_EQ(w->converter().digits(), 3);
   EXPECT_EQ(w->findChild<QLabel*>("IDC_PRECISION_VALUE")->text(), QStringLiteral("3"));
   EXPECT_EQ(Text(w->lowerValue()), "3.28");
 }

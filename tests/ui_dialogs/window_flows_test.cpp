@@ -384,7 +384,7 @@ TEST_F(WindowFlowsTest, FileOfAnotherVersionIsRefused) {
 TEST_F(WindowFlowsTest, RestoreFindsTheSavedStateByItsTexts) {
   ASSERT_TRUE(CreateEmptyConfigurations(settings.savPath).ok());
   Choose("Длина", "фут", "ёрд");
-  settings.prefix1 = 5;
+  window->converter().ChoosePrefix(0, 5);
   window->precisionSlider()->setValue(6);
   window->upperNullLevel()->setText("2.5");
   settings.autoPrefix = false;
@@ -398,7 +398,7 @@ TEST_F(WindowFlowsTest, RestoreFindsTheSavedStateByItsTexts) {
   Choose("Давление", "паскаль", "атмосфера");
   settings.autoPrefix = true;
   window->precisionSlider()->setValue(10);
-  settings.prefix1 = 8;
+  window->converter().ChoosePrefix(0, 8);
 
   window->RestoreConfiguration(555);
   EXPECT_TRUE(catalogue.switches.systems[0].enabled);
@@ -408,11 +408,11 @@ TEST_F(WindowFlowsTest, RestoreFindsTheSavedStateByItsTexts) {
   EXPECT_EQ(window->upperMeasureList()->currentText(), "фут");
   EXPECT_EQ(window->lowerMeasureList()->currentText(), "ёрд");
   EXPECT_EQ(window->upperPrefixList()->currentIndex(), 5);
-  EXPECT_EQ(settings.prefix1, 5);
+  EXPECT_EQ(window->converter().row(0).chosenPrefix, 5);
   EXPECT_EQ(window->precisionSlider()->value(), 6);
-  EXPECT_EQ(settings.signDigits, 6);
+  EXPECT_EQ(window->converter().digits(), 6);
   EXPECT_EQ(window->upperNullLevel()->text(), "2.5");
-  EXPECT_DOUBLE_EQ(settings.nullLevel1, 2.5);
+  EXPECT_DOUBLE_EQ(window->converter().level(0), 2.5);
   EXPECT_FALSE(settings.autoPrefix);
   EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
 }
