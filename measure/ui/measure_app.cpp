@@ -315,9 +315,8 @@ std::optional<query::CopyMessage> CMeasureApp::ReadRequestArguments(const QStrin
     return std::nullopt;
   }
   const query::QueryReader reader(catalogue);
-  std::optional<query::ConversionRequest> request =
-      reader.Resolve(positional[0], positional[1], positional[2], quantity, fromPrefix, toPrefix, error,
-                     language::FromEnvironment());
+  std::optional<query::ConversionRequest> request = reader.Resolve(
+      positional[0], positional[1], positional[2], quantity, fromPrefix, toPrefix, error, language::Shown());
   if (!request) return std::nullopt;
   return query::CopyMessage{query::CopyMessage::Kind::Convert, std::move(*request), {}, {}};
 }

@@ -113,6 +113,41 @@ TEST_F(RequestTest, ABadConversionOpensNothingAndFails) {
   }
 }
 
+// What measure says of arguments it cannot read: typed in English, an
+// English session's text is English; a Russian session's is as it was.
+TEST(RequestArgumentsTest, ErrorsAreInTheSessionsLanguage) {
+  const Catalogue catalogue = Catalogue::BuiltIn();
+  struct Case {
+    QStringList arguments;
+    const char* russian;
+  };
+  const Case cases[] = {
+      {{"--convert", "1", "verst"}, "После --convert нужны ЗНАЧЕНИЕ ИЗ В"},
+      {{"--convert", "abc", "m", "ft"}, "Значение «abc» - не число"},
+      {{"--convert", "1", "hello", "ft"}, "Мера «hello» не найдена"},
+      {{"--convert", "1", "m", "kg"}, "Меры «m» и «kg» нельзя перевести одну в другую"},
+      {{"--convert", "1", "m", "ft", "--quantity"}, "Параметру --quantity не хватает значения"},
+      {{"--convert", "1", "m", "ft", "--quantity", "Nope"}, "Нет величины «Nope»"},
+      {{"--convert", "1", "m", "ft", "--from-prefix", "giga-mega"}, "Неизвестный префикс «giga-mega»"},
+      {{"--convert", "1", "line", "mm"}, "Мера «line» неоднозначна: «линия большая», «линия малая»"},
+      {{"--convert", "1", "sotka", "sotka"},
+       "Меры «sotka» и «sotka» есть в нескольких величинах: «Объем», «Площадь»; укажите величину "
+       "(--quantity)"},
+      {{"--search", "a", "b"}, "После --search нужен один текст для поиска"},
+      {{"--search", QString(2000, QLatin1Char('a'))}, "Слишком длинный текст для поиска"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(CMeasureApp::ReadRequestArguments(c.arguments, catalogue, error));
+    EXPECT_EQ(error, c.russian);
+    const russian::ProgramLanguage english({QStringLiteral("measure")}, language::Language::English);
+    error.clear();
+    EXPECT_FALSE(CMeasureApp::ReadRequestArguments(c.arguments, catalogue, error));
+    EXPECT_FALSE(error.empty()) << c.russian;
+    EXPECT_FALSE(test_support::HasCyrillic(QString::fromStdString(error))) << error;
+  }
+}
+
 TEST_F(RequestTest, TheRunningCopyTakesTheConversionAndTheSearch) {
   SingleCopy first;
   std::vector<query::CopyMessage> got;
