@@ -150,6 +150,28 @@ TEST_F(LanguageTest, ARussianSessionShowsTheTextsAsWritten) {
   EXPECT_EQ(b.join(QLatin1Char('\n')).toStdString(), a.join(QLatin1Char('\n')).toStdString());
 }
 
+// A configuration's name that the file cannot hold is refused in the session's language.
+TEST_F(LanguageTest, ANameTheFileCannotHoldIsRefusedInEnglish) {
+  ASSERT_TRUE(CreateEmptyConfigurations(settings.savPath).ok());
+  const russian::ProgramLanguage english({QStringLiteral("measure")}, language::Language::English);
+  auto window = NewWindow();
+  onDialog = [](QDialog& d) {
+    if (auto* name = d.findChild<QLineEdit*>("IDC_CONFIG_NAME")) name->setText(QStringLiteral("snowman ☃"));
+    d.accept();
+    return int(QDialog::Accepted);
+  };
+  seen.clear();
+  window->SaveConfiguration();
+  QStringList messages;
+  for (const auto& t : seen) {
+    if (t.where.startsWith(QStringLiteral("message."))) messages << t.text;
+  }
+  ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(messages[1].contains(QStringLiteral("1251"))) << messages[1].toStdString();
+  EXPECT_EQ(test_support::CyrillicTexts(seen).join(QLatin1Char('\n')).toStdString(), "");
+  EXPECT_EQ(ListNames(settings.savPath).value.size(), 0u);
+}
+
 // The configurations file holds the Russian names, whatever the language it
 // was saved in: restored in the other language, the same selection.
 TEST_F(LanguageTest, AConfigurationSavedInOneLanguageIsRestoredIdenticallyInTheOther) {

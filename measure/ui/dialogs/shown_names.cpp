@@ -33,6 +33,12 @@ QString EnglishOr(std::string_view english, std::string_view own) {
     QT_TRANSLATE_NOOP("measure::Configurations", "Неверная версия файла"),
     QT_TRANSLATE_NOOP("measure::Configurations", "Конфигурация не найдена в файле"),
     QT_TRANSLATE_NOOP("measure::Configurations", "Файл уже существует"),
+    QT_TRANSLATE_NOOP("measure::Configurations",
+                      "Конфигурация содержит символы, которые нельзя сохранить в файле конфигураций "
+                      "(кодовая страница 1251)."),
+    QT_TRANSLATE_NOOP("measure::Configurations",
+                      "Имя конфигурации содержит символы, которые нельзя сохранить в файле конфигураций "
+                      "(кодовая страница 1251)."),
     // The settings file's (settings/settings_store.cpp).
     QT_TRANSLATE_NOOP("measure::Configurations", "Файл настроек был повреждён и сохранён под именем"),
     QT_TRANSLATE_NOOP("measure::Configurations", "Программа запущена с настройками по умолчанию..."),

@@ -717,6 +717,14 @@ Please use that one...</translation>
         <source>Файл настроек не найден!</source>
         <translation>The settings file was not found!</translation>
     </message>
+    <message>
+        <source>Конфигурация содержит символы, которые нельзя сохранить в файле конфигураций (кодовая страница 1251).</source>
+        <translation>The configuration holds characters that the configurations file cannot store (code page 1251).</translation>
+    </message>
+    <message>
+        <source>Имя конфигурации содержит символы, которые нельзя сохранить в файле конфигураций (кодовая страница 1251).</source>
+        <translation>The configuration's name holds characters that the configurations file cannot store (code page 1251).</translation>
+    </message>
 </context>
 <context>
     <name>measure::Warnings</name>
