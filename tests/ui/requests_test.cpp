@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 
 #include "fakes.h"
 #include "program_language.h"
@@ -168,6 +169,38 @@ TEST_F(RequestTest, TheRunningCopyTakesTheConversionAndTheSearch) {
   EXPECT_EQ(got[2].kind, query::CopyMessage::Kind::Show);
 }
 
+// What `run` writes on standard error, which goes to a file for the test's look at it.
+QString StandardErrorOf(const std::function<void()>& run) {
+  QTemporaryDir logs;
+  const std::string logFile = (logs.path() + "/stderr").toStdString();
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  if (std::freopen(logFile.c_str(), "w", stderr) == nullptr) return QStringLiteral("no log");
+  run();
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  QFile log(QString::fromStdString(logFile));
+  return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QStringLiteral("no log");
+}
+
+// A copy that holds the lock and never listens: the next one waits, says so
+// in the session's language, and opens its own window.
+TEST_F(RequestTest, ACopyThatDoesNotAnswerIsSaidInTheSessionsLanguage) {
+  SingleCopy silent;
+  ASSERT_TRUE(silent.Claim(SingleCopy::ServerName()));
+  const auto handOver = [] {
+    return StandardErrorOf([] {
+      SingleCopy next;
+      EXPECT_FALSE(next.HandOver(SingleCopy::ServerName(), query::EncodeMessage({}), 100));
+    });
+  };
+  EXPECT_EQ(handOver(), QStringLiteral("measure: запущенная копия не отвечает; открывается своё окно\n"));
+  const russian::ProgramLanguage english({QStringLiteral("measure")}, language::Language::English);
+  EXPECT_EQ(handOver(),
+            QStringLiteral("measure: the running copy does not answer; this one opens its own window\n"));
+}
+
 TEST_F(RequestTest, MalformedMessagesAreIgnoredAndTheChannelStaysUsable) {
   SingleCopy first;
   std::vector<query::CopyMessage> got;
@@ -181,29 +214,20 @@ TEST_F(RequestTest, MalformedMessagesAreIgnoredAndTheChannelStaysUsable) {
       QByteArray(100000, 'x'),
       "dorvat 1 show 0\nand more",
   };
-  // What the copy says on standard error, which goes to a file for the test's look at it.
   const auto sendAll = [&] {
-    QTemporaryDir logs;
-    const std::string logFile = (logs.path() + "/stderr").toStdString();
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    if (std::freopen(logFile.c_str(), "w", stderr) == nullptr) return QStringLiteral("no log");
-    for (const QByteArray& bytes : cases) {
-      QLocalSocket socket;
-      socket.connectToServer(SingleCopy::ServerName());
-      EXPECT_TRUE(socket.waitForConnected(1000));
-      socket.write(bytes);
-      socket.waitForBytesWritten(1000);
-      WaitFor([] { return false; }, 50);
-      socket.disconnectFromServer();
-      WaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 1000);
-    }
-    WaitFor([] { return false; }, 300);
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    QFile log(QString::fromStdString(logFile));
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QStringLiteral("no log");
+    return StandardErrorOf([&] {
+      for (const QByteArray& bytes : cases) {
+        QLocalSocket socket;
+        socket.connectToServer(SingleCopy::ServerName());
+        EXPECT_TRUE(socket.waitForConnected(1000));
+        socket.write(bytes);
+        socket.waitForBytesWritten(1000);
+        WaitFor([] { return false; }, 50);
+        socket.disconnectFromServer();
+        WaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 1000);
+      }
+      WaitFor([] { return false; }, 300);
+    });
   };
   const QString russian = sendAll();
   EXPECT_EQ(russian.count(QStringLiteral("measure: отброшено неверное сообщение другого запуска: ")),
