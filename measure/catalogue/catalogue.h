@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,36 @@ namespace measure {
 enum class ConversionKind { Simple, Level, Angle, Speed, Volume, Area, Time, Temperature, Other };
 
 ConversionKind KindFromText(std::string_view text);
+
+// What a measure's numbers mean: how its values are typed, shown and
+// converted. The built-in tables still hold the numbers that once carried
+// this meaning (factor 0 for a packed form, offset -1 or -2 for the feet and
+// pounds forms, a level type's code as the factor): measure-cli lists them,
+// and each table's compile-time check keeps them and the form in agreement.
+enum class MeasureForm : std::uint8_t {
+  Linear,        // factor base units per unit (kind "temperature": plus offset kelvins)
+  Degrees,       // D.MMSSs: whole degrees, then minutes and seconds in the decimals
+  Hours,         // H.MMSSs, the same in hours
+  FeetInches,    // F.IIi: whole feet, then inches in the decimals
+  PoundsOunces,  // P.OOo: whole pounds, then ounces in the decimals
+  Level,         // a logarithmic or ratio scale of kind "level" (see LevelType)
+};
+
+// The scales of kind "level"; the values are their codes.
+enum class LevelType : std::uint8_t {
+  Decibel = 0,
+  Neper = 1,
+  AmplitudeRatio = 2,  // voltage or current ratio: the power is its square
+  PowerRatio = 3,      // a power ratio, or milliwatts
+  Volts600 = 4,        // volts across 600 ohms
+  Volts135 = 5,
+  Volts100 = 6,
+};
+
+// Whether a level scale is read against a reference (null) level.
+constexpr bool TakesReferenceLevel(LevelType type) {
+  return type == LevelType::Decibel || type == LevelType::Neper;
+}
 
 // One letter "A" to "Z" naming a system of measures.
 using SystemLetter = char;
@@ -43,14 +74,16 @@ struct MeasureEntry {
   std::string_view intlName = " ";
   std::string_view intlAbbreviation = " ";
   std::string_view systems;
-  // Base units (the quantity's siUnit) per unit; 0 marks a compound display
-  // form. For kind "level" the LevelType code held as a whole number.
+  // Base units (the quantity's siUnit) per unit. As stored: 0 for a packed
+  // form, the level type's code for a level scale.
   double factor = 0.0;
-  // Kind "temperature": kelvins at the scale's zero. Zero-factor measures of
-  // kind "simple": the compound form, -1 feet.inches, -2 pounds.ounces.
+  // Kind "temperature": kelvins at the scale's zero. As stored: -1 for the
+  // feet form, -2 for the pounds form.
   double offset = 0.0;
   int prefixable = 0;
   std::string_view description = " ";
+  MeasureForm form = MeasureForm::Linear;
+  LevelType levelType = LevelType::PowerRatio;  // form Level only
 
   // The record that ends every built-in measure list.
   static constexpr MeasureEntry End() { return {"END", "END", "END", "END", "END", 0.0, 0.0, 0, " "}; }

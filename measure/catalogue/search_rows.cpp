@@ -158,7 +158,7 @@ std::string FormatFactor4(double factor) {
 std::string SearchSummary(const QuantityEntry& quantity, const MeasureEntry& measure) {
   std::string s(measure.name);
   if (measure.abbreviation != " ") s += " [" + std::string(measure.abbreviation) + "]";
-  if (measure.factor != 0.0 && quantity.siUnit != " ")
+  if (measure.form == MeasureForm::Linear && quantity.siUnit != " ")
     s += " = " + FormatFactor4(measure.factor) + " " + quantity.siUnit;
   s += "\n";
   return s;

@@ -104,18 +104,18 @@ double FromDegreesMinutes(double x, double k, double c, WarningState& warning) {
   return v / (c * k);
 }
 
-CompoundForm CompoundFormOf(ConversionKind kind, const MeasureEntry& measure) {
-  if (measure.factor != 0.0) return CompoundForm::None;
-  switch (kind) {
-    case ConversionKind::Angle:
+CompoundForm CompoundFormOf(const MeasureEntry& measure) {
+  switch (measure.form) {
+    case MeasureForm::Degrees:
       return CompoundForm::DegreesMinutes;
-    case ConversionKind::Time:
+    case MeasureForm::Hours:
       return CompoundForm::HoursMinutes;
-    case ConversionKind::Simple:
-      if (measure.offset == -1.0) return CompoundForm::FeetInches;
-      if (measure.offset == -2.0) return CompoundForm::PoundsOunces;
-      break;
-    default:
+    case MeasureForm::FeetInches:
+      return CompoundForm::FeetInches;
+    case MeasureForm::PoundsOunces:
+      return CompoundForm::PoundsOunces;
+    case MeasureForm::Linear:
+    case MeasureForm::Level:
       break;
   }
   return CompoundForm::None;

@@ -29,10 +29,15 @@ struct Evaluation {
   int digits;
 };
 
-double ScaledCompound(double x, double kS, double kT, double c, int digits, WarningState& warning) {
-  if (kS != 0.0 && kT != 0.0) return kS * x / kT;
-  if (kS != 0.0) return ToDegreesMinutes(x, kS, c, digits);
-  if (kT != 0.0) return FromDegreesMinutes(x, kT, c, warning);
+bool Packed(const MeasureEntry& m) { return CompoundFormOf(m) != CompoundForm::None; }
+
+// The degrees and hours forms; a form to itself passes the typed number.
+double ScaledCompound(const Evaluation& e, double x, double c, WarningState& warning) {
+  const double kS = e.source->factor;
+  const double kT = e.target->factor;
+  if (!Packed(*e.source) && !Packed(*e.target)) return kS * x / kT;
+  if (!Packed(*e.source)) return ToDegreesMinutes(x, kS, c, e.digits);
+  if (!Packed(*e.target)) return FromDegreesMinutes(x, kT, c, warning);
   return x;
 }
 
@@ -42,9 +47,9 @@ double Evaluate(const Evaluation& e, double pT, double x, WarningState& warning)
   const double pS = e.pS;
   switch (e.kind) {
     case ConversionKind::Simple:
-      if (kS != 0.0 && kT != 0.0) return (kS * pS * x) / (kT * pT);
-      if (kS != 0.0) return ToCompound(x, kS, CompoundFormOf(e.kind, *e.target), pS);
-      if (kT != 0.0) return FromCompound(x, kT, CompoundFormOf(e.kind, *e.source), pT, warning);
+      if (!Packed(*e.source) && !Packed(*e.target)) return (kS * pS * x) / (kT * pT);
+      if (!Packed(*e.source)) return ToCompound(x, kS, CompoundFormOf(*e.target), pS);
+      if (!Packed(*e.target)) return FromCompound(x, kT, CompoundFormOf(*e.source), pT, warning);
       return x;
     case ConversionKind::Speed:
       // The source speed in metres per second against the speed of light.
@@ -55,17 +60,17 @@ double Evaluate(const Evaluation& e, double pT, double x, WarningState& warning)
     case ConversionKind::Area:
       return (pS * pS * kS * x) / (pT * pT * kT);
     case ConversionKind::Time:
-      return ScaledCompound(x, kS, kT, kHoursPerSecond, e.digits, warning);
+      return ScaledCompound(e, x, kHoursPerSecond, warning);
     case ConversionKind::Angle:
-      return ScaledCompound(x, kS, kT, kDegreesPerRadian, e.digits, warning);
+      return ScaledCompound(e, x, kDegreesPerRadian, warning);
     case ConversionKind::Temperature: {
       const double kelvin = kS * x + e.source->offset;
       if (kelvin <= 0.0) warning.Raise(WarningCode::AbsoluteZero);
       return (kelvin - e.target->offset) / kT;
     }
     case ConversionKind::Level: {
-      const double power = ToLinearLevel(static_cast<int>(kS), x, e.nullSource);
-      return FromLinearLevel(static_cast<int>(kT), power, e.nullTarget, warning);
+      const double power = ToLinearLevel(e.source->levelType, x, e.nullSource);
+      return FromLinearLevel(e.target->levelType, power, e.nullTarget, warning);
     }
     case ConversionKind::Other:
       break;
@@ -101,27 +106,27 @@ std::optional<Evaluation> Resolve(const ConversionContext& c) {
 
 }  // namespace
 
-double ToLinearLevel(int levelType, double value, double nullLevel) {
+double ToLinearLevel(LevelType levelType, double value, double nullLevel) {
   switch (levelType) {
     // A null level of 0 is no power at all, whatever the level: without the
     // test 0 times an overflowed exponential would be undefined.
-    case 0:
+    case LevelType::Decibel:
       return nullLevel == 0.0 ? 0.0 : nullLevel * std::pow(10.0, value * 0.1);
-    case 1:
+    case LevelType::Neper:
       return nullLevel == 0.0 ? 0.0 : nullLevel * std::exp(2.0 * value);
-    case 2:
+    case LevelType::AmplitudeRatio:
       return value * value;
-    case 3:
+    case LevelType::PowerRatio:
       return value;
-    case 4: {
+    case LevelType::Volts600: {
       const double v = value * 1.2909944487358056;
       return v * v;
     }
-    case 5: {
+    case LevelType::Volts135: {
       const double v = value * 2.721655269759087;
       return v * v;
     }
-    case 6: {
+    case LevelType::Volts100: {
       const double v = value * 3.162277660168379;
       return v * v;
     }
@@ -157,21 +162,21 @@ double RootOperand(double power, WarningState& warning) {
 
 }  // namespace
 
-double FromLinearLevel(int levelType, double power, double nullLevel, WarningState& warning) {
+double FromLinearLevel(LevelType levelType, double power, double nullLevel, WarningState& warning) {
   switch (levelType) {
-    case 0:
+    case LevelType::Decibel:
       return 10.0 * std::log10(LogarithmOperand(power, nullLevel, warning));
-    case 1:
+    case LevelType::Neper:
       return 0.5 * std::log(LogarithmOperand(power, nullLevel, warning));
-    case 2:
+    case LevelType::AmplitudeRatio:
       return std::sqrt(RootOperand(power, warning));
-    case 3:
+    case LevelType::PowerRatio:
       return power;
-    case 4:
+    case LevelType::Volts600:
       return std::sqrt(RootOperand(power, warning)) * 0.7745966692414834;
-    case 5:
+    case LevelType::Volts135:
       return std::sqrt(RootOperand(power, warning)) * 0.3674234614174767;
-    case 6:
+    case LevelType::Volts100:
       return std::sqrt(RootOperand(power, warning)) * 0.31622776601683794;
     default:
       return power;

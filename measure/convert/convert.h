@@ -43,12 +43,10 @@ inline constexpr double kHoursPerSecond = 1.0 / 3600.0;
 
 // Compound forms (D.MMSSs, H.MMSSs, F.IIi, P.OOo).
 enum class CompoundForm { None, DegreesMinutes, HoursMinutes, FeetInches, PoundsOunces };
-// The one rule of the packed forms, which the engine converts in and the
-// window types and shows in: by the quantity's kind, the factorless measures
-// of the angle and time kinds are the degrees and hours forms; of the simple
-// kind, feet and inches or pounds and ounces as the catalogue marks them (the
-// offset -1 or -2); every other measure has none.
-CompoundForm CompoundFormOf(ConversionKind kind, const MeasureEntry& measure);
+// The packed form a measure's values are typed and shown in, which the
+// engine converts in and the window types and shows in: its own form's;
+// None for a linear measure and a level scale.
+CompoundForm CompoundFormOf(const MeasureEntry& measure);
 double FloorTolerant(double v);
 // The D.MMSSs form rounds in minutes and seconds to what `digits` significant
 // digits show, so that its text never reads 60 minutes or seconds.
@@ -58,8 +56,9 @@ double ToCompound(double x, double k, CompoundForm form, double p);
 double FromCompound(double x, double k, CompoundForm form, double p, WarningState& warning);
 
 // The two halves of a "level" conversion (P in milliwatts or a power ratio).
-double ToLinearLevel(int levelType, double value, double nullLevel);
-double FromLinearLevel(int levelType, double power, double nullLevel, WarningState& warning);
+// A type that is none of the scales passes the value through.
+double ToLinearLevel(LevelType levelType, double value, double nullLevel);
+double FromLinearLevel(LevelType levelType, double power, double nullLevel, WarningState& warning);
 
 // What the window hands to the engine for one evaluation.
 struct ConversionContext {

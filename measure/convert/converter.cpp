@@ -8,10 +8,6 @@
 
 namespace measure {
 
-CompoundForm CompoundFormOf(const QuantityEntry& quantity, const MeasureEntry& measure) {
-  return CompoundFormOf(quantity.kind, measure);
-}
-
 std::string_view CompoundFormHint(CompoundForm form) {
   switch (form) {
     case CompoundForm::DegreesMinutes:
@@ -189,7 +185,7 @@ int Converter::RememberedChoice(int row) const {
 bool Converter::TakesReferenceLevel(int i) const {
   const MeasureEntry* m = row(i).entry;
   return quantity_ != nullptr && quantity_->kind == ConversionKind::Level && m != nullptr &&
-         (m->factor == 0.0 || m->factor == 1.0);
+         m->form == MeasureForm::Level && measure::TakesReferenceLevel(m->levelType);
 }
 
 bool Converter::MakeSource(int i) {
@@ -205,8 +201,7 @@ void Converter::SetMeasure(int i, const QuantityEntry* quantity, const MeasureEn
   r.entry = measure;
   r.measure = measure == nullptr ? std::string_view() : std::string_view(measure->name);
   r.prefixable = measure != nullptr && prefixable;
-  r.form =
-      quantity != nullptr && measure != nullptr ? CompoundFormOf(*quantity, *measure) : CompoundForm::None;
+  r.form = quantity != nullptr && measure != nullptr ? CompoundFormOf(*measure) : CompoundForm::None;
   r.inputLimit = InputLimit(r.form);
 }
 

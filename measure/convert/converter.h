@@ -19,9 +19,6 @@
 
 namespace measure {
 
-// The form a value of `measure` is typed and shown in: the engine's one rule
-// (convert.h) for the quantity's kind.
-CompoundForm CompoundFormOf(const QuantityEntry& quantity, const MeasureEntry& measure);
 // The hint shown over a value field in that form ("" for None).
 std::string_view CompoundFormHint(CompoundForm form);
 // The typing limit of a value field in that form.
@@ -86,7 +83,7 @@ class Converter {
   // when the quantity is shown next; nothing for no item.
   void RememberChoice(int row, int item);
   // Whether a row's reference-level field takes a value: the row shows a
-  // level quantity's measure of factor 0 or 1.
+  // level quantity's scale that is read against one (decibels, nepers).
   bool TakesReferenceLevel(int row) const;
 
   ConvertDirection direction() const { return direction_; }

@@ -12,7 +12,8 @@ namespace {
 constexpr int kMicro = 12;
 
 bool ConvertAlike(const NameCandidate& a, const NameCandidate& b) {
-  return a.quantity == b.quantity && a.measure->factor == b.measure->factor &&
+  return a.quantity == b.quantity && a.measure->form == b.measure->form &&
+         a.measure->levelType == b.measure->levelType && a.measure->factor == b.measure->factor &&
          a.measure->offset == b.measure->offset && a.measure->prefixable == b.measure->prefixable &&
          a.prefix == b.prefix;
 }

@@ -355,8 +355,7 @@ void CMeasureDlg::SyncRow(int row) {
 std::string CMeasureDlg::FormHint(int row) const {
   const MeasureEntry* m =
       converter_.Offered(rows_.at(static_cast<std::size_t>(row)).measures->currentIndex());
-  return m == nullptr ? std::string()
-                      : std::string(CompoundFormHint(CompoundFormOf(*converter_.quantity(), *m)));
+  return m == nullptr ? std::string() : std::string(CompoundFormHint(CompoundFormOf(*m)));
 }
 
 void CMeasureDlg::OnSelchangeMeasure(int row) {

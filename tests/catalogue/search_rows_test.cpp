@@ -163,6 +163,8 @@ TEST(SearchSummary, Parts) {
   EXPECT_EQ(SearchSummary(noUnit, weight.measures[1]), "килограмм [кг]\n");
   MeasureEntry compound = weight.measures[0];
   compound.factor = 0.0;
+  compound.offset = -2.0;
+  compound.form = MeasureForm::PoundsOunces;
   EXPECT_EQ(SearchSummary(weight, compound), "фунт [lb]\n");
 }
 

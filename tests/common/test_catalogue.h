@@ -34,6 +34,26 @@ inline MeasureEntry Row(const char* name, double factor, double offset = 0.0, in
   return m;
 }
 
+// A packed-form measure of system O as the built-in tables hold it: factor
+// 0, and the offset -1 or -2 that marks the feet and the pounds form.
+inline MeasureEntry Packed(const char* name, MeasureForm form) {
+  const double offset = form == MeasureForm::FeetInches     ? -1.0
+                        : form == MeasureForm::PoundsOunces ? -2.0
+                                                            : 0.0;
+  MeasureEntry m = Row(name, 0.0, offset);
+  m.form = form;
+  return m;
+}
+
+// A level scale of system O as the built-in tables hold it: its type's code
+// as the factor.
+inline MeasureEntry LevelScale(const char* name, LevelType type) {
+  MeasureEntry m = Row(name, static_cast<double>(static_cast<int>(type)));
+  m.form = MeasureForm::Level;
+  m.levelType = type;
+  return m;
+}
+
 inline QuantityEntry Quantity(const char* name, std::vector<MeasureEntry> measures,
                               const char* kind = "simple", const char* siUnit = " ") {
   QuantityEntry q;

@@ -280,6 +280,60 @@ TEST_F(BuiltInLevelTest, ZeroPowerAndNullLevels) {
   }
 }
 
+// Every measure of the catalogue that is no plain unit, with the form it
+// carries and a conversion into it that shows the form means what its name
+// says: a form on the wrong row, or two level types swapped with their codes,
+// would pass the tables' own checks but not this.
+TEST_F(BuiltInLevelTest, EachMeasureThatIsNoPlainUnitConvertsByItsForm) {
+  struct Row {
+    const char* quantity;
+    const char* measure;
+    MeasureForm form;
+    LevelType levelType;
+    const char* from;
+    const char* typed;
+    const char* shown;
+  };
+  const char* power = "мощность (раз, мВт)";
+  const LevelType none = MeasureEntry{}.levelType;
+  const Row table[] = {
+      {"Угол", "градус, минута, секунда. (шкала)", MeasureForm::Degrees, none, "радиан", "1", "57.17448062"},
+      {"Время", "час, минута, секунда. (шкала)", MeasureForm::Hours, none, "секунда", "3661", "1.0101"},
+      {"Длина", "фут, дюйм. (шкала)", MeasureForm::FeetInches, none, "метр", "1", "3.033700787"},
+      {"Вес", "фунт, унция. (шкала)", MeasureForm::PoundsOunces, none, "килограмм", "0.45359237", "1."},
+      // 4 mW in each scale
+      {"Уровень", "децибелл", MeasureForm::Level, LevelType::Decibel, power, "4", "6.020599913"},
+      {"Уровень", "непер", MeasureForm::Level, LevelType::Neper, power, "4", "0.6931471806"},
+      {"Уровень", "напряжение, ток (раз)", MeasureForm::Level, LevelType::AmplitudeRatio, power, "4", "2."},
+      {"Уровень", power, MeasureForm::Level, LevelType::PowerRatio, power, "4", "4."},
+      {"Уровень", "Вольт (R=600 ом)", MeasureForm::Level, LevelType::Volts600, power, "4", "1.549193338"},
+      {"Уровень", "Вольт (R=135 ом)", MeasureForm::Level, LevelType::Volts135, power, "4", "0.7348469228"},
+      {"Уровень", "Вольт (R=100 ом)", MeasureForm::Level, LevelType::Volts100, power, "4", "0.632455532"},
+  };
+  for (const Row& r : table) {
+    SCOPED_TRACE(r.measure);
+    const QuantityEntry* q = Data().FindQuantity(r.quantity);
+    ASSERT_NE(q, nullptr);
+    const MeasureEntry* m = Catalogue::FindMeasure(*q, r.measure);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->form, r.form);
+    EXPECT_EQ(m->levelType, r.levelType);
+    ConversionContext c;
+    c.quantity = q;
+    c.upperMeasure = r.from;
+    c.lowerMeasure = r.measure;
+    const ConversionOutcome out = Convert(c, r.typed);
+    EXPECT_EQ(out.text, r.shown);
+    EXPECT_EQ(out.warning, WarningCode::None);
+  }
+  // Every other measure is linear.
+  std::size_t special = 0;
+  for (const QuantityEntry& q : Data().quantities) {
+    for (const MeasureEntry& m : q.measures) special += m.form != MeasureForm::Linear ? 1 : 0;
+  }
+  EXPECT_EQ(special, std::size(table));
+}
+
 // Whatever is typed, in whatever row, prefix or null level, a conversion
 // writes a number or the infinity: never an undefined value, never the C
 // library's "inf", and never an infinity with a prefix.

@@ -71,7 +71,7 @@ class ConverterTest : public ::testing::Test {
   // The first measure of a quantity in the given packed form, or null.
   const MeasureEntry* InForm(const QuantityEntry& q, CompoundForm form) {
     for (const MeasureEntry& m : q.measures) {
-      if (CompoundFormOf(q, m) == form) return &m;
+      if (CompoundFormOf(m) == form) return &m;
     }
     return nullptr;
   }
@@ -102,7 +102,7 @@ TEST_F(ConverterTest, EachPackedFormHasItsQuantityHintAndLimit) {
     // Every other measure of the quantity is plain.
     for (const MeasureEntry& m : q.measures) {
       if (&m != packed) {
-        EXPECT_NE(CompoundFormOf(q, m), c.form) << m.name;
+        EXPECT_NE(CompoundFormOf(m), c.form) << m.name;
       }
     }
   }
@@ -110,7 +110,7 @@ TEST_F(ConverterTest, EachPackedFormHasItsQuantityHintAndLimit) {
   // (a level type, not a form) too.
   for (const char* plain : {"Давление", "Уровень"}) {
     const QuantityEntry& q = Quantity(plain);
-    for (const MeasureEntry& m : q.measures) EXPECT_EQ(CompoundFormOf(q, m), CompoundForm::None) << m.name;
+    for (const MeasureEntry& m : q.measures) EXPECT_EQ(CompoundFormOf(m), CompoundForm::None) << m.name;
   }
   EXPECT_EQ(CompoundFormHint(CompoundForm::None), "");
   EXPECT_EQ(InputLimit(CompoundForm::None), kValueInputLimit);

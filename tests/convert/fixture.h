@@ -13,32 +13,37 @@ namespace measure::test {
 
 struct EngineFixture {
   QuantityEntry length = Quantity(
-      "Длина", {Row("метр", 1, 0, 1), Row("фут", 0.3048), Row("фут, дюйм. (шкала)", 0, -1)}, "simple");
+      "Длина",
+      {Row("метр", 1, 0, 1), Row("фут", 0.3048), Packed("фут, дюйм. (шкала)", MeasureForm::FeetInches)},
+      "simple");
   QuantityEntry weight = Quantity("Вес",
                                   {Row("килограмм", 1), Row("грамм", 0.001, 0, 1), Row("фунт", 0.45359237),
-                                   Row("фунт, унция. (шкала)", 0, -2)},
+                                   Packed("фунт, унция. (шкала)", MeasureForm::PoundsOunces)},
                                   "simple");
   QuantityEntry volume = Quantity("Объем", {Row("метр куб.", 1, 0, 1), Row("литр", 0.001)}, "volume");
   QuantityEntry area = Quantity("Площадь", {Row("метр кв.", 1, 0, 1), Row("ар", 100)}, "area");
   QuantityEntry speed =
       Quantity("Скорость", {Row("метр/с", 1, 0, 1), Row("скорость света", 299792458)}, "speed");
-  QuantityEntry time = Quantity(
-      "Время",
-      {Row("секунда", 1), Row("минута", 60), Row("час", 3600), Row("час, минута, секунда. (шкала)", 0)},
-      "time");
-  QuantityEntry angle = Quantity(
-      "Угол",
-      {Row("радиан", 1), Row("градус", std::numbers::pi / 180), Row("градус, минута, секунда. (шкала)", 0)},
-      "angle");
+  QuantityEntry time = Quantity("Время",
+                                {Row("секунда", 1), Row("минута", 60), Row("час", 3600),
+                                 Packed("час, минута, секунда. (шкала)", MeasureForm::Hours)},
+                                "time");
+  QuantityEntry angle = Quantity("Угол",
+                                 {Row("радиан", 1), Row("градус", std::numbers::pi / 180),
+                                  Packed("градус, минута, секунда. (шкала)", MeasureForm::Degrees)},
+                                 "angle");
   QuantityEntry temperature =
       Quantity("Температура",
                {Row("Кельвин", 1), Row("Цельсий", 1, 273.15),
                 Row("Фаренгейт", 0.5555555555555556, 273.15 - 32.0 * 5.0 / 9.0), Row("Реомюр", 1.25, 273.15)},
                "temperature");
-  QuantityEntry level = Quantity("Уровень",
-                                 {Row("децибелл", 0), Row("непер", 1), Row("напряжение, ток (раз)", 2),
-                                  Row("мощность (раз, мВт)", 3), Row("Вольт (R=600 ом)", 4)},
-                                 "level");
+  QuantityEntry level =
+      Quantity("Уровень",
+               {LevelScale("децибелл", LevelType::Decibel), LevelScale("непер", LevelType::Neper),
+                LevelScale("напряжение, ток (раз)", LevelType::AmplitudeRatio),
+                LevelScale("мощность (раз, мВт)", LevelType::PowerRatio),
+                LevelScale("Вольт (R=600 ом)", LevelType::Volts600)},
+               "level");
   QuantityEntry odd = Quantity("Странная", {Row("a", 2), Row("b", 3)}, "linear");
 
   // A context converting downwards from `from` to `to`, prefixes off.

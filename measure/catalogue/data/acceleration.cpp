@@ -26,6 +26,6 @@ constexpr MeasureRow kAcceleration[] = {
      "1 ярд/с^2 = 0.9144 м/с^2."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kAcceleration);
+MEASURE_CHECK_ROWS(kAcceleration, Simple);
 
 }  // namespace measure::data

@@ -14,7 +14,7 @@ constexpr double kPi = std::numbers::pi;
 // carried pi to ten digits only (the degree 0.0174532925208822), so 30° came
 // back from the degrees form as 29°59'59.6". "промилле" is no rounding of pi:
 // it is the angle of a 1:1000 slope, atan(0.001).
-// name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
+// name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description[, form]
 constexpr MeasureRow kAngle[] = {
     {"град", " ", "grade", " ", "O", kPi / 200, 0.0, 0,
      "Град (гон): сотая часть прямого угла, 1 град = 0.9 градуса = 100 метрических минут. "
@@ -23,7 +23,8 @@ constexpr MeasureRow kAngle[] = {
      "Угловой градус: 1/360 полного угла, 1 градус = 60 минут = 3600 секунд = пи/180 радиана."},
     {"градус, минута, секунда. (шкала)", " ", " ", " ", "O", 0.0, 0.0, 0,
      "Формат: (градусы).(минуты)(секунды)(доли секунд). Например, 1.03021 означает 1 градус, "
-     "3 минуты и 2.1 секунды"},
+     "3 минуты и 2.1 секунды",
+     MeasureForm::Degrees},
     {"промилле", "‰", "promille", "‰", "O", 0.00099999966666687, 0.0, 0,
      "Угол наклона, тангенс которого равен 1/1000 (уклон в 1 промилле: подъем на 1 м на 1 км)."},
     {"радиан", " ", "radian", " ", "S", 1.0, 0.0, 0,
@@ -40,6 +41,6 @@ constexpr MeasureRow kAngle[] = {
      "Угловая секунда: 1/60 угловой минуты, 1/3600 градуса."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kAngle);
+MEASURE_CHECK_ROWS(kAngle, Angle);
 
 }  // namespace measure::data

@@ -165,6 +165,6 @@ constexpr MeasureRow kArea[] = {
      "Квадрат со стороной 1 ярд: 9 кв. футов ≈ 0,8361 кв. м."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kArea);
+MEASURE_CHECK_ROWS(kArea, Area);
 
 }  // namespace measure::data

@@ -18,6 +18,6 @@ constexpr MeasureRow kCount[] = {
     {"штука", "шт", "piece", "pc", "O", 1.0, 0.0, 0, " "},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kCount);
+MEASURE_CHECK_ROWS(kCount, Simple);
 
 }  // namespace measure::data

@@ -36,6 +36,6 @@ constexpr MeasureRow kDose[] = {
      "8.764 мГр (в биологической ткани около 9.3 мГр)."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kDose);
+MEASURE_CHECK_ROWS(kDose, Simple);
 
 }  // namespace measure::data

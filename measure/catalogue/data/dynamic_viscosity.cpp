@@ -42,6 +42,6 @@ constexpr MeasureRow kDynamicViscosity[] = {
      1.4881639435695537, 0.0, 0, "1 паундаль*с/кв. фут = 1 фунт/(фут*с) = 1.48816 Па*с."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kDynamicViscosity);
+MEASURE_CHECK_ROWS(kDynamicViscosity, Simple);
 
 }  // namespace measure::data

@@ -70,6 +70,6 @@ constexpr MeasureRow kEnergy[] = {
      "Единица энергии системы СГС: работа силы 1 дина на пути 1 см = 10^-7 Дж."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kEnergy);
+MEASURE_CHECK_ROWS(kEnergy, Simple);
 
 }  // namespace measure::data

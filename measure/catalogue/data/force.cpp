@@ -40,6 +40,6 @@ constexpr MeasureRow kForce[] = {
      "(9.80665 м/с^2). 1 фунт-сила = 16 унций-сила = 4.4482216152605 Н."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kForce);
+MEASURE_CHECK_ROWS(kForce, Simple);
 
 }  // namespace measure::data

@@ -21,6 +21,6 @@ constexpr MeasureRow kIlluminance[] = {
      "= 10.764 лк."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kIlluminance);
+MEASURE_CHECK_ROWS(kIlluminance, Simple);
 
 }  // namespace measure::data

@@ -18,6 +18,6 @@ constexpr MeasureRow kInformation[] = {
      "Терабайт: 1024 гигабайта = 2^40 байт."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kInformation);
+MEASURE_CHECK_ROWS(kInformation, Simple);
 
 }  // namespace measure::data

@@ -37,6 +37,6 @@ constexpr MeasureRow kKinematicViscosity[] = {
      "10^-4 кв. м/с."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kKinematicViscosity);
+MEASURE_CHECK_ROWS(kKinematicViscosity, Area);
 
 }  // namespace measure::data

@@ -12,7 +12,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kAu = 149597870700.0;
 }  // namespace
 
-// name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
+// name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description[, form]
 constexpr MeasureRow kLength[] = {
     {"агат", " ", "agate", " ", "T", 0.0019330289, 0.0, 0,
      "Американский типографский кегль agate (в Англии ruby); агатовой строкой (около 1/14 дюйма) в США мерят "
@@ -490,7 +490,7 @@ constexpr MeasureRow kLength[] = {
     {"фут финский.", " ", "Finnish foot", " ", "N", 0.296901, 0.0, 0,
      "Финский фут (jalka), по шведской мере 1739 г.: 0,2969 м; 1 сажень (syli) = 6 футов."},
     {"фут, дюйм. (шкала)", " ", " ", " ", "AU", 0.0, -1.0, 0,
-     "Формат: (футы).(дюймы). Например, 1.011 означает 1 фут и 1.1 дюйма."},
+     "Формат: (футы).(дюймы). Например, 1.011 означает 1 фут и 1.1 дюйма.", MeasureForm::FeetInches},
     {"хаф", " ", "half", " ", "U", 0.4572, 0.0, 0,
      "Полъярда (half) при отмеривании тканей = 2 квартера = 18 дюймов = 0,4572 м."},
     {"хэнд", " ", "hand", "hd", "UA", 0.1016, 0.0, 0,
@@ -520,6 +520,6 @@ constexpr MeasureRow kLength[] = {
      "дюймов; 1760 ярдов = 1 миля."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kLength);
+MEASURE_CHECK_ROWS(kLength, Simple);
 
 }  // namespace measure::data

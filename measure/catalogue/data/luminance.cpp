@@ -24,6 +24,6 @@ constexpr MeasureRow kLuminance[] = {
      "Стильб: единица яркости СГС, 1 кд/кв. см = 10000 кд/кв. м."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kLuminance);
+MEASURE_CHECK_ROWS(kLuminance, Simple);
 
 }  // namespace measure::data

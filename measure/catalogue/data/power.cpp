@@ -45,6 +45,6 @@ constexpr MeasureRow kPower[] = {
      "лошадиная сила."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kPower);
+MEASURE_CHECK_ROWS(kPower, Simple);
 
 }  // namespace measure::data

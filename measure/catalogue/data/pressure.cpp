@@ -64,6 +64,6 @@ constexpr MeasureRow kPressure[] = {
      "Паундаль на кв. фут = 1.48816 Па."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kPressure);
+MEASURE_CHECK_ROWS(kPressure, Simple);
 
 }  // namespace measure::data

@@ -22,6 +22,6 @@ constexpr MeasureRow kRadioactivity[] = {
      "Эман: концентрация радона 10^-10 Ки на литр = 3.7 Бк/л."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kRadioactivity);
+MEASURE_CHECK_ROWS(kRadioactivity, Simple);
 
 }  // namespace measure::data

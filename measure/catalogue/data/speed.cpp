@@ -41,6 +41,6 @@ constexpr MeasureRow kSpeed[] = {
     {"ярд/час", " ", "yard per hour", "yd/h", "UA", 0.000254, 0.0, 0, "Ярд в час = 0.000254 м/с."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kSpeed);
+MEASURE_CHECK_ROWS(kSpeed, Speed);
 
 }  // namespace measure::data

@@ -25,6 +25,6 @@ constexpr MeasureRow kTemperature[] = {
      "давлении). 0 градусов Цельсия = 273.15 K."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kTemperature);
+MEASURE_CHECK_ROWS(kTemperature, Temperature);
 
 }  // namespace measure::data

@@ -5,7 +5,7 @@
 namespace measure::data {
 
 // Factors are seconds per unit.
-// name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
+// name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description[, form]
 constexpr MeasureRow kTime[] = {
     {"секунда", "c", "second", "s", "S", 1.0, 0.0, 0,
      "Секунда: единица времени СИ, равная 9192631770 периодам излучения перехода между двумя "
@@ -17,7 +17,8 @@ constexpr MeasureRow kTime[] = {
     {"час", "ч", "hour", "h", "O", 3600.0, 0.0, 0, "1 час = 60 минут = 3600 секунд."},
     {"час, минута, секунда. (шкала)", " ", " ", " ", "O", 0.0, 0.0, 0,
      "Формат: (часы).(минуты)(секунды)(доли секунд). Например, 1.03021 означает 1 час, "
-     "3 минуты и 2.1 секунды"},
+     "3 минуты и 2.1 секунды",
+     MeasureForm::Hours},
     {"сутки", " ", "day", " ", "O", 86400.0, 0.0, 0,
      "Средние солнечные сутки: 24 часа = 1440 минут = 86400 секунд."},
     {"сутки звездные", " ", "sidereal day", " ", "O", 86164.0, 0.0, 0,
@@ -38,6 +39,6 @@ constexpr MeasureRow kTime[] = {
      "Используется в астрономии."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kTime);
+MEASURE_CHECK_ROWS(kTime, Time);
 
 }  // namespace measure::data

@@ -347,6 +347,6 @@ constexpr MeasureRow kVolume[] = {
      "Куб со стороной 1 ярд: 27 куб. футов ≈ 0,7646 куб. м."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kVolume);
+MEASURE_CHECK_ROWS(kVolume, Volume);
 
 }  // namespace measure::data

@@ -4,7 +4,7 @@
 
 namespace measure::data {
 
-// name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description
+// name, abbreviation, intlName, intlAbbreviation, systems, factor, offset, prefixable, description[, form]
 constexpr MeasureRow kWeight[] = {
     {"атомная единица массы", "а.е.м.", "atomic mass unit", "u", "K", 1.66053906660e-27, 0.0, 0,
      "Атомная единица массы (дальтон): 1/12 массы атома углерода-12; по CODATA 2018 "
@@ -385,7 +385,7 @@ constexpr MeasureRow kWeight[] = {
      "Английский и американский торговый фунт (avoirdupois): 16 унций = 7000 гранов, по соглашению 1959 г. "
      "0,45359237 кг."},
     {"фунт, унция. (шкала)", " ", " ", " ", "UAN", 0.0, -2.0, 0,
-     "Формат: (фунты).(унции). Например, 1.011 означает 1 фунт и 1.1 унции."},
+     "Формат: (фунты).(унции). Например, 1.011 означает 1 фунт и 1.1 унции.", MeasureForm::PoundsOunces},
     {"фунт амстердамск.", " ", "pond (Amsterdam)", " ", "Q", 0.494035, 0.0, 0,
      "Амстердамский фунт до введения метрической системы (1820 г.): 2 марки = 16 унций, 494,035 г."},
     {"фунт аргентинск.", " ", "libra (Argentina)", " ", "G", 0.4594, 0.0, 0,
@@ -463,6 +463,6 @@ constexpr MeasureRow kWeight[] = {
      "Индийская мера веса: 1/16 сира = 5 тол (около 58,3 г)."},
     MEASURE_END_ROW,
 };
-MEASURE_CHECK_ROWS(kWeight);
+MEASURE_CHECK_ROWS(kWeight, Simple);
 
 }  // namespace measure::data

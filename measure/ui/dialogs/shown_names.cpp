@@ -89,12 +89,12 @@ QString ShownSummary(const QuantityEntry& quantity, const MeasureEntry& measure)
   QString s = ShownMeasureName(quantity, measure);
   if (measure.intlAbbreviation != " ")
     s += QStringLiteral(" [") + Q(measure.intlAbbreviation) + QLatin1Char(']');
-  if (measure.factor != 0.0 && quantity.siUnit != " ") {
+  if (measure.form == MeasureForm::Linear && quantity.siUnit != " ") {
     // The SI unit by its international symbol, else its English name: the
     // measure the factors are given in (factor 1, no offset).
     QString unit = Q(quantity.siUnit);
     for (const MeasureEntry& m : quantity.measures) {
-      if (m.factor == 1.0 && m.offset == 0.0) {
+      if (m.form == MeasureForm::Linear && m.factor == 1.0 && m.offset == 0.0) {
         unit = m.intlAbbreviation != " " ? Q(m.intlAbbreviation) : ShownMeasureName(quantity, m);
         break;
       }
