@@ -61,7 +61,7 @@ bool CatalogueCommands::ShowConversion(const query::ConversionRequest& request) 
     return false;
   // The value goes into the upper row and is converted downwards.
   if (window_.direction() != ConvertDirection::Down) window_.OnDirection();
-  window_.upperValue()->setText(QString::fromStdString(request.value));
+  window_.TypeValue(0, request.value);
   window_.Recalculate();
   return true;
 }
@@ -81,22 +81,21 @@ void CatalogueCommands::Database() {
     catalogue.CommitPendingSystems();
     catalogue.CommitPendingQuantities();
     window_.RebuildQuantityList();
-    if (window_.quantityList()->count() == 0) {
+    if (window_.QuantityKeys().empty()) {
       cancelAllowed = false;
       continue;
     }
-    window_.quantityList()->setCurrentIndex(0);
     // The quantity selection restores the quantity's remembered measures and
     // runs both measure selections.
-    window_.OnSelchangeQuantity();
+    window_.ShowQuantityAt(0);
     return;
   }
 }
 
 void CatalogueCommands::More(int row) {
-  QComboBox* measures = row == 0 ? window_.upperMeasureList() : window_.lowerMeasureList();
-  SearchMode mode{true, window_.quantityList()->currentData().toString().toStdString(),
-                  measures->currentData().toString().toStdString()};
+  const Converter& converter = window_.converter();
+  SearchMode mode{true, converter.quantity() != nullptr ? converter.quantity()->name : std::string(),
+                  std::string(converter.row(row).measure)};
   CSearchDlg search(window_.catalogue(), window_.settings(), mode, window_.prompts(), &window_);
   if (window_.prompts().Run(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();

@@ -191,16 +191,16 @@ void ConfigurationCommands::Save() {
   const Settings state = window_.Snapshot();
   const Converter& converter = window_.converter();
   record.quantityIndex = state.quantityIndex;
-  record.measure1Index = window_.upperMeasureList()->currentIndex();
-  record.measure2Index = window_.lowerMeasureList()->currentIndex();
+  record.measure1Index = converter.row(0).item;
+  record.measure2Index = converter.row(1).item;
   record.prefix1 = converter.row(0).chosenPrefix;
   record.prefix2 = converter.row(1).chosenPrefix;
   record.autoDirection = window_.settings().autoDirection ? 1 : 0;
   record.autoPrefix = window_.settings().autoPrefix ? 1 : 0;
   record.signDigits = converter.digits();
-  record.quantityText = window_.quantityList()->currentData().toString().toStdString();
-  record.measure1Text = window_.upperMeasureList()->currentData().toString().toStdString();
-  record.measure2Text = window_.lowerMeasureList()->currentData().toString().toStdString();
+  record.quantityText = converter.quantity() != nullptr ? converter.quantity()->name : std::string();
+  record.measure1Text = converter.row(0).measure;
+  record.measure2Text = converter.row(1).measure;
   record.nullLevel1 = converter.level(0);
   record.nullLevel2 = converter.level(1);
   CaptureCatalogueFlags(window_.catalogue(), record);
@@ -259,10 +259,7 @@ void ConfigurationCommands::Restore(int id) {
   // The items are those the lists will show: the offered quantities in the
   // list's order, the usable measures of the quantity found.
   window_.RebuildQuantityList();
-  std::vector<std::string_view> items;
-  for (int i = 0; i < window_.quantityList()->count(); ++i)
-    items.push_back(
-        catalogue.FindQuantity(window_.quantityList()->itemData(i).toString().toStdString())->name);
+  std::vector<std::string_view> items = window_.QuantityKeys();
   const StoredItem quantity = FindStoredItem(items, record.quantityIndex, record.quantityText);
   if (!quantity.found)
     ShowError(window_, measure::ui::UiText("measure", "Ошибка"),
@@ -282,16 +279,14 @@ void ConfigurationCommands::Restore(int id) {
   window_.ShowSelection(selection);
 
   // The fields' own change handlers take the reference levels over.
-  window_.upperNullLevel()->setText(Q(FormatSignificant(record.nullLevel1, 8)));
-  window_.lowerNullLevel()->setText(Q(FormatSignificant(record.nullLevel2, 8)));
+  window_.TypeLevel(0, FormatSignificant(record.nullLevel1, 8));
+  window_.TypeLevel(1, FormatSignificant(record.nullLevel2, 8));
 
   window_.settings().autoDirection = record.autoDirection != 0;
   window_.settings().autoPrefix = record.autoPrefix != 0;
   window_.UpdateOptionMarks();
 
-  window_.converter().SetDigits(record.signDigits);
-  window_.precisionSlider()->setValue(record.signDigits);
-  window_.precisionSlider()->update();
+  window_.SetDigits(record.signDigits);
 }
 
 }  // namespace measure

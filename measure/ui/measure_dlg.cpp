@@ -73,10 +73,35 @@ CMeasureDlg::~CMeasureDlg() {
   delete input_;
 }
 
-QComboBox* CMeasureDlg::quantityList() const { return ui_->IDC_QUANTITY; }
-QSlider* CMeasureDlg::precisionSlider() const { return ui_->IDC_PRECISION; }
-QMenuBar* CMeasureDlg::menuBar() const { return ui_->menuBar; }
 QMenu* CMeasureDlg::configurationMenu() const { return ui_->menuConfiguration; }
+
+std::vector<std::string_view> CMeasureDlg::QuantityKeys() const {
+  std::vector<std::string_view> keys;
+  for (int i = 0; i < ui_->IDC_QUANTITY->count(); ++i) {
+    const QuantityEntry* q = catalogue_.FindQuantity(ui_->IDC_QUANTITY->itemData(i).toString().toStdString());
+    if (q != nullptr) keys.push_back(q->name);
+  }
+  return keys;
+}
+
+void CMeasureDlg::ShowQuantityAt(int position) {
+  ui_->IDC_QUANTITY->setCurrentIndex(position);
+  OnSelchangeQuantity();
+}
+
+void CMeasureDlg::TypeValue(int row, const std::string& text) {
+  rows_.at(static_cast<std::size_t>(row)).value->setText(Q(text));
+}
+
+void CMeasureDlg::TypeLevel(int row, const std::string& text) {
+  rows_.at(static_cast<std::size_t>(row)).level->setText(Q(text));
+}
+
+void CMeasureDlg::SetDigits(int digits) {
+  converter_.SetDigits(digits);
+  ui_->IDC_PRECISION->setValue(digits);
+  ui_->IDC_PRECISION->update();
+}
 
 void CMeasureDlg::SetupControls() {
   // A fixed frame with a minimise button and no maximise button.

@@ -70,18 +70,16 @@ class CMeasureDlg : public QDialog {
   // --- For the catalogue dialogs -------------------------------------------
   Catalogue& catalogue() { return catalogue_; }
   Settings& settings() { return settings_; }
-  QComboBox* quantityList() const;
-  QComboBox* upperMeasureList() const { return rows_[0].measures; }  // 1006
-  QComboBox* lowerMeasureList() const { return rows_[1].measures; }  // 1009
-  QComboBox* upperPrefixList() const { return rows_[0].prefixes; }   // 1005
-  QComboBox* lowerPrefixList() const { return rows_[1].prefixes; }   // 1008
-  QLineEdit* upperValue() const { return rows_[0].value; }           // 1004
-  QLineEdit* lowerValue() const { return rows_[1].value; }           // 1007
-  QLineEdit* upperNullLevel() const { return rows_[0].level; }       // 1011
-  QLineEdit* lowerNullLevel() const { return rows_[1].level; }       // 1014
-  QSlider* precisionSlider() const;                                  // 1000
-  QMenuBar* menuBar() const;
   QMenu* configurationMenu() const;  // "Кон&фигурация"
+  // The quantities' keys in the quantity list's order.
+  std::vector<std::string_view> QuantityKeys() const;
+  // Shows the quantity at a list position as choosing it does.
+  void ShowQuantityAt(int position);
+  // A row's value or reference-level field gets `text` as typing it does
+  // (row 0 the upper, 1 the lower); the precision slider `digits`.
+  void TypeValue(int row, const std::string& text);
+  void TypeLevel(int row, const std::string& text);
+  void SetDigits(int digits);
   // Dialogs, messages and file choosers go through these (tests answer them).
   ui::Prompts& prompts() { return *services_.prompts; }
 

@@ -11,10 +11,14 @@
 #include <QTest>
 #include <random>
 
+#include "main_window_controls.h"
 #include "window_services.h"
 
 namespace measure::robustness {
 namespace {
+
+using measure::test::PrefixList;
+using measure::test::ValueField;
 
 class ClipboardStormTest : public ::testing::Test {
  protected:
@@ -31,15 +35,15 @@ class ClipboardStormTest : public ::testing::Test {
     w.OnSelchangeUpperMeasure();
     ASSERT_TRUE(w.SelectMeasureByName(1, "метр"));
     w.OnSelchangeLowerMeasure();
-    w.lowerPrefixList()->setCurrentIndex(w.lowerPrefixList()->findText(QStringLiteral("санти")));
+    PrefixList(w, 1)->setCurrentIndex(PrefixList(w, 1)->findText(QStringLiteral("санти")));
     w.OnSelchangeLowerPrefix();
   }
   // The window still converts what is typed.
   void ExpectTypingConverts(CMeasureDlg& w) {
-    w.upperValue()->clear();
-    QTest::keyClicks(w.upperValue(), "3");
-    EXPECT_EQ(Text(w.upperValue()), "3");
-    EXPECT_EQ(Text(w.lowerValue()), "300.");
+    ValueField(w, 0)->clear();
+    QTest::keyClicks(ValueField(w, 0), "3");
+    EXPECT_EQ(Text(ValueField(w, 0)), "3");
+    EXPECT_EQ(Text(ValueField(w, 1)), "300.");
   }
   std::unique_ptr<CMeasureDlg> Window(std::unique_ptr<ui::Clipboard> clipboard) {
     auto w =
@@ -65,7 +69,7 @@ TEST_F(ClipboardStormTest, BurstBeforeTheWindowLooksConvertsOnlyWhatIsThere) {
   while (clipboard.DeliverOne()) ASSERT_LT(++rounds, 5000) << "the notices feed themselves";
   // Only the last copy was on the clipboard when the window looked.
   ASSERT_EQ(clipboard.ownWrites, std::vector<std::string>{"100000."});
-  EXPECT_EQ(Text(w->upperValue()), "1000");
+  EXPECT_EQ(Text(ValueField(*w, 0)), "1000");
   EXPECT_EQ(clipboard.delivered, 1002);  // the thousand notices and the two of its one copy
   ExpectTypingConverts(*w);
 }
@@ -108,8 +112,8 @@ TEST_F(ClipboardStormTest, InterleavedCopiesAndLateNoticesConvertEachNumberOnce)
     EXPECT_FALSE(LooksLikeNumber(clipboard.current.text)) << "a number left unconverted";
   } else {
     EXPECT_EQ(clipboard.current.id, clipboard.lastId);
-    EXPECT_EQ(Text(w->upperValue()), lastNumber);
-    EXPECT_EQ(clipboard.current.text, Text(w->lowerValue()));
+    EXPECT_EQ(Text(ValueField(*w, 0)), lastNumber);
+    EXPECT_EQ(clipboard.current.text, Text(ValueField(*w, 1)));
   }
   ExpectTypingConverts(*w);
 }
@@ -143,8 +147,8 @@ TEST_F(ClipboardStormTest, BurstThroughQtsClipboard) {
     clipboard->setText(text);
     if (number) {
       ++numbers;
-      ASSERT_EQ(w.upperValue()->text(), text);
-      ASSERT_EQ(clipboard->text(), w.lowerValue()->text());
+      ASSERT_EQ(ValueField(w, 0)->text(), text);
+      ASSERT_EQ(clipboard->text(), ValueField(w, 1)->text());
     } else {
       ASSERT_EQ(clipboard->text(), text);
     }

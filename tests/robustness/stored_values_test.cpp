@@ -16,12 +16,16 @@
 #include <ostream>
 #include <variant>
 
+#include "main_window_controls.h"
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
 #include "window_services.h"
 
 namespace measure::robustness {
 namespace {
+
+using measure::test::QuantityList;
+using measure::test::ValueField;
 
 namespace fs = std::filesystem;
 
@@ -81,12 +85,12 @@ TEST_P(StoredValuesTest, WindowOpensConvertsAndClosesOnThem) {
     // Each offered quantity (all of them, unless the switches say none), a
     // digit typed in each field.
     if (e.number != 0) {
-      ASSERT_EQ(window.quantityList()->count(), static_cast<int>(catalogue.quantities.size()));
+      ASSERT_EQ(QuantityList(window)->count(), static_cast<int>(catalogue.quantities.size()));
     }
-    for (int i = 0; i < window.quantityList()->count(); ++i) {
-      window.quantityList()->setCurrentIndex(i);
+    for (int i = 0; i < QuantityList(window)->count(); ++i) {
+      QuantityList(window)->setCurrentIndex(i);
       window.OnSelchangeQuantity();
-      for (QLineEdit* field : {window.upperValue(), window.lowerValue()}) {
+      for (QLineEdit* field : {ValueField(window, 0), ValueField(window, 1)}) {
         QTest::keyClick(field, Qt::Key_7);
         QTest::keyClick(field, Qt::Key_Backspace);
       }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "main_window_controls.h"
 #include "res/resource.h"
 #include "settings/atomic_file.h"
 #include "settings/configurations.h"
@@ -22,6 +23,9 @@
 
 namespace measure::robustness {
 namespace {
+
+using measure::test::QuantityList;
+using measure::test::ValueField;
 
 std::string ReadBytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -79,9 +83,9 @@ class WindowFaultsTest : public ::testing::Test {
     return out;
   }
   void ExpectStillConverting() {
-    window->upperValue()->clear();
-    QTest::keyClicks(window->upperValue(), "2.5");
-    EXPECT_EQ(Text(window->lowerValue()), "2.5");
+    ValueField(*window, 0)->clear();
+    QTest::keyClicks(ValueField(*window, 0), "2.5");
+    EXPECT_EQ(Text(ValueField(*window, 1)), "2.5");
   }
 
   QTemporaryDir dir;
@@ -145,7 +149,7 @@ TEST_F(WindowFaultsTest, DamagedFileIsReportedAndLeftAsItIs) {
   messages.clear();
   window->RestoreConfiguration(res::ID_CONFIG_FIRST);
   EXPECT_TRUE(messages.empty()) << messages.front();
-  EXPECT_EQ(window->quantityList()->currentText(), "Длина");
+  EXPECT_EQ(QuantityList(*window)->currentText(), "Длина");
 
   // Saving into it is refused before anything is written.
   messages.clear();

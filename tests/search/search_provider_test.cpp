@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "fakes.h"
+#include "main_window_controls.h"
 #include "qt_test_env.h"
 #include "search/search_service.h"
 #include "ui/dialogs/search_dlg.h"
@@ -32,6 +33,11 @@
 
 namespace measure::search {
 namespace {
+
+using measure::test::MeasureList;
+using measure::test::PrefixList;
+using measure::test::QuantityList;
+using measure::test::ValueField;
 
 const QString kBus = QString::fromLatin1(kBusName);
 const QString kPath = QString::fromLatin1(kObjectPath);
@@ -494,19 +500,17 @@ TEST_F(ProviderTest, ActivatingAResultShowsItInTheRunningConverter) {
   Start();
 
   auto shown = [&] {
-    return std::vector<std::string>{w->quantityList()->currentText().toStdString(),
-                                    w->upperMeasureList()->currentText().toStdString(),
-                                    w->lowerMeasureList()->currentText().toStdString(),
-                                    w->upperPrefixList()->currentText().toStdString(),
-                                    w->upperValue()->text().toStdString(),
-                                    w->lowerValue()->text().toStdString()};
+    return std::vector<std::string>{
+        QuantityList(*w)->currentText().toStdString(),   MeasureList(*w, 0)->currentText().toStdString(),
+        MeasureList(*w, 1)->currentText().toStdString(), PrefixList(*w, 0)->currentText().toStdString(),
+        ValueField(*w, 0)->text().toStdString(),         ValueField(*w, 1)->text().toStdString()};
   };
   // GNOME Shell: a click on "1066.8 метр".
   const QStringList ids = Ids(Call(kGnome, QStringLiteral("GetInitialResultSet"), {Terms("1 верста в фут")}));
   ASSERT_EQ(ids.size(), 1);
   ASSERT_EQ(Call(kGnome, QStringLiteral("ActivateResult"), {ids[0], Terms("1 верста в фут"), 0u}).type(),
             QDBusMessage::ReplyMessage);
-  WaitFor([&] { return w->upperValue()->text() == QStringLiteral("1"); }, 10000);
+  WaitFor([&] { return ValueField(*w, 0)->text() == QStringLiteral("1"); }, 10000);
   EXPECT_EQ(shown(), (std::vector<std::string>{"Длина", "верста русск.", "фут", "", "1", "3500."}));
 
   // KRunner: Enter on "5 км в mi".
@@ -514,7 +518,7 @@ TEST_F(ProviderTest, ActivatingAResultShowsItInTheRunningConverter) {
   ASSERT_EQ(matches.size(), 1);
   ASSERT_EQ(Call(kKRunner, QStringLiteral("Run"), {matches[0].id, QString()}).type(),
             QDBusMessage::ReplyMessage);
-  WaitFor([&] { return w->upperValue()->text() == QStringLiteral("5"); }, 10000);
+  WaitFor([&] { return ValueField(*w, 0)->text() == QStringLiteral("5"); }, 10000);
   EXPECT_EQ(shown(),
             (std::vector<std::string>{"Длина", "метр", "миля уставная ", "кило", "5", "3.106855961"}));
 

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "fakes.h"
+#include "main_window_controls.h"
 #include "settings/atomic_file.h"
 #include "settings/settings_store.h"
 #include "ui/measure_app.h"
@@ -51,7 +52,7 @@ class AppTest : public ::testing::Test {
   // field and is closed at once.
   int Run(const QStringList& arguments, const std::string& typed = "") {
     return RunWith(arguments, [typed](CMeasureDlg& w) {
-      if (!typed.empty()) w.upperValue()->setText(QString::fromStdString(typed));
+      if (!typed.empty()) ValueField(w, 0)->setText(QString::fromStdString(typed));
       w.close();
     });
   }
@@ -69,7 +70,7 @@ class AppTest : public ::testing::Test {
     hooks.prompts = prompts;
     hooks.runWindow = [this, inWindow](CMeasureDlg& w) {
       ++windows;
-      shownText = Text(w.upperValue());
+      shownText = Text(ValueField(w, 0));
       inWindow(w);
     };
     hooks.services = [] { return FakeServices(); };
@@ -376,7 +377,7 @@ TEST_F(AppTest, SignalsAndTheSessionsQuitEndAsTheCloseBox) {
       bool finished = false;
       bool dialogEnded = false;
       const int status = RunWith({}, [&](CMeasureDlg& w) {
-        w.upperValue()->setText(QString::fromStdString(text));
+        ValueField(w, 0)->setText(QString::fromStdString(text));
         QObject::connect(&w, &QDialog::finished, [&] { finished = true; });
         w.show();
         QTimer::singleShot(0, end.send);
@@ -446,7 +447,7 @@ TEST_F(AppTest, AFailedWriteAtExitIsSaidAndTheExitStatusSaysSo) {
         [](WriteStep step, std::uint64_t written) { return step == WriteStep::Write && written > 10; });
     ::testing::internal::CaptureStderr();
     const int status = RunWith({}, [&c](CMeasureDlg& w) {
-      w.upperValue()->setText(QStringLiteral("8"));
+      ValueField(w, 0)->setText(QStringLiteral("8"));
       c.end(w);
     });
     const std::string errors = ::testing::internal::GetCapturedStderr();

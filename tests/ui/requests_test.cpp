@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "fakes.h"
+#include "main_window_controls.h"
 #include "program_language.h"
 #include "ui/dialogs/search_dlg.h"
 #include "ui/measure_app.h"
@@ -33,10 +34,10 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
 }
 
 Shown Read(const CMeasureDlg& w) {
-  return {w.quantityList()->currentText().toStdString(), w.upperMeasureList()->currentText().toStdString(),
-          w.lowerMeasureList()->currentText().toStdString(), Text(w.upperValue()), Text(w.lowerValue()),
+  return {QuantityList(w)->currentText().toStdString(), MeasureList(w, 0)->currentText().toStdString(),
+          MeasureList(w, 1)->currentText().toStdString(), Text(ValueField(w, 0)), Text(ValueField(w, 1)),
           // A hidden prefix list (a measure without prefixes) shows nothing.
-          w.lowerPrefixList()->isHidden() ? "" : w.lowerPrefixList()->currentText().toStdString()};
+          PrefixList(w, 1)->isHidden() ? "" : PrefixList(w, 1)->currentText().toStdString()};
 }
 
 class RequestTest : public ::testing::Test {
@@ -263,7 +264,7 @@ TEST(RequestWindowTest, TheWindowTakesAConversionAndOpensTheSearchWithItsWords) 
   };
   w->OnCopyMessage(
       {query::CopyMessage::Kind::Convert, {"2", "Вес", "пуд ", kNoPrefix, "килограмм", kNoPrefix}, {}, {}});
-  WaitFor([&] { return w->upperValue()->text() == "2"; });
+  WaitFor([&] { return ValueField(*w, 0)->text() == "2"; });
   EXPECT_EQ(Read(*w), (Shown{"Вес", "пуд ", "килограмм", "2", "32.7609928", ""}));
   EXPECT_EQ(w->direction(), ConvertDirection::Down);
 

@@ -19,6 +19,7 @@
 
 #include "accessible_names.h"
 #include "fakes.h"
+#include "main_window_controls.h"
 #include "res/resource.h"
 #include "settings/settings.h"
 #include "ui/small_dialogs.h"
@@ -61,9 +62,9 @@ TEST_F(WindowAccessTest, APasteKeepsTheFirstCharactersThatFit) {
   for (const PasteCase& c : cases) {
     SCOPED_TRACE(std::string(c.measure) + " / " + c.pasted);
     Window w(catalogue, settings);
-    ASSERT_TRUE(Choose(w->quantityList(), c.quantity));
-    ASSERT_TRUE(Choose(w->upperMeasureList(), c.measure));
-    QLineEdit* field = c.level ? w->upperNullLevel() : w->upperValue();
+    ASSERT_TRUE(Choose(QuantityList(*w), c.quantity));
+    ASSERT_TRUE(Choose(MeasureList(*w, 0), c.measure));
+    QLineEdit* field = c.level ? LevelField(*w, 0) : ValueField(*w, 0);
     ASSERT_TRUE(field->isEnabled());
     field->clear();
     QTest::keyClicks(field, c.before);
@@ -73,8 +74,8 @@ TEST_F(WindowAccessTest, APasteKeepsTheFirstCharactersThatFit) {
   }
   // Pasted into the middle: the text after the cursor stays.
   Window w(catalogue, settings);
-  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
-  QLineEdit* field = w->upperValue();
+  ASSERT_TRUE(Choose(QuantityList(*w), "Длина"));
+  QLineEdit* field = ValueField(*w, 0);
   field->clear();
   QTest::keyClicks(field, "1299");
   field->setCursorPosition(2);
@@ -93,46 +94,46 @@ TEST_F(WindowAccessTest, ShortcutsBesideTheMnemonics) {
   EXPECT_EQ(w->action(res::ID_APP_EXIT)->text(), QStringLiteral("В&ыход"));
   EXPECT_EQ(w->action(res::ID_SEARCH)->text(), QStringLiteral("&Поиск"));  // the mnemonic stays
   ShowActive(w);
-  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
-  ASSERT_TRUE(Choose(w->upperMeasureList(), "метр"));
-  ASSERT_TRUE(Choose(w->lowerMeasureList(), "фут"));
-  w->upperValue()->setFocus();
-  QTest::keyClicks(w->upperValue(), "2");
+  ASSERT_TRUE(Choose(QuantityList(*w), "Длина"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 0), "метр"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 1), "фут"));
+  ValueField(*w, 0)->setFocus();
+  QTest::keyClicks(ValueField(*w, 0), "2");
 
   // Ctrl+F opens the search, from a value field too.
-  QTest::keyClick(w->upperValue(), Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClick(ValueField(*w, 0), Qt::Key_F, Qt::ControlModifier);
   EXPECT_EQ(w.prompts->dialogs, std::vector<std::string>{"Поиск меры"});
-  EXPECT_EQ(Text(w->upperValue()), "2");
+  EXPECT_EQ(Text(ValueField(*w, 0)), "2");
 
   // F1 opens the manual.
-  QTest::keyClick(w->upperValue(), Qt::Key_F1);
+  QTest::keyClick(ValueField(*w, 0), Qt::Key_F1);
   ASSERT_EQ(w.starter->opened.size(), 1u);
   EXPECT_NE(w.starter->opened[0].find("manual512.htm"), std::string::npos) << w.starter->opened[0];
 
   // Ctrl+C in a value field copies its selection and changes nothing else.
-  w->lowerValue()->setFocus();
-  w->lowerValue()->selectAll();
+  ValueField(*w, 1)->setFocus();
+  ValueField(*w, 1)->selectAll();
   QGuiApplication::clipboard()->clear();
-  QTest::keyClick(w->lowerValue(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(ValueField(*w, 1), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("6.56167979"));
-  EXPECT_EQ(Text(w->upperValue()), "2");
+  EXPECT_EQ(Text(ValueField(*w, 0)), "2");
   EXPECT_EQ(w.prompts->dialogs.size(), 1u);
 
   // Ctrl+Q ends the program as closing does: the state is stored.
-  QTest::keyClicks(w->lowerValue(), "3");
-  QTest::keyClick(w->lowerValue(), Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClicks(ValueField(*w, 1), "3");
+  QTest::keyClick(ValueField(*w, 1), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(w->result(), QDialog::Rejected);
   EXPECT_EQ(settings.value2Text, "3");
-  EXPECT_EQ(settings.value1Text, Text(w->upperValue()));
+  EXPECT_EQ(settings.value1Text, Text(ValueField(*w, 0)));
 }
 
 TEST_F(WindowAccessTest, MeasureListsDropDownAboutTwelveItems) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   Window w(catalogue, settings);
   ShowActive(w);
-  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
-  for (QComboBox* list : {w->upperMeasureList(), w->lowerMeasureList()}) {
+  ASSERT_TRUE(Choose(QuantityList(*w), "Длина"));
+  for (QComboBox* list : {MeasureList(*w, 0), MeasureList(*w, 1)}) {
     ASSERT_GT(list->count(), 40);
     list->showPopup();
     QAbstractItemView* view = list->view();
@@ -175,21 +176,21 @@ TEST_F(WindowAccessTest, TheCheckedClipboardButtonTakesThePalettesHighlight) {
 TEST_F(WindowAccessTest, EveryControlHasANameForScreenReaders) {
   Window w(catalogue, settings);
   w->show();
-  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
-  ASSERT_TRUE(Choose(w->upperMeasureList(), "метр"));
-  ASSERT_TRUE(Choose(w->lowerMeasureList(), "метр"));
+  ASSERT_TRUE(Choose(QuantityList(*w), "Длина"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 0), "метр"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 1), "метр"));
   ASSERT_GE(measure::test::FocusableControls(w.dlg.get()), 16);
   EXPECT_EQ(measure::test::UnnamedControls(w.dlg.get()), QStringList());
   // Names a listener can tell apart, and the labels name their fields.
-  EXPECT_EQ(w->upperValue()->accessibleName(), QStringLiteral("Значение, верхняя строка"));
-  EXPECT_EQ(w->lowerValue()->accessibleName(), QStringLiteral("Значение, нижняя строка"));
+  EXPECT_EQ(ValueField(*w, 0)->accessibleName(), QStringLiteral("Значение, верхняя строка"));
+  EXPECT_EQ(ValueField(*w, 1)->accessibleName(), QStringLiteral("Значение, нижняя строка"));
   EXPECT_EQ(w->findChild<QPushButton*>("IDC_MORE1")->accessibleName(),
             QStringLiteral("Поиск меры, верхняя строка"));
   EXPECT_EQ(w->findChild<QPushButton*>("IDC_SI2")->accessibleName(),
             QStringLiteral("Мера СИ, нижняя строка"));
-  EXPECT_EQ(w->findChild<QLabel*>("IDC_QUANTITY_LABEL")->buddy(), w->quantityList());
-  EXPECT_EQ(w->findChild<QLabel*>("IDC_PRECISION_LABEL")->buddy(), w->precisionSlider());
-  EXPECT_EQ(w->findChild<QLabel*>("IDC_NULLLEVEL_LABEL")->buddy(), w->upperNullLevel());
+  EXPECT_EQ(w->findChild<QLabel*>("IDC_QUANTITY_LABEL")->buddy(), QuantityList(*w));
+  EXPECT_EQ(w->findChild<QLabel*>("IDC_PRECISION_LABEL")->buddy(), PrecisionSlider(*w));
+  EXPECT_EQ(w->findChild<QLabel*>("IDC_NULLLEVEL_LABEL")->buddy(), LevelField(*w, 0));
 }
 
 // The small boxes of the converter, their focusable controls named.

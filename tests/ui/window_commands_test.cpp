@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include "fakes.h"
+#include "main_window_controls.h"
 #include "res/resource.h"
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
@@ -36,7 +37,7 @@ class CommandsTest : public ::testing::Test {
 };
 
 QString MenuBarText(CMeasureDlg& w, int position) {
-  const QList<QAction*> items = w.menuBar()->actions();
+  const QList<QAction*> items = MenuBar(w)->actions();
   return position < items.size() ? items.at(position)->text() : QString();
 }
 
@@ -70,14 +71,14 @@ TEST_F(CommandsTest, MenuCarriesEveryCommandWithItsIdentifier) {
 
 TEST_F(CommandsTest, WarningItemComesWithTheWarningAndLeavesOnTheNextKeystroke) {
   Window w(catalogue, settings);
-  ASSERT_TRUE(Choose(w->quantityList(), "Температура"));
-  ASSERT_TRUE(Choose(w->upperMeasureList(), "Цельсий"));
+  ASSERT_TRUE(Choose(QuantityList(*w), "Температура"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 0), "Цельсий"));
   // The first conversion removed the start-up "&Ошибка".
   EXPECT_NE(MenuBarText(*w, 4), QStringLiteral("&Ошибка"));
-  EXPECT_EQ(w->menuBar()->actions().size(), 5);
+  EXPECT_EQ(MenuBar(*w)->actions().size(), 5);
 
   const int beepsBefore = w.beeps;
-  QTest::keyClicks(w->upperValue(), "-300");
+  QTest::keyClicks(ValueField(*w, 0), "-300");
   EXPECT_EQ(w->warningCode(), WarningCode::AbsoluteZero);
   // With a mnemonic of its own: "&Поиск" has П.
   EXPECT_EQ(MenuBarText(*w, 4), QStringLiteral("П&редупреждение"));
@@ -97,22 +98,22 @@ TEST_F(CommandsTest, WarningItemComesWithTheWarningAndLeavesOnTheNextKeystroke) 
   EXPECT_EQ(text, std::string(DescribeWarning(WarningCode::AbsoluteZero).text));
   EXPECT_EQ(w.beeps, beepsAtMenu + 1);
 
-  QTest::keyClick(w->upperValue(), Qt::Key_Backspace);  // "-30": no warning
+  QTest::keyClick(ValueField(*w, 0), Qt::Key_Backspace);  // "-30": no warning
   EXPECT_EQ(w->warningCode(), WarningCode::None);
-  EXPECT_EQ(w->menuBar()->actions().size(), 5);
+  EXPECT_EQ(MenuBar(*w)->actions().size(), 5);
   EXPECT_EQ(MenuBarText(*w, 4), QStringLiteral("&Справка"));
 }
 
 TEST_F(CommandsTest, ErrorsAreTitledOshibka) {
   Window w(catalogue, settings);
-  ASSERT_TRUE(Choose(w->quantityList(), "Угол"));
-  ASSERT_TRUE(Choose(w->upperMeasureList(), "градус, минута, секунда. (шкала)"));
-  ASSERT_TRUE(Choose(w->lowerMeasureList(), "радиан"));
-  QTest::keyClicks(w->upperValue(), "1.60");
+  ASSERT_TRUE(Choose(QuantityList(*w), "Угол"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 0), "градус, минута, секунда. (шкала)"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 1), "радиан"));
+  QTest::keyClicks(ValueField(*w, 0), "1.60");
   EXPECT_EQ(w->warningCode(), WarningCode::MinutesSeconds);
   // With the start-up item's mnemonic.
   EXPECT_EQ(MenuBarText(*w, 4), QStringLiteral("&Ошибка"));
-  EXPECT_EQ(Text(w->lowerValue()), "");
+  EXPECT_EQ(Text(ValueField(*w, 1)), "");
 }
 
 TEST_F(CommandsTest, OptionTogglesUpdateMarksAndTheTray) {
@@ -188,21 +189,21 @@ TEST_F(CommandsTest, MinimiseAtStartHidesIntoTheTrayOrMinimises) {
 
 TEST_F(CommandsTest, TooltipTextsFollowControlAndSelection) {
   Window w(catalogue, settings);
-  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
-  ASSERT_TRUE(Choose(w->upperMeasureList(), "метр"));
-  ASSERT_TRUE(Choose(w->upperPrefixList(), "кило"));
-  EXPECT_EQ(w->ToolTipText(w->upperPrefixList()), "обозначение: к, множитель: 10^3");
-  EXPECT_EQ(w->ToolTipText(w->upperMeasureList()), "Выберите единицу измерения");
-  EXPECT_EQ(w->ToolTipText(w->precisionSlider()), "Настройка округления результата при преобразовании");
-  EXPECT_EQ(w->ToolTipText(w->upperValue()), "");
-  EXPECT_EQ(w->ToolTipText(w->quantityList()), "");
-  ASSERT_TRUE(Choose(w->quantityList(), "Время"));
+  ASSERT_TRUE(Choose(QuantityList(*w), "Длина"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 0), "метр"));
+  ASSERT_TRUE(Choose(PrefixList(*w, 0), "кило"));
+  EXPECT_EQ(w->ToolTipText(PrefixList(*w, 0)), "обозначение: к, множитель: 10^3");
+  EXPECT_EQ(w->ToolTipText(MeasureList(*w, 0)), "Выберите единицу измерения");
+  EXPECT_EQ(w->ToolTipText(PrecisionSlider(*w)), "Настройка округления результата при преобразовании");
+  EXPECT_EQ(w->ToolTipText(ValueField(*w, 0)), "");
+  EXPECT_EQ(w->ToolTipText(QuantityList(*w)), "");
+  ASSERT_TRUE(Choose(QuantityList(*w), "Время"));
   for (const MeasureEntry& m : catalogue.FindQuantity("Время")->measures) {
     if (m.factor == 0.0) {
-      ASSERT_TRUE(Choose(w->lowerMeasureList(), m.name));
+      ASSERT_TRUE(Choose(MeasureList(*w, 1), m.name));
     }
   }
-  EXPECT_EQ(w->ToolTipText(w->lowerValue()), "Формат: (часы).(минуты)(секунды)(доли секунд)");
+  EXPECT_EQ(w->ToolTipText(ValueField(*w, 1)), "Формат: (часы).(минуты)(секунды)(доли секунд)");
   // Where the window hears of the clipboard only while focused (Wayland
   // without data control), its button says so.
   auto* clipboardButton = w->findChild<QPushButton*>("IDC_CONVERT_CLIPBOARD");
@@ -216,7 +217,7 @@ TEST_F(CommandsTest, TooltipTextsFollowControlAndSelection) {
 TEST_F(CommandsTest, TooltipsFollowTheirSwitch) {
   Window w(catalogue, settings);
   w->show();
-  QSlider* slider = w->precisionSlider();
+  QSlider* slider = PrecisionSlider(*w);
   auto ask = [&] {
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), slider->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(slider, &help);
@@ -244,16 +245,16 @@ TEST_F(CommandsTest, StartUpErrorItemOpensTheSearch) {
 
 TEST_F(CommandsTest, ClosingStoresPositionPrefixesAndTexts) {
   Window w(catalogue, settings);
-  ASSERT_TRUE(Choose(w->quantityList(), "Длина"));
-  ASSERT_TRUE(Choose(w->upperMeasureList(), "метр"));
-  ASSERT_TRUE(Choose(w->upperPrefixList(), "милли"));
-  w->upperValue()->setText("42");
+  ASSERT_TRUE(Choose(QuantityList(*w), "Длина"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 0), "метр"));
+  ASSERT_TRUE(Choose(PrefixList(*w, 0), "милли"));
+  ValueField(*w, 0)->setText("42");
   w->show();
   w->move(120, 80);
   w->close();
   EXPECT_EQ(settings.prefix1, 11);
   EXPECT_EQ(settings.value1Text, "42");
-  EXPECT_EQ(settings.value2Text, Text(w->lowerValue()));
+  EXPECT_EQ(settings.value2Text, Text(ValueField(*w, 1)));
   EXPECT_EQ(settings.windowX[1], w->frameGeometry().left());
   EXPECT_EQ(settings.windowY[1], w->frameGeometry().top());
   EXPECT_FALSE(w.tray->shown);

@@ -29,6 +29,7 @@
 #include "bearing_form.h"
 #include "catalogue/catalogue.h"
 #include "dark_palette.h"
+#include "main_window_controls.h"
 #include "platform_fakes.h"
 #include "program_language.h"
 #include "tank_form.h"
@@ -36,6 +37,10 @@
 #include "ui/small_dialogs.h"
 
 namespace {
+
+using measure::test::MeasureList;
+using measure::test::MenuBar;
+using measure::test::ValueField;
 
 // Screen pixels are the window's logical pixels times the scale factor.
 void Shoot(const QRect& logical, const QString& out) {
@@ -97,15 +102,15 @@ int main(int argc, char** argv) {
     dlg->OnSelchangeUpperMeasure();
     dlg->OnSelchangeLowerMeasure();
     dlg->findChild<QPushButton*>(QStringLiteral("IDC_CONVERT_CLIPBOARD"))->setChecked(true);
-    QTest::keyClicks(dlg->upperValue(), QStringLiteral("1.5"));
+    QTest::keyClicks(ValueField(*dlg, 0), QStringLiteral("1.5"));
     measure::CMeasureDlg* raw = dlg.get();
     if (which == "search") after = [raw] { raw->OnSearch(); };
     // The measure list dropped down, and the menus with their shortcuts.
-    if (which == "main-list") after = [raw] { raw->upperMeasureList()->showPopup(); };
+    if (which == "main-list") after = [raw] { MeasureList(*raw, 0)->showPopup(); };
     for (const char* menu : {"menuConfiguration", "menuOptions", "menuHelp"}) {
       if (which == QStringLiteral("main-") + QString::fromLatin1(menu)) {
         after = [raw, menu] {
-          raw->menuBar()->setActiveAction(raw->findChild<QMenu*>(QString::fromLatin1(menu))->menuAction());
+          MenuBar(*raw)->setActiveAction(raw->findChild<QMenu*>(QString::fromLatin1(menu))->menuAction());
         };
       }
     }

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "catalogue/english.h"
+#include "main_window_controls.h"
 #include "platform_fakes.h"
 #include "program_language.h"
 #include "res/resource.h"
@@ -25,6 +26,12 @@
 
 namespace measure {
 namespace {
+
+using measure::test::MeasureList;
+using measure::test::MenuBar;
+using measure::test::PrefixList;
+using measure::test::QuantityList;
+using measure::test::ValueField;
 
 class LanguageTest : public ::testing::Test {
  protected:
@@ -62,7 +69,7 @@ class LanguageTest : public ::testing::Test {
   void WalkEverything(CMeasureDlg& window) {
     window.show();
     seen += test_support::VisibleTexts(&window);
-    QComboBox* quantities = window.quantityList();
+    QComboBox* quantities = QuantityList(window);
     for (int i = 0; i < quantities->count(); ++i) {
       quantities->setCurrentIndex(i);
       window.OnSelchangeQuantity();
@@ -72,7 +79,7 @@ class LanguageTest : public ::testing::Test {
     window.OnSelchangeQuantity();
     ASSERT_TRUE(window.SelectMeasureByName(0, "Цельсий"));
     window.OnSelchangeUpperMeasure();
-    QTest::keyClicks(window.upperValue(), "-300");
+    QTest::keyClicks(ValueField(window, 0), "-300");
     EXPECT_EQ(window.warningCode(), WarningCode::AbsoluteZero);
     seen += test_support::VisibleTexts(&window);
     for (int command : {res::ID_WARNING, res::ID_ABOUT, res::ID_DATABASE, res::ID_SEARCH, res::ID_CHOOSECALC,
@@ -80,7 +87,7 @@ class LanguageTest : public ::testing::Test {
       window.RunCommand(command);
     window.BuildConfigurationMenu();
     seen += test_support::VisibleTexts(&window);
-    for (QAction* a : window.menuBar()->actions()) {
+    for (QAction* a : MenuBar(window)->actions()) {
       if (QMenu* menu = a->menu()) seen += test_support::VisibleTexts(menu);
     }
   }
@@ -101,9 +108,9 @@ TEST_F(LanguageTest, AnEnglishSessionShowsNoRussianText) {
   // The names shown are the catalogue's English ones; the keys stay Russian.
   ASSERT_TRUE(window->SelectQuantityByName("Длина"));
   window->OnSelchangeQuantity();
-  EXPECT_EQ(window->quantityList()->currentText(), "Length");
+  EXPECT_EQ(QuantityList(*window)->currentText(), "Length");
   ASSERT_TRUE(window->SelectMeasureByName(0, "верста русск."));
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "Russian verst");
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "Russian verst");
 }
 
 // The search dialog's summary of every measure, in English.
@@ -181,10 +188,10 @@ TEST_F(LanguageTest, AConfigurationSavedInOneLanguageIsRestoredIdenticallyInTheO
     const char* name;
   };
   const auto keys = [](CMeasureDlg& w) {
-    return QStringList{
-        w.quantityList()->currentData().toString(), w.upperMeasureList()->currentData().toString(),
-        w.lowerMeasureList()->currentData().toString(), QString::number(w.upperPrefixList()->currentIndex()),
-        QString::number(w.lowerPrefixList()->currentIndex())};
+    return QStringList{QuantityList(w)->currentData().toString(), MeasureList(w, 0)->currentData().toString(),
+                       MeasureList(w, 1)->currentData().toString(),
+                       QString::number(PrefixList(w, 0)->currentIndex()),
+                       QString::number(PrefixList(w, 1)->currentIndex())};
   };
   int position = 0;
   for (const Case& c : {Case{language::Language::English, language::Language::Russian, "in English"},
@@ -199,7 +206,7 @@ TEST_F(LanguageTest, AConfigurationSavedInOneLanguageIsRestoredIdenticallyInTheO
       window->OnSelchangeUpperMeasure();
       ASSERT_TRUE(window->SelectMeasureByName(1, "дюйм "));
       window->OnSelchangeLowerMeasure();
-      window->upperPrefixList()->setCurrentIndex(kNoPrefix);
+      PrefixList(*window, 0)->setCurrentIndex(kNoPrefix);
       saved = keys(*window);
       onDialog = [&c](QDialog& d) {
         if (auto* name = d.findChild<QLineEdit*>("IDC_CONFIG_NAME")) name->setText(QString::fromUtf8(c.name));
@@ -216,7 +223,7 @@ TEST_F(LanguageTest, AConfigurationSavedInOneLanguageIsRestoredIdenticallyInTheO
     window->BuildConfigurationMenu();
     window->RestoreConfiguration(res::ID_CONFIG_FIRST + position++);
     EXPECT_EQ(keys(*window), saved) << c.name;
-    EXPECT_EQ(window->upperMeasureList()->currentText(),
+    EXPECT_EQ(MeasureList(*window, 0)->currentText(),
               c.restored == language::Language::English ? "Russian verst" : "верста русск.");
   }
   EXPECT_EQ(ListNames(settings.savPath).value.size(), 2u);

@@ -18,6 +18,7 @@
 #include <deque>
 #include <fstream>
 
+#include "main_window_controls.h"
 #include "platform_fakes.h"
 #include "res/resource.h"
 #include "settings/configurations.h"
@@ -29,6 +30,12 @@
 
 namespace measure {
 namespace {
+
+using measure::test::LevelField;
+using measure::test::MeasureList;
+using measure::test::PrecisionSlider;
+using measure::test::PrefixList;
+using measure::test::QuantityList;
 
 // The answers to the modal dialogs, in the order they are expected.
 using Answer = std::function<int(QDialog&)>;
@@ -132,7 +139,7 @@ class WindowFlowsTest : public ::testing::Test {
   }
   QStringList Quantities() const {
     QStringList out;
-    for (int i = 0; i < window->quantityList()->count(); ++i) out << window->quantityList()->itemText(i);
+    for (int i = 0; i < QuantityList(*window)->count(); ++i) out << QuantityList(*window)->itemText(i);
     return out;
   }
 
@@ -157,8 +164,8 @@ TEST_F(WindowFlowsTest, DatabaseCancelChangesNothing) {
   });
   window->OnDatabase();
   EXPECT_TRUE(catalogue.switches.systems[2].enabled);
-  EXPECT_EQ(window->quantityList()->currentText(), "Длина");
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "фут");
+  EXPECT_EQ(QuantityList(*window)->currentText(), "Длина");
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "фут");
 }
 
 TEST_F(WindowFlowsTest, DatabaseReopensWithoutCancelUntilSomethingIsOffered) {
@@ -183,8 +190,8 @@ TEST_F(WindowFlowsTest, DatabaseReopensWithoutCancelUntilSomethingIsOffered) {
   });
   window->OnDatabase();
   EXPECT_EQ(Quantities(), (QStringList{"Вес", "Длина"}));
-  EXPECT_EQ(window->quantityList()->currentIndex(), 0);
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "фунт");
+  EXPECT_EQ(QuantityList(*window)->currentIndex(), 0);
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "фунт");
 }
 
 TEST_F(WindowFlowsTest, DatabaseOkSelectsTheFirstQuantityAndItsRememberedMeasures) {
@@ -198,9 +205,9 @@ TEST_F(WindowFlowsTest, DatabaseOkSelectsTheFirstQuantityAndItsRememberedMeasure
   window->OnDatabase();
   EXPECT_EQ(Quantities(), (QStringList{"Вес", "Длина"}));
   EXPECT_FALSE(catalogue.switches.quantities[2].useable);
-  EXPECT_EQ(window->quantityList()->currentText(), "Вес");
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "килограмм");
-  EXPECT_EQ(window->lowerMeasureList()->currentText(), "грамм");
+  EXPECT_EQ(QuantityList(*window)->currentText(), "Вес");
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "килограмм");
+  EXPECT_EQ(MeasureList(*window, 1)->currentText(), "грамм");
 }
 
 // --- Search --------------------------------------------------------------------
@@ -235,8 +242,8 @@ TEST_F(WindowFlowsTest, SearchSwitchesOnWhatTheChosenMeasureNeeds) {
   window->OnSearch();
   EXPECT_TRUE(catalogue.switches.quantities[2].useable);
   EXPECT_TRUE(catalogue.switches.systems[2].enabled);
-  EXPECT_EQ(window->quantityList()->currentText(), "Давление");
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "паскаль");
+  EXPECT_EQ(QuantityList(*window)->currentText(), "Давление");
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "паскаль");
 }
 
 TEST_F(WindowFlowsTest, DecliningTheSearchMessageChangesNothing) {
@@ -252,8 +259,8 @@ TEST_F(WindowFlowsTest, DecliningTheSearchMessageChangesNothing) {
   });
   window->OnSearch();
   EXPECT_FALSE(catalogue.switches.systems[2].enabled);
-  EXPECT_EQ(window->quantityList()->currentText(), "Вес");
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "фунт");
+  EXPECT_EQ(QuantityList(*window)->currentText(), "Вес");
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "фунт");
 }
 
 TEST_F(WindowFlowsTest, WarningItemWithNothingToReportOpensTheSearch) {
@@ -276,8 +283,8 @@ TEST_F(WindowFlowsTest, MoreButtonSearchesTheCurrentQuantity) {
   window->OnMoreLower();
   script.push_back(ChooseInSearch("аршин"));
   window->OnMoreLower();
-  EXPECT_EQ(window->lowerMeasureList()->currentText(), "аршин");
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "фут");
+  EXPECT_EQ(MeasureList(*window, 1)->currentText(), "аршин");
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "фут");
 }
 
 // --- Saved configurations ------------------------------------------------------
@@ -385,8 +392,8 @@ TEST_F(WindowFlowsTest, RestoreFindsTheSavedStateByItsTexts) {
   ASSERT_TRUE(CreateEmptyConfigurations(settings.savPath).ok());
   Choose("Длина", "фут", "ёрд");
   window->converter().ChoosePrefix(0, 5);
-  window->precisionSlider()->setValue(6);
-  window->upperNullLevel()->setText("2.5");
+  PrecisionSlider(*window)->setValue(6);
+  LevelField(*window, 0)->setText("2.5");
   settings.autoPrefix = false;
   Save("Длина");
 
@@ -397,21 +404,21 @@ TEST_F(WindowFlowsTest, RestoreFindsTheSavedStateByItsTexts) {
   window->RebuildQuantityList();
   Choose("Давление", "паскаль", "атмосфера");
   settings.autoPrefix = true;
-  window->precisionSlider()->setValue(10);
+  PrecisionSlider(*window)->setValue(10);
   window->converter().ChoosePrefix(0, 8);
 
   window->RestoreConfiguration(555);
   EXPECT_TRUE(catalogue.switches.systems[0].enabled);
   EXPECT_TRUE(catalogue.switches.systems[3].enabled);
   EXPECT_TRUE(catalogue.switches.quantities[0].useable);
-  EXPECT_EQ(window->quantityList()->currentText(), "Длина");
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "фут");
-  EXPECT_EQ(window->lowerMeasureList()->currentText(), "ёрд");
-  EXPECT_EQ(window->upperPrefixList()->currentIndex(), 5);
+  EXPECT_EQ(QuantityList(*window)->currentText(), "Длина");
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "фут");
+  EXPECT_EQ(MeasureList(*window, 1)->currentText(), "ёрд");
+  EXPECT_EQ(PrefixList(*window, 0)->currentIndex(), 5);
   EXPECT_EQ(window->converter().row(0).chosenPrefix, 5);
-  EXPECT_EQ(window->precisionSlider()->value(), 6);
+  EXPECT_EQ(PrecisionSlider(*window)->value(), 6);
   EXPECT_EQ(window->converter().digits(), 6);
-  EXPECT_EQ(window->upperNullLevel()->text(), "2.5");
+  EXPECT_EQ(LevelField(*window, 0)->text(), "2.5");
   EXPECT_DOUBLE_EQ(window->converter().level(0), 2.5);
   EXPECT_FALSE(settings.autoPrefix);
   EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
@@ -435,9 +442,9 @@ TEST_F(WindowFlowsTest, RestoreSearchesPositionsThatNoLongerFit) {
 
   Choose("Давление", "паскаль", "паскаль");
   window->RestoreConfiguration(555);
-  EXPECT_EQ(window->quantityList()->currentText(), "Длина");
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "метр");
-  EXPECT_EQ(window->lowerMeasureList()->currentText(), "аршин");
+  EXPECT_EQ(QuantityList(*window)->currentText(), "Длина");
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "метр");
+  EXPECT_EQ(MeasureList(*window, 1)->currentText(), "аршин");
   EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
 }
 
@@ -460,9 +467,9 @@ TEST_F(WindowFlowsTest, RestoreReportsTextsThatNoLongerExist) {
   EXPECT_TRUE(messages[1].endsWith(": Ошибка в конфигурации!"));
   EXPECT_TRUE(messages[2].endsWith(": Ошибка в конфигурации!"));
   // The restore runs to its end and leaves a usable selection.
-  EXPECT_EQ(window->quantityList()->currentText(), "Вес");
-  EXPECT_EQ(window->upperMeasureList()->currentText(), "фунт");
-  EXPECT_EQ(window->lowerMeasureList()->currentText(), "килограмм");
+  EXPECT_EQ(QuantityList(*window)->currentText(), "Вес");
+  EXPECT_EQ(MeasureList(*window, 0)->currentText(), "фунт");
+  EXPECT_EQ(MeasureList(*window, 1)->currentText(), "килограмм");
 }
 
 TEST_F(WindowFlowsTest, RestoreWithoutTheFileRebuildsTheMenu) {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <thread>
 
+#include "main_window_controls.h"
 #include "qt_bench_main.h"
 #include "resident_memory.h"
 #include "ui/measure_dlg.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace measure;
+using namespace measure::test;
 using Clock = std::chrono::steady_clock;
 
 class PaintWatch : public QObject {
@@ -125,8 +127,8 @@ void BM_KeystrokeToConvertedText(benchmark::State& state) {
   }
   window.OnSelchangeUpperMeasure();
   window.OnSelchangeLowerMeasure();
-  QLineEdit* upper = window.upperValue();
-  QLineEdit* lower = window.lowerValue();
+  QLineEdit* upper = ValueField(window, 0);
+  QLineEdit* lower = ValueField(window, 1);
   upper->setFocus();
   QTest::keyClick(upper, Qt::Key_1);
   QString before = lower->text();
