@@ -24,6 +24,7 @@
 
 #include "res/resource.h"
 #include "text/fold.h"
+#include "ui/converter_view.h"
 #include "ui/dialogs/shown_names.h"
 #include "ui/text_limit.h"
 #include "ui/window_controls.h"
@@ -60,8 +61,7 @@ CMeasureDlg::CMeasureDlg(Catalogue& catalogue, Settings& settings, Services serv
   programs_ = std::make_unique<ProgramCommands>(*this, catalogue_, settings_, *services_.starter,
                                                 *services_.prompts, services_.manualCandidates);
   ui_->setupUi(this);
-  rows_ = {Row{ui_->IDC_MEASURE1, ui_->IDC_PREFIX1, ui_->IDC_VALUE1, ui_->IDC_NULLLEVEL1, ui_->IDC_SI1},
-           Row{ui_->IDC_MEASURE2, ui_->IDC_PREFIX2, ui_->IDC_VALUE2, ui_->IDC_NULLLEVEL2, ui_->IDC_SI2}};
+  view_ = std::make_unique<ui::ConverterView>(*ui_, catalogue_, converter_);
   SetupMenu();
   SetupControls();
   OnInitDialog();
@@ -74,28 +74,17 @@ CMeasureDlg::~CMeasureDlg() {
 }
 
 QMenu* CMeasureDlg::configurationMenu() const { return ui_->menuConfiguration; }
-
-std::vector<std::string_view> CMeasureDlg::QuantityKeys() const {
-  std::vector<std::string_view> keys;
-  for (int i = 0; i < ui_->IDC_QUANTITY->count(); ++i) {
-    const QuantityEntry* q = catalogue_.FindQuantity(ui_->IDC_QUANTITY->itemData(i).toString().toStdString());
-    if (q != nullptr) keys.push_back(q->name);
-  }
-  return keys;
-}
+void CMeasureDlg::RebuildQuantityList() { view_->FillQuantities(); }
+std::vector<std::string_view> CMeasureDlg::QuantityKeys() const { return view_->QuantityKeys(); }
 
 void CMeasureDlg::ShowQuantityAt(int position) {
   ui_->IDC_QUANTITY->setCurrentIndex(position);
   OnSelchangeQuantity();
 }
 
-void CMeasureDlg::TypeValue(int row, const std::string& text) {
-  rows_.at(static_cast<std::size_t>(row)).value->setText(Q(text));
-}
+void CMeasureDlg::TypeValue(int row, const std::string& text) { view_->row(row).value->setText(Q(text)); }
 
-void CMeasureDlg::TypeLevel(int row, const std::string& text) {
-  rows_.at(static_cast<std::size_t>(row)).level->setText(Q(text));
-}
+void CMeasureDlg::TypeLevel(int row, const std::string& text) { view_->row(row).level->setText(Q(text)); }
 
 void CMeasureDlg::SetDigits(int digits) {
   converter_.SetDigits(digits);
@@ -135,10 +124,11 @@ void CMeasureDlg::SetupControls() {
   clipboardConversion_ = std::make_unique<ClipboardConversion>(
       settings_, converter_, *services_.clipboard,
       ClipboardConversion::Window{
-          .value = [this](int row) { return rows_.at(static_cast<std::size_t>(row)).value; },
-          .write = [this](QLineEdit* field, const std::string& text) { SetFieldText(field, text); },
+          .value = [this](int row) { return view_->row(row).value; },
+          .write = [](QLineEdit* field,
+                      const std::string& text) { ui::ConverterView::SetFieldText(field, text); },
           .recalculate = [this] { Recalculate(); },
-          .syncRow = [this](int row) { SyncRow(row); },
+          .syncRow = [this](int row) { view_->Forward(row); },
           .carrier = ui_->IDC_CLIPBOARD_CARRIER,
       });
   services_.clipboard->onChanged = [this] {
@@ -149,7 +139,7 @@ void CMeasureDlg::SetupControls() {
   input_ = new WindowInput(
       *this, *ui_, settings_,
       WindowInput::Actions{
-          .formHint = [this](int row) { return FormHint(row); },
+          .formHint = [this](int row) { return view_->FormHint(row); },
           .makeSource =
               [this](int row) {
                 if (converter_.MakeSource(row)) ShowDirection();
@@ -174,10 +164,11 @@ void CMeasureDlg::OnInitDialog() {
   converter_.ChoosePrefix(0, settings_.prefix1);
   converter_.ChoosePrefix(1, settings_.prefix2);
   for (int row : {0, 1}) {
-    const Row& r = rows_[static_cast<std::size_t>(row)];
+    const ui::ConverterView::Row& r = view_->row(row);
     r.prefixes->setCurrentIndex(converter_.row(row).prefix);
     // The levels are taken back as the fields show them, as typing them does.
-    SetFieldText(r.level, FormatSignificant(row == 0 ? settings_.nullLevel1 : settings_.nullLevel2, 8));
+    ui::ConverterView::SetFieldText(
+        r.level, FormatSignificant(row == 0 ? settings_.nullLevel1 : settings_.nullLevel2, 8));
     converter_.SetLevel(row, ParseNumber(r.level->text().toStdString()));
   }
 
@@ -188,10 +179,10 @@ void CMeasureDlg::OnInitDialog() {
     const int stored = settings_.quantityIndex;
     ui_->IDC_QUANTITY->setCurrentIndex(stored < 0 || stored >= count ? 0 : stored);
   }
-  ShowQuantity();
+  view_->ShowQuantity();
   if (converter_.quantity() != nullptr) {
-    ShowMeasure(0);
-    ShowMeasure(1);
+    view_->ShowMeasure(0);
+    view_->ShowMeasure(1);
   }
 
   menu_->UpdateCalculatorItem();
@@ -211,8 +202,8 @@ void CMeasureDlg::OnInitDialog() {
   ui_->IDC_DIRECTION->setFont(arrowFont);
 
   ui_->IDC_VALUE1->setFocus();
-  SetFieldText(ui_->IDC_VALUE1, settings_.value1Text);
-  SetFieldText(ui_->IDC_VALUE2, settings_.value2Text);
+  ui::ConverterView::SetFieldText(ui_->IDC_VALUE1, settings_.value1Text);
+  ui::ConverterView::SetFieldText(ui_->IDC_VALUE2, settings_.value2Text);
   converter_.Type(0, settings_.value1Text);
   converter_.Type(1, settings_.value2Text);
 
@@ -253,23 +244,6 @@ void CMeasureDlg::OnInitDialog() {
   }
 }
 
-void CMeasureDlg::RebuildQuantityList() {
-  std::vector<std::string_view> names;
-  for (const QuantityEntry* q : catalogue_.OfferedQuantities()) names.push_back(q->name);
-  std::stable_sort(names.begin(), names.end(), [](std::string_view a, std::string_view b) {
-    return CaselessSortKey(a) < CaselessSortKey(b);
-  });
-  QComboBox* list = ui_->IDC_QUANTITY;
-  list->clear();
-  // The order is the keys' in every language, so that a stored position
-  // means the same quantity; the item's data is its key, its text the name shown.
-  for (std::string_view n : names) {
-    const QuantityEntry* q = catalogue_.FindQuantity(std::string(n));
-    list->addItem(q != nullptr ? ShownQuantityName(*q) : Q(n), Q(n));
-  }
-  list->setCurrentIndex(-1);
-}
-
 bool CMeasureDlg::SelectQuantityByName(const std::string& name) {
   const int i = ui_->IDC_QUANTITY->findData(Q(name), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (i < 0) return false;
@@ -278,7 +252,7 @@ bool CMeasureDlg::SelectQuantityByName(const std::string& name) {
 }
 
 bool CMeasureDlg::SelectMeasureByName(int row, const std::string& name) {
-  QComboBox* list = rows_.at(static_cast<std::size_t>(row)).measures;
+  QComboBox* list = view_->row(row).measures;
   const int i = list->findData(Q(name), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (i < 0) return false;
   list->setCurrentIndex(i);
@@ -286,7 +260,7 @@ bool CMeasureDlg::SelectMeasureByName(int row, const std::string& name) {
 }
 
 void CMeasureDlg::OnSelchangeQuantity() {
-  ShowQuantity();
+  view_->ShowQuantity();
   if (converter_.quantity() == nullptr) return;
   // Each row's measure selection also shows or hides its prefix list.
   OnSelchangeUpperMeasure();
@@ -300,103 +274,22 @@ bool CMeasureDlg::ShowSelection(const Selection& selection) {
   for (std::size_t row : {0u, 1u}) {
     const std::optional<std::string>& name = selection.measures[row];
     if (name && !SelectMeasureByName(static_cast<int>(row), *name) && name->empty())
-      rows_[row].measures->setCurrentIndex(-1);
+      view_->row(static_cast<int>(row)).measures->setCurrentIndex(-1);
     if (!selection.prefixes) continue;
     converter_.ChoosePrefix(static_cast<int>(row), (*selection.prefixes)[row]);
-    rows_[row].prefixes->setCurrentIndex(converter_.row(static_cast<int>(row)).prefix);
+    view_->row(static_cast<int>(row)).prefixes->setCurrentIndex(converter_.row(static_cast<int>(row)).prefix);
   }
   OnSelchangeUpperMeasure();
   OnSelchangeLowerMeasure();
   return found;
 }
 
-void CMeasureDlg::ShowQuantity() {
-  catalogue_.RecomputeSiIndexes();
-  QComboBox* list = ui_->IDC_QUANTITY;
-  shownQuantity_ = list->currentIndex();
-  ui_->IDC_MEASURE1->clear();
-  ui_->IDC_MEASURE2->clear();
-  ui_->IDC_SI1->setEnabled(false);
-  ui_->IDC_SI2->setEnabled(false);
-  ui_->IDC_NULLLEVEL1->setEnabled(false);
-  ui_->IDC_NULLLEVEL2->setEnabled(false);
-  ui_->IDC_NULLLEVEL_LABEL->setEnabled(false);
-
-  converter_.SetQuantity(catalogue_,
-                         list->currentIndex() < 0
-                             ? nullptr
-                             : catalogue_.FindQuantity(list->currentData().toString().toStdString()));
-  const QuantityEntry* quantity = converter_.quantity();
-  if (quantity == nullptr) {
-    ui_->IDC_PREFIX1->setVisible(false);
-    ui_->IDC_PREFIX2->setVisible(false);
-    return;
-  }
-  UpdateSiButtons();
-  for (const Converter::Offer& m : converter_.offered()) {
-    const MeasureEntry* entry = m.entry;
-    const QString shown = entry != nullptr ? ShownMeasureName(*quantity, *entry) : Q(m.name);
-    // The item's data is the measure's name, the key the lists are searched by.
-    ui_->IDC_MEASURE1->addItem(shown, Q(m.name));
-    ui_->IDC_MEASURE2->addItem(shown, Q(m.name));
-    // The name keeps its blanks (it is a key); a screen reader reads it without them.
-    const QString spoken = shown.trimmed();
-    if (spoken.size() != shown.size()) {
-      for (QComboBox* measures : {ui_->IDC_MEASURE1, ui_->IDC_MEASURE2})
-        measures->setItemData(measures->count() - 1, spoken, Qt::AccessibleTextRole);
-    }
-  }
-  // Long measure names are shown whole in the open list.
-  for (QComboBox* measures : {ui_->IDC_MEASURE1, ui_->IDC_MEASURE2}) {
-    measures->view()->setMinimumWidth(measures->view()->sizeHintForColumn(0) + 24);
-  }
-  if (quantity->kind == ConversionKind::Level) {
-    ui_->IDC_NULLLEVEL1->setEnabled(true);
-    ui_->IDC_NULLLEVEL2->setEnabled(true);
-    ui_->IDC_NULLLEVEL_LABEL->setEnabled(true);
-  }
-  ui_->IDC_MEASURE1->setCurrentIndex(converter_.RememberedChoice(0));
-  ui_->IDC_MEASURE2->setCurrentIndex(converter_.RememberedChoice(1));
-}
-
-void CMeasureDlg::UpdateSiButtons() {
-  bool on = converter_.quantity() != nullptr && catalogue_.Of(*converter_.quantity()).siIndex != -1;
-  const SystemEntry* si = catalogue_.FindSystem('S');
-  if (si != nullptr && !catalogue_.Of(*si).enabled) on = false;
-  ui_->IDC_SI1->setEnabled(on);
-  ui_->IDC_SI2->setEnabled(on);
-}
-
 void CMeasureDlg::OnSelchangeUpperMeasure() { OnSelchangeMeasure(0); }
 void CMeasureDlg::OnSelchangeLowerMeasure() { OnSelchangeMeasure(1); }
 
-void CMeasureDlg::SyncRow(int row) {
-  // The lists hold the offered measures in their order: a position is the measure.
-  const Row& r = rows_.at(static_cast<std::size_t>(row));
-  converter_.ShowItem(row, r.measures->currentIndex());
-  converter_.ShowPrefix(row, r.prefixes->currentIndex());
-}
-
-std::string CMeasureDlg::FormHint(int row) const {
-  const MeasureEntry* m =
-      converter_.Offered(rows_.at(static_cast<std::size_t>(row)).measures->currentIndex());
-  return m == nullptr ? std::string() : std::string(CompoundFormHint(CompoundFormOf(*m)));
-}
-
 void CMeasureDlg::OnSelchangeMeasure(int row) {
   Recalculate();
-  ShowMeasure(row);
-}
-
-void CMeasureDlg::ShowMeasure(int row) {
-  const Row& r = rows_.at(static_cast<std::size_t>(row));
-  const int i = r.measures->currentIndex();
-  r.prefixes->setVisible(converter_.Prefixable(i));
-  converter_.RememberChoice(row, i);
-  SyncRow(row);
-  if (auto* l = ui::TextLimit::Of(r.value)) l->setLimit(static_cast<int>(converter_.row(row).inputLimit));
-  r.level->setEnabled(false);
-  if (converter_.TakesReferenceLevel(row)) r.level->setEnabled(true);
+  view_->ShowMeasure(row);
 }
 
 void CMeasureDlg::OnSelchangeUpperPrefix() {
@@ -410,7 +303,7 @@ void CMeasureDlg::OnSelchangeLowerPrefix() {
 }
 
 void CMeasureDlg::OnChangeLevel(int row) {
-  QLineEdit* field = rows_.at(static_cast<std::size_t>(row)).level;
+  QLineEdit* field = view_->row(row).level;
   converter_.SetLevel(row, ParseNumber(field->text().toStdString()));
   Recalculate();
 }
@@ -438,44 +331,26 @@ void CMeasureDlg::OnDirection() {
 
 void CMeasureDlg::OnSi(int row) {
   if (converter_.quantity() == nullptr || catalogue_.Of(*converter_.quantity()).siIndex < 0) return;
-  rows_.at(static_cast<std::size_t>(row))
-      .measures->setCurrentIndex(catalogue_.Of(*converter_.quantity()).siIndex);
+  view_->row(row).measures->setCurrentIndex(catalogue_.Of(*converter_.quantity()).siIndex);
   OnSelchangeMeasure(row);
-}
-
-void CMeasureDlg::SetFieldText(QLineEdit* field, const std::string& text) {
-  // Blocked, the field's change converts nothing, and its typing limit
-  // (ui::TextLimit) lets the whole text in.
-  const QSignalBlocker blocker(field);
-  field->setText(Q(text));
-}
-
-void CMeasureDlg::ForwardFields() {
-  for (int row : {0, 1})
-    converter_.Type(row, rows_[static_cast<std::size_t>(row)].value->text().toStdString());
 }
 
 void CMeasureDlg::Recalculate() {
   warning_->Clear();
-  ForwardFields();
+  view_->ForwardFields();
   if (converter_.quantity() == nullptr) return;
-  SyncRow(0);
-  SyncRow(1);
+  view_->Forward(0);
+  view_->Forward(1);
   const ConversionOutcome outcome = converter_.Convert(settings_.autoPrefix);
-  if (outcome.produced) {
-    // The automatic choice moves the target list only; the row keeps the
-    // user's own choice (chosenPrefix) apart.
-    const int t = converter_.TargetRow();
-    const Row& target = rows_.at(static_cast<std::size_t>(t));
-    if (settings_.autoPrefix) target.prefixes->setCurrentIndex(converter_.row(t).prefix);
-    SetFieldText(target.value, converter_.row(t).text);
-  }
+  // The automatic choice moves the target list only; the row keeps the
+  // user's own choice (chosenPrefix) apart.
+  if (outcome.produced) view_->ShowTarget(settings_.autoPrefix);
   if (outcome.warning != WarningCode::None) warning_->Raise(outcome.warning);
 }
 
 Settings CMeasureDlg::Snapshot() const {
   Settings s = settings_;
-  s.quantityIndex = shownQuantity_;
+  s.quantityIndex = view_->shownQuantity();
   s.prefix1 = converter_.row(0).prefix;
   s.prefix2 = converter_.row(1).prefix;
   s.value1Text = converter_.row(0).text;

@@ -23,6 +23,7 @@
 #include "ui/catalogue_commands.h"
 #include "ui/clipboard_conversion.h"
 #include "ui/configuration_commands.h"
+#include "ui/converter_view.h"
 #include "ui/menu_commands.h"
 #include "ui/platform.h"
 #include "ui/program_commands.h"
@@ -181,34 +182,13 @@ class CMeasureDlg : public QDialog {
   // The menu's commands, connected to its items.
   void SetupMenu();
   void SetupControls();
-  // The widgets of one row: 0 the upper, 1 the lower.
-  struct Row {
-    QComboBox* measures = nullptr;
-    QComboBox* prefixes = nullptr;
-    QLineEdit* value = nullptr;
-    QLineEdit* level = nullptr;
-    QPushButton* si = nullptr;
-  };
-  // Hands a row's measure and prefix, as its lists show them, to the converter.
-  void SyncRow(int row);
   void OnSi(int row);
   void OnSelchangeMeasure(int row);
-  // The selections' effects on the other controls, converting nothing: the
-  // measure lists refilled with the remembered measures selected; a row's
-  // prefix list, remembered choice, input limit and reference-level field;
-  // the precision's label.
-  void ShowQuantity();
-  void ShowMeasure(int row);
+  // The precision's label, converting nothing.
   void ShowPrecision(int position);
   void OnChangeLevel(int row);
   void OnPrecisionDraw(int position);
   void ShowDirection();
-  void UpdateSiButtons();
-  // The hint over a row's value field: its measure's packed form, if any.
-  std::string FormHint(int row) const;
-  void SetFieldText(QLineEdit* field, const std::string& text);
-  // Hands the value fields' texts to the converter.
-  void ForwardFields();
   void StoreCloseState();
 
   Catalogue& catalogue_;
@@ -216,9 +196,8 @@ class CMeasureDlg : public QDialog {
   Services services_;
   std::unique_ptr<Ui::CMeasureDlg> ui_;
   std::unique_ptr<WarningItem> warning_;
-  std::array<Row, 2> rows_;
   Converter converter_;
-  int shownQuantity_ = -1;  // the quantity list's position shown
+  std::unique_ptr<ui::ConverterView> view_;
   bool firstPaint_ = true;
   // A stored place was taken: checked again with the frame at the first paint.
   bool placeByFrame_ = false;
