@@ -313,6 +313,15 @@ std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, st
                       std::string(b.measure->name), b.prefix};
   if (!fromPrefix.empty()) r.fromPrefix = *upper;
   if (!toPrefix.empty()) r.toPrefix = *lower;
+  for (const auto& [measure, prefix] :
+       {std::pair{a.measure, r.fromPrefix}, std::pair{b.measure, r.toPrefix}}) {
+    if (prefix != kNoPrefix && measure->prefixable == 0) {
+      error = english ? "The measure " + quoted(MeasureTitle(*pair.quantity, *measure, kNoPrefix, lang)) +
+                            " takes no prefix"
+                      : "Мера " + Quoted(measure->name) + " не допускает префиксов";
+      return std::nullopt;
+    }
+  }
   if (Evaluate(r)) return r;
   // A result past the largest number is no fault of the names.
   const StrictNumber number = ReadStrictNumber(r.value);

@@ -197,6 +197,7 @@ TEST_F(QueryTest, TheCommandLinesConversionReadsAsMeasureCli) {
       {{"1", "сотка", "сотка", "", "", ""}, "Меры «сотка» и «сотка» есть в нескольких величинах"},
       {{"1", "метр", "попугай", "", "", ""}, "Мера «попугай» не найдена"},
       {{"1", "метр", "фут", "", "x", ""}, "Неизвестный префикс «x»"},
+      {{"1", "m", "ft", "", "", "k"}, "Мера «фут» не допускает префиксов"},
       {{"1e308", "фут", "дюйм", "", "", ""}, "Результат слишком велик для числа"},
       {{"1", "метр", "фут", "Погода", "", ""}, "Нет величины «Погода»"},
   };
@@ -207,6 +208,7 @@ TEST_F(QueryTest, TheCommandLinesConversionReadsAsMeasureCli) {
        "\u201cсотка\u201d and \u201cсотка\u201d are measures of several quantities: \u201cVolume\u201d"},
       {{"1", "метр", "попугай", "", "", ""}, "No measure \u201cпопугай\u201d"},
       {{"1", "метр", "фут", "", "x", ""}, "Unknown prefix \u201cx\u201d"},
+      {{"1", "foot", "m", "", "k", ""}, "The measure \u201cfoot\u201d takes no prefix"},
       {{"1e308", "foot", "inch", "", "", ""}, "The result is too large for a number"},
       {{"x", "metre", "foot", "", "", ""}, "The value \u201cx\u201d is not a number"},
   };
