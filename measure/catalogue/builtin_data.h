@@ -18,8 +18,10 @@ using MeasureRow = MeasureEntry;
 // in kinds "angle" and "time" a factor of 0 is the degrees or hours form, in
 // kind "simple" a factor of 0 with the offset -1 or -2 the feet or pounds
 // form, in kind "level" the factor is the level type's code; every other row
-// is linear, with a factor the engine can divide by.
+// is linear, with a factor the engine can divide by. Only a level scale
+// names a level type.
 constexpr bool FormAgrees(ConversionKind kind, const MeasureRow& m) {
+  if (m.form != MeasureForm::Level && m.levelType != MeasureRow{}.levelType) return false;
   switch (m.form) {
     case MeasureForm::Linear:
       return kind != ConversionKind::Level && m.factor != 0.0;
