@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "convert/convert.h"
+#include "convert/converter.h"
 
 namespace {
 
@@ -53,6 +54,32 @@ void BM_ConvertAutoPrefix(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Convert(c, "0.00000123"));
 }
 BENCHMARK(BM_ConvertAutoPrefix);
+
+// The converter's share of a keystroke in the window: the typed text taken,
+// converted between the rows' measures (held by list position, so no name is
+// looked up) and written into the target row, automatic prefix on.
+void BM_KeystrokeThroughConverter(benchmark::State& state) {
+  Catalogue catalogue = Catalogue::BuiltIn();
+  const QuantityEntry& length = *catalogue.FindQuantity("Длина");
+  Converter converter;
+  converter.SetQuantity(catalogue, &length);
+  int metre = -1, foot = -1;
+  for (int i = 0; i < static_cast<int>(converter.offered().size()); ++i) {
+    if (converter.offered()[static_cast<std::size_t>(i)].name == "метр") metre = i;
+    if (converter.offered()[static_cast<std::size_t>(i)].name == "фут") foot = i;
+  }
+  if (metre < 0 || foot < 0) return state.SkipWithError("no measures метр and фут");
+  converter.Select(catalogue, &length, {metre, foot});
+  converter.Reverse();  // downwards: the upper row is the source
+  const char* texts[] = {"12", "1"};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    converter.Type(0, texts[i++ % 2]);
+    benchmark::DoNotOptimize(converter.Convert(true));
+  }
+  if (converter.row(1).text.empty()) state.SkipWithError("nothing converted");
+}
+BENCHMARK(BM_KeystrokeThroughConverter);
 
 void BM_CatalogueBuiltIn(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Catalogue::BuiltIn());
