@@ -208,6 +208,31 @@ const MeasureEntry* Catalogue::FindMeasure(const QuantityEntry& quantity, std::s
   return nullptr;
 }
 
+const QuantityEntry* Catalogue::QuantityOf(MeasureId id) const {
+  if (id.quantity < 0 || static_cast<std::size_t>(id.quantity) >= quantities.size()) return nullptr;
+  return &quantities[static_cast<std::size_t>(id.quantity)];
+}
+
+const MeasureEntry* Catalogue::FindMeasure(MeasureId id) const {
+  const QuantityEntry* q = QuantityOf(id);
+  if (q == nullptr || id.measure < 0 || static_cast<std::size_t>(id.measure) >= q->measures.size())
+    return nullptr;
+  return &q->measures[static_cast<std::size_t>(id.measure)];
+}
+
+MeasureId Catalogue::IdOf(const MeasureEntry& measure) const {
+  // std::less gives the total order of pointers that the built-in < does not
+  // promise across arrays.
+  const std::less<const MeasureEntry*> before;
+  for (std::size_t q = 0; q < quantities.size(); ++q) {
+    const std::vector<MeasureEntry>& list = quantities[q].measures;
+    if (list.empty() || before(&measure, list.data()) || !before(&measure, list.data() + list.size()))
+      continue;
+    return {static_cast<int>(q), static_cast<int>(&measure - list.data())};
+  }
+  return {};
+}
+
 SystemEntry* Catalogue::FindSystem(SystemLetter letter) {
   for (SystemEntry& s : systems) {
     if (s.letter == letter) return &s;

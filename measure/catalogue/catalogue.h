@@ -107,6 +107,17 @@ struct SystemEntry {
   std::string description;  // "" when the system has none
 };
 
+// A measure by its place in a catalogue: its quantity's row and its own row
+// in that quantity's list. It stays the same measure as long as the catalogue
+// keeps its measure lists, and finding it is an index, not a name search.
+struct MeasureId {
+  int quantity = -1;
+  int measure = -1;
+
+  bool Valid() const { return quantity >= 0 && measure >= 0; }
+  friend bool operator==(const MeasureId&, const MeasureId&) = default;
+};
+
 // What the user switched on and chose for one quantity.
 struct QuantitySwitches {
   bool useable = true;
@@ -169,6 +180,12 @@ class Catalogue {
   QuantityEntry* FindQuantity(std::string_view name);
   const QuantityEntry* FindQuantity(std::string_view name) const;
   static const MeasureEntry* FindMeasure(const QuantityEntry& quantity, std::string_view name);
+  // The measure at `id`, or nullptr when the catalogue has no such row.
+  const MeasureEntry* FindMeasure(MeasureId id) const;
+  const QuantityEntry* QuantityOf(MeasureId id) const;
+  // The place of a measure of this catalogue (by its address); not Valid for
+  // a record the catalogue does not hold.
+  MeasureId IdOf(const MeasureEntry& measure) const;
 
   SystemEntry* FindSystem(SystemLetter letter);
   const SystemEntry* FindSystem(SystemLetter letter) const;

@@ -150,6 +150,28 @@ TEST(LookupTest, ExactNamesOnly) {
   EXPECT_EQ(c.SystemIndex('Z'), -1);
 }
 
+TEST(LookupTest, AMeasureIdIsItsPlaceAndFindsItBack) {
+  const Catalogue c = Small();
+  for (std::size_t q = 0; q < c.quantities.size(); ++q) {
+    for (std::size_t m = 0; m < c.quantities[q].measures.size(); ++m) {
+      const MeasureEntry& entry = c.quantities[q].measures[m];
+      const MeasureId id = c.IdOf(entry);
+      EXPECT_EQ(id, (MeasureId{static_cast<int>(q), static_cast<int>(m)})) << entry.name;
+      EXPECT_EQ(c.FindMeasure(id), &entry);
+      EXPECT_EQ(c.QuantityOf(id), &c.quantities[q]);
+    }
+  }
+  // A record the catalogue does not hold, even an equal copy, has no place;
+  // a place beyond the lists finds nothing.
+  const MeasureEntry copy = c.quantities[0].measures[0];
+  EXPECT_FALSE(c.IdOf(copy).Valid());
+  for (const MeasureId id :
+       {MeasureId{}, MeasureId{0, 4}, MeasureId{2, 0}, MeasureId{-1, 0}, MeasureId{1, -1}}) {
+    EXPECT_EQ(c.FindMeasure(id), nullptr) << id.quantity << "," << id.measure;
+  }
+  EXPECT_EQ(c.QuantityOf(MeasureId{2, 0}), nullptr);
+}
+
 TEST(LookupTest, LettersThatNameNoSystemAreFoundAndNeverMakeAMeasureUsable) {
   Catalogue c = Small();
   const MeasureEntry odd = Row("странная", "AQ?");
