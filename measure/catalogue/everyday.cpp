@@ -2,6 +2,7 @@
 #include "catalogue/everyday.h"
 
 #include <array>
+#include <iterator>
 
 namespace measure {
 
@@ -537,16 +538,52 @@ std::span<const std::string_view> CaseEndings(Declension declension) {
 
 std::span<const EverydayMeasure> EverydayMeasures() { return kEveryday; }
 
+namespace {
+
+// The everyday rows in runs of one quantity, so that a ranking reads only its
+// quantity's rows: a name's candidates are ranked on every lookup.
+struct Run {
+  std::string_view quantity;
+  std::size_t begin;
+  std::size_t end;
+  int firstRank;  // the rows of the quantity before the run
+};
+
+constexpr std::size_t CountRuns() {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < std::size(kEveryday); ++i) {
+    if (i == 0 || kEveryday[i].quantity != kEveryday[i - 1].quantity) ++n;
+  }
+  return n;
+}
+
+constexpr std::array<Run, CountRuns()> kRuns = [] {
+  std::array<Run, CountRuns()> runs{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < std::size(kEveryday); ++i) {
+    if (i == 0 || kEveryday[i].quantity != kEveryday[i - 1].quantity) {
+      int before = 0;
+      for (std::size_t k = 0; k < i; ++k) before += kEveryday[k].quantity == kEveryday[i].quantity ? 1 : 0;
+      runs[n++] = {kEveryday[i].quantity, i, i, before};
+    }
+    ++runs[n - 1].end;
+  }
+  return runs;
+}();
+
+}  // namespace
+
 int EverydayRank(const QuantityEntry& quantity, const MeasureEntry& measure, int prefix) {
-  int rank = 0;
   int unprefixed = -1;
-  for (const EverydayMeasure& e : kEveryday) {
-    if (e.quantity != quantity.name) continue;
-    if (e.measure == measure.name) {
+  for (const Run& run : kRuns) {
+    if (run.quantity != quantity.name) continue;
+    for (std::size_t i = run.begin; i < run.end; ++i) {
+      const EverydayMeasure& e = kEveryday[i];
+      if (e.measure != measure.name) continue;
+      const int rank = run.firstRank + static_cast<int>(i - run.begin);
       if (e.prefix == prefix) return rank;
       if (e.prefix == kNoPrefix && unprefixed < 0) unprefixed = rank;
     }
-    ++rank;
   }
   return unprefixed;
 }

@@ -5,10 +5,13 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
 
+#include "catalogue/builtin_data.h"
 #include "catalogue/english.h"
 #include "catalogue/everyday.h"
 #include "text/matching.h"
@@ -69,13 +72,6 @@ const std::vector<Glue>& Glues() {
   return glues;
 }
 
-// FNV-1a: the index's tables need no more.
-std::size_t HashText(std::string_view text) {
-  std::uint32_t h = 2166136261u;
-  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
-}
-
 bool StartsWith(std::string_view text, std::string_view head) {
   return text.size() >= head.size() && text.compare(0, head.size(), head) == 0;
 }
@@ -112,43 +108,104 @@ std::string_view FormText(const MeasureEntry& m, int form) {
 MeasureNameIndex::MeasureNameIndex(const Catalogue& catalogue, Lookups lookups)
     : catalogue_(&catalogue), lookups_(lookups) {}
 
-const MeasureNameIndex::Texts& MeasureNameIndex::Built() const {
-  std::call_once(texts_->built, [this] { Build(*catalogue_, *texts_); });
-  return *texts_;
+namespace {
+
+// Whether a catalogue holds the built-in tables' texts: the same quantities
+// by name, each with as many measures, and each measure with the same four
+// names. A copy of Catalogue::BuiltIn() refers to the tables' own texts, so
+// this costs a one-shot reader a comparison of addresses per name.
+bool SameNames(const MeasureEntry& a, const MeasureEntry& b) {
+  const auto same = [](std::string_view x, std::string_view y) {
+    return x.data() == y.data() && x.size() == y.size();
+  };
+  if (same(a.name, b.name) && same(a.abbreviation, b.abbreviation) && same(a.intlName, b.intlName) &&
+      same(a.intlAbbreviation, b.intlAbbreviation))
+    return true;
+  return a.name == b.name && a.abbreviation == b.abbreviation && a.intlName == b.intlName &&
+         a.intlAbbreviation == b.intlAbbreviation;
 }
 
-void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
-  auto own = [&](const std::string& text) {
-    const Span span{static_cast<std::uint32_t>(texts.owned.size()), static_cast<std::uint32_t>(text.size()),
-                    true};
-    texts.owned += text;
+bool HoldsBuiltInTexts(const Catalogue& catalogue) {
+  const names::Tables& t = names::kBuiltIn;
+  if (t.count == 0 || catalogue.quantities.size() != t.quantities) return false;
+  const data::QuantityRow* row = data::kQuantities;
+  for (std::size_t q = 0; q < t.quantities; ++q, ++row) {
+    const QuantityEntry& entry = catalogue.quantities[q];
+    if (entry.measures.size() != t.measureCounts[q] || entry.name != row->name) return false;
+    const MeasureEntry* m = row->measures;
+    for (const MeasureEntry& measure : entry.measures) {
+      if (!SameNames(measure, *m++)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool MeasureNameIndex::UsesBuiltInTables() const {
+  Shared& s = *shared_;
+  std::call_once(s.checked, [&] { s.builtIn = HoldsBuiltInTexts(*catalogue_); });
+  return s.builtIn;
+}
+
+const names::Tables* MeasureNameIndex::TablesFor(bool counting) const {
+  if (lookups_ == Lookups::Scan) return nullptr;
+  if (UsesBuiltInTables()) return &names::kBuiltIn;
+  // A one-shot reader looks up a few texts: comparing them with every name
+  // costs it less than building the tables.
+  constexpr unsigned kScannedLookups = 48;
+  if (lookups_ == Lookups::Adaptive && (!counting || shared_->built.lookups.fetch_add(1) < kScannedLookups))
+    return nullptr;
+  return &AnyTables();
+}
+
+const names::Tables& MeasureNameIndex::AnyTables() const {
+  if (lookups_ != Lookups::Scan && UsesBuiltInTables()) return names::kBuiltIn;
+  Built& b = shared_->built;
+  std::call_once(b.once, [&] { Build(*catalogue_, b); });
+  return b.tables;
+}
+
+void MeasureNameIndex::Build(const Catalogue& catalogue, Built& built) {
+  auto own = [&](std::string_view text) {
+    const names::Span span{static_cast<std::uint32_t>(built.owned.size()),
+                           static_cast<std::uint32_t>(text.size()), true};
+    built.owned += text;
     return span;
+  };
+  auto entry = [](std::size_t q, std::size_t m, int form, int prefix, std::uint32_t order) {
+    return names::Name{static_cast<std::uint16_t>(q),
+                       static_cast<std::uint16_t>(m),
+                       static_cast<std::uint8_t>(form),
+                       static_cast<std::int8_t>(prefix),
+                       order,
+                       {},
+                       {}};
   };
   std::size_t count = 0;
   for (const QuantityEntry& q : catalogue.quantities) count += q.measures.size();
-  texts.entries.reserve(count * 4 + ExtraNames().size() * 3);
-  texts.owned.reserve(16384);
+  built.entries.reserve(count * 5 + ExtraNames().size() * 10);
+  built.owned.reserve(16384);
   std::uint32_t serial = 0;
-  for (const QuantityEntry& q : catalogue.quantities) {
-    for (const MeasureEntry& m : q.measures) {
+  for (std::size_t qi = 0; qi < catalogue.quantities.size(); ++qi) {
+    const QuantityEntry& q = catalogue.quantities[qi];
+    for (std::size_t mi = 0; mi < q.measures.size(); ++mi) {
+      const MeasureEntry& m = q.measures[mi];
       const std::uint32_t first = serial++ * 4;
       for (int form = kName; form <= kIntlAbbreviation; ++form) {
         const std::string_view source = FormText(m, form);
+        names::Name e = entry(qi, mi, form, kNoPrefix, first + static_cast<std::uint32_t>(form));
+        // Most names are their own normalized and folded texts: those stay
+        // pieces of the catalogue's text.
         const std::optional<std::string_view> inner = NormalizedInPlace(source);
-        const Span normalized = inner ? Span{static_cast<std::uint32_t>(inner->data() - source.data()),
-                                             static_cast<std::uint32_t>(inner->size()), false}
-                                      : own(NormalizeBlanks(source));
-        Entry entry{&q,
-                    &m,
-                    static_cast<Form>(form),
-                    normalized,
-                    normalized,
-                    kNoPrefix,
-                    false,
-                    first + static_cast<std::uint32_t>(form)};
-        const std::string_view text = Normalized(texts, entry);
-        if (FoldingChangesLetters(text)) entry.folded = own(FoldForMatching(text));
-        texts.entries.push_back(entry);
+        e.normalized = inner ? names::Span{static_cast<std::uint32_t>(inner->data() - source.data()),
+                                           static_cast<std::uint32_t>(inner->size()), false}
+                             : own(NormalizeBlanks(source));
+        e.folded = e.normalized;
+        const std::string normalized(
+            inner ? *inner : std::string_view(built.owned).substr(e.normalized.offset, e.normalized.length));
+        if (FoldingChangesLetters(normalized)) e.folded = own(FoldForMatching(normalized));
+        built.entries.push_back(e);
       }
     }
   }
@@ -163,20 +220,16 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
     const MeasureEntry* measure =
         quantity != nullptr ? Catalogue::FindMeasure(*quantity, x.measure) : nullptr;
     if (measure == nullptr) continue;
-    // The table's texts are written normalized: a stem and an ending go
-    // straight into `owned`.
+    const std::size_t qi = static_cast<std::size_t>(quantity - catalogue.quantities.data());
+    const std::size_t mi = static_cast<std::size_t>(measure - quantity->measures.data());
+    // The table's texts are written normalized.
     std::size_t k = 0;
     auto add = [&](std::string_view stem, std::string_view ending) {
-      const Span n{static_cast<std::uint32_t>(texts.owned.size()),
-                   static_cast<std::uint32_t>(stem.size() + ending.size()), true};
-      texts.owned.append(stem).append(ending);
-      Span f = n;
-      if (FoldingChangesLetters(std::string_view(texts.owned).substr(n.offset))) {
-        const std::string folded = FoldForMatching(std::string_view(texts.owned).substr(n.offset));
-        f = own(folded);
-      }
-      texts.entries.push_back(
-          {quantity, measure, static_cast<Form>(x.form), n, f, x.prefix, true, ExtraOrder(row, k++)});
+      const std::string text = std::string(stem).append(ending);
+      names::Name e = entry(qi, mi, x.form, x.prefix, ExtraOrder(row, k++));
+      e.normalized = own(text);
+      e.folded = FoldingChangesLetters(text) ? own(FoldForMatching(text)) : e.normalized;
+      built.entries.push_back(e);
     };
     add(x.text, {});
     std::string_view stem = x.text;
@@ -186,51 +239,69 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Texts& texts) {
   // The English display names, as an English session shows them ("Russian
   // inch"), read back as international names.
   std::uint32_t englishSerial = 0;
-  for (const QuantityEntry& q : catalogue.quantities) {
-    for (const MeasureEntry& m : q.measures) {
+  for (std::size_t qi = 0; qi < catalogue.quantities.size(); ++qi) {
+    const QuantityEntry& q = catalogue.quantities[qi];
+    for (std::size_t mi = 0; mi < q.measures.size(); ++mi) {
+      const MeasureEntry& m = q.measures[mi];
       const std::uint32_t order = kEnglishOrder + englishSerial++;
       const std::string_view english = EnglishMeasureName(q.name, m.name);
       if (english.empty() || english == m.intlName) continue;
       const std::string normalized = NormalizeBlanks(english);
-      const Span n = own(normalized);
-      const Span f = FoldingChangesLetters(normalized) ? own(FoldForMatching(normalized)) : n;
-      texts.entries.push_back({&q, &m, kIntlName, n, f, kNoPrefix, true, order});
+      names::Name e = entry(qi, mi, kIntlName, kNoPrefix, order);
+      e.normalized = own(normalized);
+      e.folded = FoldingChangesLetters(normalized) ? own(FoldForMatching(normalized)) : e.normalized;
+      built.entries.push_back(e);
     }
   }
-  // Views into `owned` only now that it no longer grows.
   std::size_t size = 16;
-  while (size < texts.entries.size() * 2) size *= 2;
-  texts.byNormalized.assign(size, 0);
-  texts.byFolded.assign(size, 0);
-  for (std::uint32_t i = 0; i < texts.entries.size(); ++i) {
-    const Entry& e = texts.entries[i];
-    for (const bool sameCase : {true, false}) {
-      const std::string_view text = sameCase ? Normalized(texts, e) : Folded(texts, e);
-      if (text.empty()) continue;
-      std::vector<std::uint32_t>& table = sameCase ? texts.byNormalized : texts.byFolded;
-      std::size_t slot = HashText(text) & (size - 1);
-      while (table[slot] != 0) slot = (slot + 1) & (size - 1);
-      table[slot] = i + 1;
-    }
+  while (size < built.entries.size() * 2) size *= 2;
+  built.byNormalized.assign(size, 0);
+  built.byFolded.assign(size, 0);
+  built.byName.assign(size, 0);
+  names::Tables& t = built.tables;
+  t.names = built.entries.data();
+  t.count = static_cast<std::uint32_t>(built.entries.size());
+  t.texts = built.owned.data();
+  t.textsSize = static_cast<std::uint32_t>(built.owned.size());
+  t.byNormalized = built.byNormalized.data();
+  t.byFolded = built.byFolded.data();
+  t.byName = built.byName.data();
+  t.slotCount = static_cast<std::uint32_t>(size);
+  auto place = [&](std::vector<std::uint32_t>& table, std::string_view text, std::uint32_t i) {
+    std::size_t slot = names::HashText(text) & (size - 1);
+    while (table[slot] != 0) slot = (slot + 1) & (size - 1);
+    table[slot] = i + 1;
+  };
+  for (std::uint32_t i = 0; i < built.entries.size(); ++i) {
+    const names::Name& e = built.entries[i];
+    const std::string_view form = FormText(catalogue.quantities[e.quantity].measures[e.measure], e.form);
+    const std::string_view normalized = (e.normalized.own ? std::string_view(built.owned) : form)
+                                            .substr(e.normalized.offset, e.normalized.length);
+    const std::string_view folded =
+        (e.folded.own ? std::string_view(built.owned) : form).substr(e.folded.offset, e.folded.length);
+    if (!normalized.empty()) place(built.byNormalized, normalized, i);
+    if (!folded.empty()) place(built.byFolded, folded, i);
+    if (e.form == kName && e.order < kExtraOrder) place(built.byName, form, i);
   }
 }
 
-std::string_view MeasureNameIndex::Text(const Texts& t, const Entry& e, const Span& span) {
+std::string_view MeasureNameIndex::Text(const names::Tables& t, const names::Name& e,
+                                        const names::Span& span) const {
   const std::string_view from =
-      span.own || e.extra ? std::string_view(t.owned) : std::string_view(FormText(*e.measure, e.form));
+      span.own ? std::string_view(t.texts, t.textsSize) : std::string_view(FormText(MeasureAt(e), e.form));
   return from.substr(span.offset, span.length);
 }
 
-void MeasureNameIndex::Lookup(const Texts& t, bool sameCase, std::string_view text,
-                              std::vector<std::uint32_t>& out) {
+void MeasureNameIndex::Lookup(const names::Tables& t, bool sameCase, std::string_view text,
+                              std::vector<std::uint32_t>& out) const {
   out.clear();
-  const std::vector<std::uint32_t>& table = sameCase ? t.byNormalized : t.byFolded;
-  if (table.empty() || text.empty()) return;
-  const std::size_t mask = table.size() - 1;
-  for (std::size_t slot = HashText(text) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
+  const std::uint32_t* table = sameCase ? t.byNormalized : t.byFolded;
+  if (t.slotCount == 0 || text.empty()) return;
+  const std::size_t mask = t.slotCount - 1;
+  for (std::size_t slot = names::HashText(text) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
     const std::uint32_t i = table[slot] - 1;
-    const Entry& e = t.entries[i];
-    if ((sameCase ? Normalized(t, e) : Folded(t, e)) == text) out.push_back(i);
+    const names::Name& e = t.names[i];
+    if (Text(t, e, sameCase ? e.normalized : e.folded) == text) out.push_back(i);
   }
   std::sort(out.begin(), out.end());
 }
@@ -238,21 +309,17 @@ void MeasureNameIndex::Lookup(const Texts& t, bool sameCase, std::string_view te
 void MeasureNameIndex::Collect(bool sameCase, std::string_view text, const QuantityEntry* within,
                                std::vector<Hit>& out) const {
   out.clear();
-  // A one-shot reader looks up a few texts: comparing them with every name
-  // costs it less than building the tables.
-  constexpr unsigned kScannedLookups = 48;
-  if (lookups_ == Lookups::Scan ||
-      (lookups_ == Lookups::Adaptive && texts_->lookups.fetch_add(1) < kScannedLookups)) {
+  const names::Tables* t = TablesFor(true);
+  if (t == nullptr) {
     Scan(sameCase, text, within, out);
     return;
   }
-  const Texts& t = Built();
   std::vector<std::uint32_t> found;
-  Lookup(t, sameCase, text, found);
+  Lookup(*t, sameCase, text, found);
   for (const std::uint32_t i : found) {
-    const Entry& e = t.entries[i];
-    if (within == nullptr || e.quantity == within)
-      out.push_back({e.order, e.quantity, e.measure, e.form, e.prefix});
+    const names::Name& e = t->names[i];
+    const QuantityEntry& q = QuantityAt(e);
+    if (within == nullptr || &q == within) out.push_back({e.order, &q, &MeasureAt(e), e.form, e.prefix});
   }
 }
 
@@ -310,11 +377,27 @@ void MeasureNameIndex::Scan(bool sameCase, std::string_view text, const Quantity
 
 NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEntry* within) const {
   NameResolution out;
-  // The exact name, straight from the catalogue.
-  for (const QuantityEntry& q : catalogue_->quantities) {
-    if (within != nullptr && &q != within) continue;
-    for (const MeasureEntry& m : q.measures) {
-      if (m.name == text) out.candidates.push_back({&q, &m, kNoPrefix});
+  // The exact name: through the tables of the catalogue's names, else
+  // straight from the catalogue.
+  if (const names::Tables* t = TablesFor(false); t != nullptr) {
+    {
+      std::vector<std::uint32_t> found;
+      const std::size_t mask = t->slotCount - 1;
+      for (std::size_t slot = names::HashText(text) & mask; t->byName[slot] != 0; slot = (slot + 1) & mask) {
+        const std::uint32_t i = t->byName[slot] - 1;
+        const names::Name& e = t->names[i];
+        if (MeasureAt(e).name == text && (within == nullptr || &QuantityAt(e) == within)) found.push_back(i);
+      }
+      std::sort(found.begin(), found.end());
+      for (const std::uint32_t i : found)
+        out.candidates.push_back({&QuantityAt(t->names[i]), &MeasureAt(t->names[i]), kNoPrefix});
+    }
+  } else {
+    for (const QuantityEntry& q : catalogue_->quantities) {
+      if (within != nullptr && &q != within) continue;
+      for (const MeasureEntry& m : q.measures) {
+        if (m.name == text) out.candidates.push_back({&q, &m, kNoPrefix});
+      }
     }
   }
   if (out.Found()) {
@@ -371,8 +454,7 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
 
 std::vector<NameSuggestion> MeasureNameIndex::Suggest(std::string_view text, const QuantityEntry* within,
                                                       std::size_t count) const {
-  const Texts& t = Built();
-  const std::vector<Entry>& entries = t.entries;
+  const names::Tables& t = AnyTables();
   const std::string folded = FoldForMatching(text);
   const std::size_t length = CountCodePoints(folded);
   if (length == 0 || count == 0) return {};
@@ -382,10 +464,10 @@ std::vector<NameSuggestion> MeasureNameIndex::Suggest(std::string_view text, con
     std::size_t index;
   };
   std::vector<Near> near;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
-    const std::string_view stored = Folded(t, e);
-    if (stored.empty() || (within != nullptr && e.quantity != within)) continue;
+  for (std::size_t i = 0; i < t.count; ++i) {
+    const names::Name& e = t.names[i];
+    const std::string_view stored = Text(t, e, e.folded);
+    if (stored.empty() || (within != nullptr && &QuantityAt(e) != within)) continue;
     const std::size_t other = CountCodePoints(stored);
     if ((other > length ? other - length : length - other) > limit) continue;
     const std::size_t d = EditDistance(folded, stored);
@@ -398,10 +480,10 @@ std::vector<NameSuggestion> MeasureNameIndex::Suggest(std::string_view text, con
   std::set<std::string> texts;
   for (const Near& n : near) {
     if (out.size() == count) break;
-    const Entry& e = entries[n.index];
-    const std::string normalized(Normalized(t, e));
-    if (!measures.insert(e.measure).second || !texts.insert(normalized).second) continue;
-    out.push_back({normalized, e.quantity, e.measure, n.distance});
+    const names::Name& e = t.names[n.index];
+    const std::string normalized(Text(t, e, e.normalized));
+    if (!measures.insert(&MeasureAt(e)).second || !texts.insert(normalized).second) continue;
+    out.push_back({normalized, &QuantityAt(e), &MeasureAt(e), n.distance});
   }
   return out;
 }
@@ -422,6 +504,91 @@ const QuantityEntry* MeasureNameIndex::FindQuantity(std::string_view text) const
     if (!folded.empty() && !english.empty() && FoldForMatching(NormalizeBlanks(english)) == folded) return &q;
   }
   return nullptr;
+}
+
+namespace {
+
+// A text as a C++ string literal: printable ASCII as it is, every other byte
+// in octal, which no following digit can extend past three.
+void WriteLiteral(std::string_view text, std::ostream& out) {
+  out << '"';
+  std::size_t column = 0;
+  for (const char c : text) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7f && c != '"' && c != '\\' && c != '?') {
+      out << c;
+      ++column;
+    } else {
+      out << '\\' << static_cast<char>('0' + (b >> 6)) << static_cast<char>('0' + ((b >> 3) & 7))
+          << static_cast<char>('0' + (b & 7));
+      column += 4;
+    }
+    if (column >= 96) {
+      out << "\"\n    \"";
+      column = 0;
+    }
+  }
+  out << '"';
+}
+
+void WriteSlots(const char* name, const std::uint32_t* slots, std::uint32_t count, std::ostream& out) {
+  out << "constexpr std::uint32_t " << name << "[] = {";
+  for (std::uint32_t i = 0; i < count; ++i) out << (i % 16 == 0 ? "\n    " : " ") << slots[i] << ',';
+  out << "\n};\n";
+}
+
+}  // namespace
+
+void MeasureNameIndex::WriteTablesSource(const Catalogue& catalogue, std::ostream& out) {
+  Built built;
+  Build(catalogue, built);
+  const MeasureNameIndex index(catalogue, Lookups::Indexed);
+  const names::Tables& t = built.tables;
+  // Every text once, in the tables' own texts.
+  std::string texts;
+  std::map<std::string, std::uint32_t, std::less<>> offsets;
+  auto place = [&](std::string_view text) {
+    const auto found = offsets.find(text);
+    if (found != offsets.end()) return found->second;
+    const auto offset = static_cast<std::uint32_t>(texts.size());
+    texts += text;
+    offsets.emplace(std::string(text), offset);
+    return offset;
+  };
+  std::vector<names::Name> rows(t.names, t.names + t.count);
+  for (names::Name& e : rows) {
+    for (names::Span* span : {&e.normalized, &e.folded}) {
+      const std::string_view text = index.Text(t, e, *span);
+      *span = {place(text), static_cast<std::uint32_t>(text.size()), true};
+    }
+  }
+  out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+         "// Written at build time by name_tables: the name tables of the built-in\n"
+         "// catalogue (catalogue/name_tables.h).\n"
+         "#include \"catalogue/name_tables.h\"\n\n"
+         "namespace measure::names {\n"
+         "namespace {\n\n"
+         "constexpr char kTexts[] =\n    ";
+  WriteLiteral(texts, out);
+  out << ";\n\nconstexpr Name kNames[] = {\n";
+  for (const names::Name& e : rows) {
+    out << "    {" << e.quantity << ", " << e.measure << ", " << static_cast<int>(e.form) << ", "
+        << static_cast<int>(e.prefix) << ", " << e.order << "u, {" << e.normalized.offset << ", "
+        << e.normalized.length << ", true}, {" << e.folded.offset << ", " << e.folded.length << ", true}},\n";
+  }
+  out << "};\n\n";
+  WriteSlots("kByNormalized", t.byNormalized, t.slotCount, out);
+  WriteSlots("kByFolded", t.byFolded, t.slotCount, out);
+  WriteSlots("kByName", t.byName, t.slotCount, out);
+  out << "constexpr std::uint16_t kMeasureCounts[] = {";
+  for (const QuantityEntry& q : catalogue.quantities) out << q.measures.size() << ", ";
+  out << "};\n";
+  out << "\n}  // namespace\n\n"
+         "const Tables kBuiltIn = {kNames, "
+      << t.count << ", kTexts, " << texts.size() << ", kByNormalized, kByFolded, kByName, " << t.slotCount
+      << ", " << catalogue.quantities.size()
+      << ", kMeasureCounts};\n\n"
+         "}  // namespace measure::names\n";
 }
 
 }  // namespace measure

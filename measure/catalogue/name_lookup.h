@@ -29,11 +29,13 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/name_tables.h"
 
 namespace measure {
 
@@ -67,15 +69,19 @@ struct NameResolution {
 std::string_view InternationalPrefixSymbol(int prefix);
 std::string_view InternationalPrefixLabel(int prefix);
 
-// An index of every measure name of a catalogue, built once. The catalogue
-// must outlive it and keep its measure lists unchanged (switches may change:
-// the index does not look at usability).
+// An index of every measure name of a catalogue. The catalogue must outlive
+// it and keep its measure lists unchanged (switches may change: the index
+// does not look at usability). For the built-in catalogue its tables are
+// constant data made at build time (name_tables.h); for any other they are
+// built once, on the first lookup that needs them.
 class MeasureNameIndex {
  public:
-  // How texts are looked up: by comparing them with every name, which costs a
-  // one-shot measure-cli nothing to set up, or through tables built once for
-  // a reader that looks up many (the desktop search, a batch). Adaptive scans
-  // the first few lookups and then builds the tables. Each finds the same.
+  // How texts are looked up in a catalogue other than the built-in one: by
+  // comparing them with every name, which costs a one-shot reader nothing to
+  // set up, or through tables built once for a reader that looks up many.
+  // Adaptive scans the first few lookups and then builds the tables. The
+  // built-in catalogue is read through its constant tables unless Scan is
+  // asked for. Each finds the same.
   enum class Lookups { Adaptive, Scan, Indexed };
 
   explicit MeasureNameIndex(const Catalogue& catalogue, Lookups lookups = Lookups::Adaptive);
@@ -94,30 +100,19 @@ class MeasureNameIndex {
   // A quantity by its name: exactly, else with blanks normalized, else folded.
   const QuantityEntry* FindQuantity(std::string_view text) const;
 
+  // Whether the lookups go through the built-in catalogue's constant tables
+  // (the catalogue's texts are the built-in ones).
+  bool UsesBuiltInTables() const;
+
+  // The C++ source of constant tables of `catalogue`'s names, defining
+  // names::kBuiltIn: the name_tables program writes it for the built-in
+  // catalogue at build time.
+  static void WriteTablesSource(const Catalogue& catalogue, std::ostream& out);
+
  private:
   enum Form { kName, kAbbreviation, kIntlName, kIntlAbbreviation };
-  // A piece of the form's own text in the catalogue, or of Texts::owned when
-  // normalizing or folding changed more than its ends (and for every extra
-  // name): most names are their own normalized and folded texts, and a
-  // one-shot measure-cli builds the index for every call.
-  struct Span {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-    bool own = false;  // in Texts::owned
-  };
-  struct Entry {
-    const QuantityEntry* quantity;
-    const MeasureEntry* measure;
-    Form form;
-    Span normalized;      // NormalizeBlanks of the form's text; empty for " "
-    Span folded;          // FoldForMatching of it
-    int prefix;           // kNoPrefix, or the prefix an extra name carries
-    bool extra;           // one of ExtraNames(), its text owned
-    std::uint32_t order;  // see Hit
-  };
-  // A name that matched: `order` is the catalogue's (a measure's serial
-  // number times 4 plus the form), then the extra names' rows; candidates
-  // come in that order whichever way they were found.
+  // A name that matched: candidates come in the order of `order` (see
+  // names::Name) whichever way they were found.
   struct Hit {
     std::uint32_t order;
     const QuantityEntry* quantity;
@@ -131,39 +126,43 @@ class MeasureNameIndex {
   }
   // The English display names come last, by the measure's serial number.
   static constexpr std::uint32_t kEnglishOrder = 1u << 25;
-  // The entries of every form of every measure, in catalogue order (per
-  // measure its name, abbreviation, intl name, intl abbreviation), and the
-  // texts they own. Built on the first lookup that needs more than an exact
-  // name, which a one-shot measure-cli given full names never does; copies of
-  // the index share them, as they index the same catalogue.
-  struct Texts {
-    std::once_flag built;
+  // The tables of a catalogue that is not the built-in one, built on the
+  // first lookup that needs them; copies of the index share them, as they
+  // index the same catalogue.
+  struct Built {
+    std::once_flag once;
     std::atomic<unsigned> lookups{0};  // for Lookups::Adaptive
-    std::vector<Entry> entries;
+    std::vector<names::Name> entries;
     std::string owned;
-    // Open-addressing tables of entry indices (plus one; 0 is a free slot)
-    // by the hash of the normalized and of the folded text: one allocation
-    // each, where a node per entry cost a one-shot measure-cli more than
-    // everything else it does.
     std::vector<std::uint32_t> byNormalized;
     std::vector<std::uint32_t> byFolded;
+    std::vector<std::uint32_t> byName;
+    names::Tables tables;  // views of the above
   };
-  // Indices of the entries whose text (normalized or folded) is `text`, ascending.
-  static void Lookup(const Texts& t, bool sameCase, std::string_view text, std::vector<std::uint32_t>& out);
+  struct Shared {
+    std::once_flag checked;
+    bool builtIn = false;  // the catalogue's texts are the built-in ones
+    Built built;
+  };
+  // The tables to look up in, or nullptr to scan.
+  const names::Tables* TablesFor(bool counting) const;
+  const names::Tables& AnyTables() const;
+  static void Build(const Catalogue& catalogue, Built& built);
+  // Rows of the names whose text (normalized or folded) is `text`, ascending.
+  void Lookup(const names::Tables& t, bool sameCase, std::string_view text,
+              std::vector<std::uint32_t>& out) const;
   // Every name (of `within` when not null) whose text, normalized or folded
   // as `sameCase` says, is `text`, in any form.
   void Collect(bool sameCase, std::string_view text, const QuantityEntry* within,
                std::vector<Hit>& out) const;
   void Scan(bool sameCase, std::string_view text, const QuantityEntry* within, std::vector<Hit>& out) const;
-  const Texts& Built() const;
-  static void Build(const Catalogue& catalogue, Texts& texts);
-  static std::string_view Text(const Texts& t, const Entry& e, const Span& span);
-  static std::string_view Normalized(const Texts& t, const Entry& e) { return Text(t, e, e.normalized); }
-  static std::string_view Folded(const Texts& t, const Entry& e) { return Text(t, e, e.folded); }
+  std::string_view Text(const names::Tables& t, const names::Name& e, const names::Span& span) const;
+  const QuantityEntry& QuantityAt(const names::Name& e) const { return catalogue_->quantities[e.quantity]; }
+  const MeasureEntry& MeasureAt(const names::Name& e) const { return QuantityAt(e).measures[e.measure]; }
 
   const Catalogue* catalogue_;
   Lookups lookups_;
-  std::shared_ptr<Texts> texts_ = std::make_shared<Texts>();
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
 }  // namespace measure

@@ -76,21 +76,40 @@ NameReading NameReader::Read(std::string_view text, const QuantityEntry* within)
 std::vector<PairReading> NameReader::ReadPair(std::string_view from, std::string_view to,
                                               const QuantityEntry* within) const {
   std::vector<PairReading> out;
-  std::vector<const QuantityEntry*> quantities;
   if (within != nullptr) {
-    quantities.push_back(within);
-  } else {
-    for (std::string_view name : {from, to}) {
-      for (const NameCandidate& c : index_.Resolve(name).candidates) {
-        if (std::find(quantities.begin(), quantities.end(), c.quantity) == quantities.end())
-          quantities.push_back(c.quantity);
-      }
+    PairReading r{within, Read(from, within), {}};
+    if (r.from.pick == Pick::Unknown) return out;
+    r.to = Read(to, within);
+    if (r.to.pick != Pick::Unknown) out.push_back(std::move(r));
+    return out;
+  }
+  const NameResolution anywhere[2] = {index_.Resolve(from), index_.Resolve(to)};
+  std::vector<const QuantityEntry*> quantities;
+  for (const NameResolution& r : anywhere) {
+    for (const NameCandidate& c : r.candidates) {
+      if (std::find(quantities.begin(), quantities.end(), c.quantity) == quantities.end())
+        quantities.push_back(c.quantity);
     }
   }
+  // A name read within a quantity where it was found anywhere finds the same
+  // there (the same stage decides: every earlier one found nothing anywhere),
+  // so those candidates are kept; only a quantity the other side found is
+  // read again.
+  auto narrowed = [&](std::size_t side, const QuantityEntry* q) {
+    const std::vector<NameCandidate>& all = anywhere[side].candidates;
+    const bool found =
+        std::any_of(all.begin(), all.end(), [&](const NameCandidate& c) { return c.quantity == q; });
+    if (!found) return Read(side == 0 ? from : to, q);
+    std::vector<NameCandidate> here;
+    for (const NameCandidate& c : all) {
+      if (c.quantity == q) here.push_back(c);
+    }
+    return Settle(std::move(here));
+  };
   for (const QuantityEntry* q : quantities) {
-    PairReading r{q, Read(from, q), {}};
+    PairReading r{q, narrowed(0, q), {}};
     if (r.from.pick == Pick::Unknown) continue;
-    r.to = Read(to, q);
+    r.to = narrowed(1, q);
     if (r.to.pick == Pick::Unknown) continue;
     out.push_back(std::move(r));
   }

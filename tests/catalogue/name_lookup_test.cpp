@@ -269,6 +269,48 @@ TEST_F(NameLookupTest, ScanningFindsWhatTheTablesFind) {
   }
 }
 
+// The built-in catalogue is read through tables made at build time; a
+// catalogue whose names differ from the built-in ones in any way must not be,
+// or it would find names it does not have.
+TEST_F(NameLookupTest, OnlyTheBuiltInNamesUseTheBuiltInTables) {
+  EXPECT_TRUE(index_.UsesBuiltInTables());
+  struct Change {
+    const char* what;
+    void (*apply)(Catalogue&);
+    const char* lost;   // a text the changed catalogue no longer finds
+    const char* found;  // nullptr, or one it finds instead
+  };
+  const Change changes[] = {
+      {"a name", [](Catalogue& c) { c.quantities[1].measures[0].name = "мерка"; }, nullptr, "мерка"},
+      {"an abbreviation", [](Catalogue& c) { c.FindQuantity("Длина")->measures[1].abbreviation = "zz"; },
+       nullptr, "zz"},
+      {"a measure fewer", [](Catalogue& c) { c.quantities.back().measures.pop_back(); }, nullptr, nullptr},
+      {"a quantity renamed", [](Catalogue& c) { c.FindQuantity("Длина")->name = "Протяжённость"; }, "feet",
+       nullptr},
+      {"a quantity fewer", [](Catalogue& c) { c.quantities.pop_back(); }, nullptr, nullptr},
+  };
+  for (const Change& change : changes) {
+    Catalogue changed = Catalogue::BuiltIn();
+    change.apply(changed);
+    for (const auto lookups : {MeasureNameIndex::Lookups::Adaptive, MeasureNameIndex::Lookups::Indexed}) {
+      const MeasureNameIndex index(changed, lookups);
+      EXPECT_FALSE(index.UsesBuiltInTables()) << change.what;
+      if (change.lost != nullptr) {
+        EXPECT_FALSE(index.Resolve(change.lost).Found()) << change.what;
+      }
+      if (change.found != nullptr) {
+        EXPECT_TRUE(index.Resolve(change.found).Found()) << change.what;
+      }
+      // Every candidate is a measure of the changed catalogue itself.
+      for (const char* text : {"метр", "m", "km", "pint", "сотка"}) {
+        for (const NameCandidate& c : index.Resolve(text).candidates) {
+          EXPECT_TRUE(changed.IdOf(*c.measure).Valid()) << change.what << ": " << text;
+        }
+      }
+    }
+  }
+}
+
 // Every name an English session shows is read back as its own measure: the
 // reader finds it, and among what it finds is the measure shown.
 TEST_F(NameLookupTest, EnglishDisplayNamesAreReadBack) {

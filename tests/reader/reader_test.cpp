@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,6 +229,42 @@ TEST_F(ReaderTest, TheOtherSideNarrowsTheReading) {
       got.push_back(Text(p.from.candidates.front()) + " -> " + Text(p.to.candidates.front()));
     }
     EXPECT_EQ(got, c.readings) << c.from << " -> " << c.to;
+  }
+}
+
+// Each side of a pair reads in each quantity as the name alone reads within
+// it: the quantities are those where either name is found, in order, and a
+// quantity stays when both sides read there.
+TEST_F(ReaderTest, APairReadsEachSideAsItReadsWithinTheQuantity) {
+  const char* const names[] = {"g",   "pt",  "сотка", "мин",   "in",   "km",     "КВТ", "pint", "ton",
+                               "м",   "дм",  "cal",   "ft",    "°",    "градус", "ly",  "Мм",   "попугай",
+                               "мил", "кгс", "бар",   "sq ft", "m/s²", "ml",     "J"};
+  auto show = [](const NameReading& r) {
+    std::string out = std::to_string(static_cast<int>(r.pick));
+    for (const std::string& t : Texts(r)) out += " | " + t;
+    return out;
+  };
+  for (const char* from : names) {
+    for (const char* to : names) {
+      std::vector<std::string> expected;
+      std::vector<const QuantityEntry*> quantities;
+      for (const char* side : {from, to}) {
+        for (const NameCandidate& c : names_->Index().Resolve(side).candidates) {
+          if (std::find(quantities.begin(), quantities.end(), c.quantity) == quantities.end())
+            quantities.push_back(c.quantity);
+        }
+      }
+      for (const QuantityEntry* q : quantities) {
+        const NameReading f = names_->Read(from, q);
+        const NameReading t = names_->Read(to, q);
+        if (f.pick != Pick::Unknown && t.pick != Pick::Unknown)
+          expected.push_back(q->name + ": " + show(f) + " -> " + show(t));
+      }
+      std::vector<std::string> got;
+      for (const PairReading& p : names_->ReadPair(from, to))
+        got.push_back(p.quantity->name + ": " + show(p.from) + " -> " + show(p.to));
+      EXPECT_EQ(got, expected) << from << " -> " << to;
+    }
   }
 }
 

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tables behind MeasureNameIndex: every name it reads (the catalogue's
+// four names of each measure, the names people use, the English display
+// names), each with its measure's place, and open-addressing tables of them
+// by the hash of their texts. For the built-in catalogue they are constant
+// data, written at build time by the name_tables program from the very code
+// that builds them for any other catalogue, so a one-shot reader builds
+// nothing before its first lookup.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace measure::names {
+
+// A piece of a text: of the tables' own texts when `own`, else of the text of
+// the measure's form in the catalogue.
+struct Span {
+  std::uint32_t offset = 0;
+  std::uint32_t length = 0;
+  bool own = false;
+};
+
+struct Name {
+  std::uint16_t quantity;  // the quantity's row in the catalogue
+  std::uint16_t measure;   // the measure's row in its quantity's list
+  std::uint8_t form;       // 0 name, 1 abbreviation, 2 international name, 3 international abbreviation
+  std::int8_t prefix;      // kNoPrefix, or the prefix an extra name carries
+  // Catalogue order: a measure's serial number times 4 plus the form, then
+  // the extra names' rows, then the English display names.
+  std::uint32_t order;
+  Span normalized;  // NormalizeBlanks of the text; empty for " "
+  Span folded;      // FoldForMatching of it
+};
+
+// Slots hold a name's row plus one; 0 is a free slot. `slotCount` is a power of two.
+struct Tables {
+  const Name* names = nullptr;
+  std::uint32_t count = 0;
+  const char* texts = nullptr;
+  std::uint32_t textsSize = 0;
+  const std::uint32_t* byNormalized = nullptr;  // by the hash of the normalized text
+  const std::uint32_t* byFolded = nullptr;      // by the hash of the folded text
+  const std::uint32_t* byName = nullptr;        // the catalogue's own names (form 0), by their exact text
+  std::uint32_t slotCount = 0;
+  // What the tables were made from: the number of quantities and of each
+  // one's measures (only the built-in tables say).
+  std::uint32_t quantities = 0;
+  const std::uint16_t* measureCounts = nullptr;
+};
+
+// FNV-1a: the tables need no more, and the hash must be the same at build
+// time and at run time.
+constexpr std::uint32_t HashText(std::string_view text) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+// The tables of the built-in catalogue (Catalogue::BuiltIn()); empty in the
+// program that writes them.
+extern const Tables kBuiltIn;
+
+}  // namespace measure::names
