@@ -380,18 +380,28 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
   // The exact name: through the tables of the catalogue's names, else
   // straight from the catalogue.
   if (const names::Tables* t = TablesFor(false); t != nullptr) {
-    {
-      std::vector<std::uint32_t> found;
-      const std::size_t mask = t->slotCount - 1;
-      for (std::size_t slot = names::HashText(text) & mask; t->byName[slot] != 0; slot = (slot + 1) & mask) {
-        const std::uint32_t i = t->byName[slot] - 1;
-        const names::Name& e = t->names[i];
-        if (MeasureAt(e).name == text && (within == nullptr || &QuantityAt(e) == within)) found.push_back(i);
+    // Most names are one measure's: a second one found starts the list.
+    constexpr std::uint32_t kNone = UINT32_MAX;
+    std::uint32_t first = kNone;
+    std::vector<std::uint32_t> found;
+    const std::size_t mask = t->slotCount - 1;
+    for (std::size_t slot = names::HashText(text) & mask; t->byName[slot] != 0; slot = (slot + 1) & mask) {
+      const std::uint32_t i = t->byName[slot] - 1;
+      const names::Name& e = t->names[i];
+      if (MeasureAt(e).name != text || (within != nullptr && &QuantityAt(e) != within)) continue;
+      if (first == kNone) {
+        first = i;
+      } else {
+        if (found.empty()) found.push_back(first);
+        found.push_back(i);
       }
-      std::sort(found.begin(), found.end());
-      for (const std::uint32_t i : found)
-        out.candidates.push_back({&QuantityAt(t->names[i]), &MeasureAt(t->names[i]), kNoPrefix});
     }
+    std::sort(found.begin(), found.end());
+    auto take = [&](std::uint32_t i) {
+      out.candidates.push_back({&QuantityAt(t->names[i]), &MeasureAt(t->names[i]), kNoPrefix});
+    };
+    if (found.empty() && first != kNone) take(first);
+    for (const std::uint32_t i : found) take(i);
   } else {
     for (const QuantityEntry& q : catalogue_->quantities) {
       if (within != nullptr && &q != within) continue;

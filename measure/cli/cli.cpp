@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
-#include <unordered_map>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/english.h"
@@ -301,12 +300,83 @@ class Session {
   Catalogue catalogue_ = Catalogue::BuiltIn();
   reader::NameReader names_{catalogue_};
   const MeasureNameIndex& index_ = names_.Index();
-  // The pairs read last, most recent first: a batch of many distinct pairs
-  // keeps those it repeats instead of starting again from nothing.
+  // The pairs read last: a batch of many distinct pairs keeps those it
+  // repeats instead of starting again from nothing, and the pair used
+  // longest ago makes room. Its records are kept and written over, so that
+  // a batch of pairs it has not seen allocates no more once it is full.
   static constexpr std::size_t kCachedPairs = 4096;
-  std::list<std::pair<std::string, Resolved>> recent_;
-  std::unordered_map<std::string_view, std::list<std::pair<std::string, Resolved>>::iterator> cache_;
+  static constexpr std::uint32_t kNoPair = UINT32_MAX;
+  struct Cached {
+    std::string key;
+    std::uint32_t hash = 0;
+    Resolved resolved;
+    std::uint32_t newer = kNoPair;
+    std::uint32_t older = kNoPair;
+  };
+  void Unlink(std::uint32_t i);
+  void MakeNewest(std::uint32_t i);
+  // The slot of the record of `key`, or the free slot where it would go.
+  std::size_t Slot(std::string_view key, std::uint32_t hash) const;
+  void EraseSlot(std::size_t slot);
+  // A record may move as others are added: what ResolvePair returns is read
+  // before the next pair is.
+  std::vector<Cached> cached_;
+  // Open addressing by the key's hash: a record's index plus one, 0 free.
+  // Twice as many slots as records keeps the runs short.
+  std::vector<std::uint32_t> slots_;
+  std::uint32_t newest_ = kNoPair;
+  std::uint32_t oldest_ = kNoPair;
+  std::string key_;  // the key being looked up
 };
+
+// FNV-1a over the key.
+std::uint32_t HashKey(std::string_view key) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+std::size_t Session::Slot(std::string_view key, std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hash & mask;
+  for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const Cached& c = cached_[slots_[slot] - 1];
+    if (c.hash == hash && c.key == key) break;
+  }
+  return slot;
+}
+
+void Session::EraseSlot(std::size_t slot) {
+  // Linear probing without tombstones: the records after the freed slot in
+  // its run move back where a lookup from their own slot still finds them.
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t hole = slot;
+  slots_[hole] = 0;
+  for (std::size_t next = (hole + 1) & mask; slots_[next] != 0; next = (next + 1) & mask) {
+    const std::size_t home = cached_[slots_[next] - 1].hash & mask;
+    // Whether `home` lies cyclically in (hole, next]: then the record stays.
+    const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+    if (stays) continue;
+    slots_[hole] = slots_[next];
+    slots_[next] = 0;
+    hole = next;
+  }
+}
+
+void Session::Unlink(std::uint32_t i) {
+  Cached& c = cached_[i];
+  (c.newer == kNoPair ? newest_ : cached_[c.newer].older) = c.older;
+  (c.older == kNoPair ? oldest_ : cached_[c.older].newer) = c.newer;
+  c.newer = c.older = kNoPair;
+}
+
+void Session::MakeNewest(std::uint32_t i) {
+  Cached& c = cached_[i];
+  c.newer = kNoPair;
+  c.older = newest_;
+  (newest_ == kNoPair ? oldest_ : cached_[newest_].newer) = i;
+  newest_ = i;
+}
 
 const QuantityEntry* Session::Within(const Options& o, std::string& error) const {
   if (!o.quantity) return nullptr;
@@ -393,8 +463,8 @@ bool Session::Take(const std::string& name, const reader::NameReading& reading, 
 
 const Session::Resolved& Session::ResolvePair(const Options& o, const std::string& from,
                                               const std::string& to) {
-  std::string key;
-  key.reserve(from.size() + to.size() + 16);
+  std::string& key = key_;
+  key.clear();
   key += o.quantity ? *o.quantity : std::string();
   key += '\x1f';
   key += o.quantity ? "q" : "";
@@ -402,9 +472,15 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
   key += from;
   key += '\x1f';
   key += to;
-  if (const auto hit = cache_.find(key); hit != cache_.end()) {
-    recent_.splice(recent_.begin(), recent_, hit->second);
-    return hit->second->second;
+  if (slots_.empty()) slots_.assign(kCachedPairs * 2, 0);
+  const std::uint32_t hash = HashKey(key);
+  if (const std::size_t slot = Slot(key, hash); slots_[slot] != 0) {
+    const std::uint32_t hit = slots_[slot] - 1;
+    if (hit != newest_) {
+      Unlink(hit);
+      MakeNewest(hit);
+    }
+    return cached_[hit].resolved;
   }
 
   Resolved out;
@@ -441,13 +517,21 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
   }
   // A batch of distinct names must not grow without bound: the pair used
   // longest ago goes.
-  if (recent_.size() >= kCachedPairs) {
-    cache_.erase(recent_.back().first);
-    recent_.pop_back();
+  std::uint32_t i = oldest_;
+  if (cached_.size() < kCachedPairs) {
+    i = static_cast<std::uint32_t>(cached_.size());
+    cached_.emplace_back();
+  } else {
+    EraseSlot(Slot(cached_[i].key, cached_[i].hash));
+    Unlink(i);
   }
-  recent_.emplace_front(std::move(key), std::move(out));
-  cache_.emplace(recent_.front().first, recent_.begin());
-  return recent_.front().second;
+  Cached& c = cached_[i];
+  c.key.assign(key);
+  c.hash = hash;
+  c.resolved = std::move(out);
+  MakeNewest(i);
+  slots_[Slot(c.key, hash)] = i + 1;
+  return c.resolved;
 }
 
 Session::Resolved Session::ResolveOne(const Options& o, const std::string& from) {

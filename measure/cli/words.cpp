@@ -11,69 +11,80 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 bool SplitWords(std::string_view line, std::vector<std::string>& words, SplitError& error) {
-  words.clear();
+  // The words of the last line keep their strings, which a batch fills again
+  // without allocating.
+  std::size_t count = 0;
   error = SplitError::None;
-  std::string word;
-  bool inWord = false;  // '' makes an empty word
-  std::size_t i = 0;
-  auto endWord = [&] {
-    if (inWord) words.push_back(std::move(word));
-    word.clear();
-    inWord = false;
+  std::string* word = nullptr;  // the word being read; '' makes an empty word
+  auto inWord = [&]() -> std::string& {
+    if (word == nullptr) {
+      if (count == words.size()) words.emplace_back();
+      word = &words[count++];
+      word->clear();
+    }
+    return *word;
   };
+  // Bytes that end a run of plain ones outside quotes, and inside double quotes.
+  auto plain = [](char c) { return !IsBlank(c) && c != '\\' && c != '\'' && c != '"'; };
+  std::size_t i = 0;
   while (i < line.size()) {
     const char c = line[i];
     if (IsBlank(c)) {
-      endWord();
+      word = nullptr;
       ++i;
-    } else if (c == '#' && !inWord) {
+    } else if (c == '#' && word == nullptr) {
       break;  // a comment to the end of the line
     } else if (c == '\\') {
       if (i + 1 >= line.size()) {
         error = SplitError::TrailingBackslash;
+        words.resize(count);
         return false;
       }
-      word += line[i + 1];
-      inWord = true;
+      inWord() += line[i + 1];
       i += 2;
     } else if (c == '\'') {
       const std::size_t close = line.find('\'', i + 1);
       if (close == std::string_view::npos) {
         error = SplitError::UnclosedSingleQuote;
+        words.resize(count);
         return false;
       }
-      word.append(line.substr(i + 1, close - i - 1));
-      inWord = true;
+      inWord().append(line.substr(i + 1, close - i - 1));
       i = close + 1;
     } else if (c == '"') {
-      inWord = true;
+      std::string& w = inWord();
       ++i;
       for (;;) {
-        if (i >= line.size()) {
+        std::size_t stop = i;
+        while (stop < line.size() && line[stop] != '"' && line[stop] != '\\') ++stop;
+        if (stop == line.size()) {
           error = SplitError::UnclosedDoubleQuote;
+          words.resize(count);
           return false;
         }
-        const char d = line[i];
-        if (d == '"') {
+        w.append(line.substr(i, stop - i));
+        i = stop;
+        if (line[i] == '"') {
           ++i;
           break;
         }
-        if (d == '\\' && i + 1 < line.size() &&
+        if (i + 1 < line.size() &&
             (line[i + 1] == '$' || line[i + 1] == '`' || line[i + 1] == '"' || line[i + 1] == '\\')) {
-          word += line[i + 1];
+          w += line[i + 1];
           i += 2;
         } else {
-          word += d;
+          w += '\\';
           ++i;
         }
       }
     } else {
-      word += c;
-      inWord = true;
-      ++i;
+      std::size_t end = i + 1;
+      while (end < line.size() && plain(line[end])) ++end;
+      inWord().append(line.substr(i, end - i));
+      i = end;
     }
   }
-  endWord();
+  words.resize(count);
   return true;
 }
 

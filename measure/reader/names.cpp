@@ -36,6 +36,12 @@ std::optional<int> ReadPrefix(std::string_view text) {
 
 NameReading Settle(std::vector<NameCandidate> candidates) {
   NameReading out;
+  // One candidate is the reading, whatever its rank.
+  if (candidates.size() <= 1) {
+    out.pick = candidates.empty() ? Pick::Unknown : Pick::Unique;
+    out.candidates = std::move(candidates);
+    return out;
+  }
   struct Ranked {
     int rank;  // the everyday place; the others after every everyday measure
     std::size_t order;
@@ -83,7 +89,7 @@ std::vector<PairReading> NameReader::ReadPair(std::string_view from, std::string
     if (r.to.pick != Pick::Unknown) out.push_back(std::move(r));
     return out;
   }
-  const NameResolution anywhere[2] = {index_.Resolve(from), index_.Resolve(to)};
+  NameResolution anywhere[2] = {index_.Resolve(from), index_.Resolve(to)};
   std::vector<const QuantityEntry*> quantities;
   for (const NameResolution& r : anywhere) {
     for (const NameCandidate& c : r.candidates) {

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "cli/line_reader.h"
 #include "cli/messages.h"
 #include "cyrillic.h"
@@ -725,6 +727,44 @@ TEST(CliTest, SplitsBatchLinesAsAShellDoes) {
     EXPECT_EQ(error, c.error) << c.line;
     if (c.error == SplitError::None) {
       EXPECT_EQ(words, c.words) << c.line;
+    }
+  }
+}
+
+// A batch remembers the pairs it read last and forgets the one used longest
+// ago: over more distinct pairs than it keeps, each line, whether its pair is
+// remembered, forgotten or new, reads as the pair's first line did.
+TEST(CliTest, ABatchOfManyPairsReadsEachPairAlike) {
+  const Catalogue catalogue = Catalogue::BuiltIn();
+  const std::vector<MeasureEntry>& length = catalogue.FindQuantity("Длина")->measures;
+  const std::size_t n = length.size();
+  ASSERT_GT(n * n, 6000u);
+  auto pair = [&](std::size_t k) { return std::make_pair(length[k % n].name, length[(k / n + k) % n].name); };
+  std::string input;
+  std::vector<std::size_t> order;  // the pair of each line
+  auto add = [&](std::size_t k) {
+    const auto [from, to] = pair(k);
+    input += "1 '" + std::string(from) + "' '" + std::string(to) + "'\n";
+    order.push_back(k);
+  };
+  for (std::size_t k = 0; k < 6000; ++k) {
+    add(k);
+    if (k % 4 == 0 && k >= 50) add(k - 50);      // still remembered
+    if (k % 7 == 0 && k >= 4500) add(k - 4500);  // forgotten by now
+  }
+  const Result r = RunArgs({"--batch", "--json"}, Language::Russian, input);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), order.size());
+  std::map<std::size_t, nlohmann::json> first;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    nlohmann::json line = nlohmann::json::parse(lines[i]);
+    line.erase("line");
+    if (line.contains("measure")) {
+      EXPECT_EQ(line["measure"].get<std::string>(), pair(order[i]).second) << lines[i];
+    }
+    const auto [seen, isFirst] = first.emplace(order[i], line);
+    if (!isFirst) {
+      EXPECT_EQ(line, seen->second) << "line " << i + 1;
     }
   }
 }
