@@ -8,6 +8,7 @@
 // nothing before its first lookup.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -49,12 +50,30 @@ struct Tables {
   const std::uint16_t* measureCounts = nullptr;
 };
 
-// FNV-1a: the tables need no more, and the hash must be the same at build
-// time and at run time.
+// The hash of a text, the same at build time and at run time: eight bytes at
+// a time (a compiler reads each eight as one word), each folded in with a
+// multiplication, which costs a lookup a few instructions per word where a
+// byte at a time cost a few per byte.
 constexpr std::uint32_t HashText(std::string_view text) {
-  std::uint32_t h = 2166136261u;
-  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
+  constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdull;
+  std::uint64_t h = 0x9e3779b97f4a7c15ull ^ text.size();
+  std::size_t i = 0;
+  auto word = [&](std::size_t count) {
+    std::uint64_t w = 0;
+    for (std::size_t k = 0; k < count; ++k)
+      w |= std::uint64_t{static_cast<unsigned char>(text[i + k])} << (8 * k);
+    return w;
+  };
+  for (; i + 8 <= text.size(); i += 8) {
+    h = (h ^ word(8)) * kMultiplier;
+    h ^= h >> 32;
+  }
+  if (i < text.size()) {
+    h = (h ^ word(text.size() - i)) * kMultiplier;
+    h ^= h >> 32;
+  }
+  h *= kMultiplier;
+  return static_cast<std::uint32_t>(h ^ (h >> 29));
 }
 
 // The tables of the built-in catalogue (Catalogue::BuiltIn()); empty in the

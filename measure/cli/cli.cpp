@@ -14,6 +14,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/english.h"
 #include "catalogue/name_lookup.h"
+#include "catalogue/name_tables.h"
 #include "cli/line_reader.h"
 #include "cli/listing.h"
 #include "cli/messages.h"
@@ -270,11 +271,15 @@ class Session {
     NameCandidate to;
   };
   // VALUE FROM TO, or a VALUE that carries its measure ("5km", "5'11\"") and TO.
+  // The texts are the arguments' own where they stand alone (a batch line
+  // then copies no name), the pieces of a VALUE that carries its measure
+  // otherwise.
   struct Typed {
-    std::string value;
-    std::string from;
+    const std::string* value = nullptr;
+    const std::string* from = nullptr;
     const std::string* to = nullptr;
     std::vector<reader::Part> parts;  // two or more: a sum of parts
+    std::string glued[2];             // VALUE and FROM cut from a VALUE with its measure
   };
 
   const Resolved& ResolvePair(const Options& o, const std::string& from, const std::string& to);
@@ -328,13 +333,6 @@ class Session {
   std::uint32_t oldest_ = kNoPair;
   std::string key_;  // the key being looked up
 };
-
-// FNV-1a over the key.
-std::uint32_t HashKey(std::string_view key) {
-  std::uint32_t h = 2166136261u;
-  for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
-}
 
 std::size_t Session::Slot(std::string_view key, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
@@ -473,7 +471,7 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
   key += '\x1f';
   key += to;
   if (slots_.empty()) slots_.assign(kCachedPairs * 2, 0);
-  const std::uint32_t hash = HashKey(key);
+  const std::uint32_t hash = names::HashText(key);
   if (const std::size_t slot = Slot(key, hash); slots_[slot] != 0) {
     const std::uint32_t hit = slots_[slot] - 1;
     if (hit != newest_) {
@@ -555,7 +553,7 @@ Session::Resolved Session::ResolveParts(const Options& o, const Typed& typed, re
       continue;
     if (out.quantity != nullptr) {
       out.error = Say(lang_, Text::SeveralQuantities,
-                      {Quote(lang_, typed.value), Quote(lang_, *typed.to),
+                      {Quote(lang_, *typed.value), Quote(lang_, *typed.to),
                        Quote(lang_, ShownName(lang_, *out.quantity)) + ' ' +
                            Quote(lang_, ShownName(lang_, *r.quantity))});
       return out;
@@ -565,7 +563,7 @@ Session::Resolved Session::ResolveParts(const Options& o, const Typed& typed, re
     out.from = r.measure;
     value = r.value;
   }
-  if (out.quantity == nullptr) out.error = Say(lang_, Text::ValueMalformed, {Quote(lang_, typed.value)});
+  if (out.quantity == nullptr) out.error = Say(lang_, Text::ValueMalformed, {Quote(lang_, *typed.value)});
   return out;
 }
 
@@ -683,25 +681,29 @@ Status Session::Convert(const Options& o, std::string& line, std::vector<Message
   };
   Typed typed;
   if (o.positional.size() == 3) {
-    typed = {o.positional[0], o.positional[1], &o.positional[2], {}};
+    typed.value = &o.positional[0];
+    typed.from = &o.positional[1];
+    typed.to = &o.positional[2];
   } else {
     // The value carries its measure: "5km", "5'11\"", "1 h 30 min".
-    typed.value = o.positional[0];
+    typed.value = &o.positional[0];
+    typed.from = &typed.glued[1];
     typed.to = &o.positional[1];
-    const std::vector<reader::Shape> shapes = reader::Shapes(reader::Tokenize(typed.value));
+    const std::vector<reader::Shape> shapes = reader::Shapes(reader::Tokenize(*typed.value));
     if (shapes.empty() || !shapes.back().to.empty()) {
       message = Say(lang_, Text::ThreeArguments);
       return fail();
     }
     typed.parts = shapes.back().parts;
     if (typed.parts.size() == 1) {
-      typed.value = typed.parts[0].value;
-      typed.from = typed.parts[0].name;
+      typed.glued[0] = typed.parts[0].value;
+      typed.glued[1] = typed.parts[0].name;
+      typed.value = &typed.glued[0];
       typed.parts.clear();
     }
   }
-  const std::string& value = typed.value;
-  const std::string& fromName = typed.from;
+  const std::string& value = *typed.value;
+  const std::string& fromName = *typed.from;
   const std::string& toName = *typed.to;
   reader::ValueReading sum;
   Resolved parts;
