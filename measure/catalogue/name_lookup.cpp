@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include "catalogue/builtin_data.h"
@@ -133,6 +134,10 @@ bool HoldsBuiltInTexts(const Catalogue& catalogue) {
     const QuantityEntry& entry = catalogue.quantities[q];
     if (entry.measures.size() != t.measureCounts[q] || entry.name != row->name) return false;
     const MeasureEntry* m = row->measures;
+    // A copy of the rows has their bytes, which settles all of them at once;
+    // other bytes (padding aside) say nothing yet.
+    static_assert(std::is_trivially_copyable_v<MeasureEntry>);
+    if (std::memcmp(entry.measures.data(), m, entry.measures.size() * sizeof(MeasureEntry)) == 0) continue;
     for (const MeasureEntry& measure : entry.measures) {
       if (!SameNames(measure, *m++)) return false;
     }
@@ -144,8 +149,12 @@ bool HoldsBuiltInTexts(const Catalogue& catalogue) {
 
 bool MeasureNameIndex::UsesBuiltInTables() const {
   Shared& s = *shared_;
-  std::call_once(s.checked, [&] { s.builtIn = HoldsBuiltInTexts(*catalogue_); });
-  return s.builtIn;
+  signed char seen = s.builtIn.load(std::memory_order_acquire);
+  if (seen < 0) {
+    seen = HoldsBuiltInTexts(*catalogue_) ? 1 : 0;
+    s.builtIn.store(seen, std::memory_order_release);
+  }
+  return seen == 1;
 }
 
 const names::Tables* MeasureNameIndex::TablesFor(bool counting) const {

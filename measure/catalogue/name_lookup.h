@@ -140,8 +140,9 @@ class MeasureNameIndex {
     names::Tables tables;  // views of the above
   };
   struct Shared {
-    std::once_flag checked;
-    bool builtIn = false;  // the catalogue's texts are the built-in ones
+    // Whether the catalogue's texts are the built-in ones: -1 not yet seen.
+    // Readers that race to see it find the same and store the same.
+    std::atomic<signed char> builtIn{-1};
     Built built;
   };
   // The tables to look up in, or nullptr to scan.

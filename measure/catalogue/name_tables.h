@@ -8,9 +8,12 @@
 // nothing before its first lookup.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace measure::names {
 
@@ -51,7 +54,7 @@ struct Tables {
 };
 
 // The hash of a text, the same at build time and at run time: eight bytes at
-// a time (a compiler reads each eight as one word), each folded in with a
+// a time (as little-endian words), each folded in with a
 // multiplication, which costs a lookup a few instructions per word where a
 // byte at a time cost a few per byte.
 constexpr std::uint32_t HashText(std::string_view text) {
@@ -60,6 +63,10 @@ constexpr std::uint32_t HashText(std::string_view text) {
   std::size_t i = 0;
   auto word = [&](std::size_t count) {
     std::uint64_t w = 0;
+    if (!std::is_constant_evaluated() && count == 8 && std::endian::native == std::endian::little) {
+      std::memcpy(&w, text.data() + i, 8);
+      return w;
+    }
     for (std::size_t k = 0; k < count; ++k)
       w |= std::uint64_t{static_cast<unsigned char>(text[i + k])} << (8 * k);
     return w;

@@ -327,7 +327,7 @@ class Session {
   // before the next pair is.
   std::vector<Cached> cached_;
   // Open addressing by the key's hash: a record's index plus one, 0 free.
-  // Twice as many slots as records keeps the runs short.
+  // At least twice as many slots as records keeps the runs short.
   std::vector<std::uint32_t> slots_;
   std::uint32_t newest_ = kNoPair;
   std::uint32_t oldest_ = kNoPair;
@@ -470,7 +470,7 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
   key += from;
   key += '\x1f';
   key += to;
-  if (slots_.empty()) slots_.assign(kCachedPairs * 2, 0);
+  if (slots_.empty()) slots_.assign(16, 0);
   const std::uint32_t hash = names::HashText(key);
   if (const std::size_t slot = Slot(key, hash); slots_[slot] != 0) {
     const std::uint32_t hit = slots_[slot] - 1;
@@ -522,6 +522,14 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
   } else {
     EraseSlot(Slot(cached_[i].key, cached_[i].hash));
     Unlink(i);
+  }
+  // The table grows with the records (a one-shot run keeps one), to twice
+  // their most.
+  if (cached_.size() * 2 > slots_.size()) {
+    slots_.assign(slots_.size() * 2, 0);
+    for (std::uint32_t k = 0; k < cached_.size(); ++k) {
+      if (k != i) slots_[Slot(cached_[k].key, cached_[k].hash)] = k + 1;
+    }
   }
   Cached& c = cached_[i];
   c.key.assign(key);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Word splitting of batch lines, as a POSIX shell splits a command line.
+#include <cstring>
+
 #include "cli/cli.h"
 
 namespace measure::cli {
@@ -55,8 +57,14 @@ bool SplitWords(std::string_view line, std::vector<std::string>& words, SplitErr
       std::string& w = inWord();
       ++i;
       for (;;) {
-        std::size_t stop = i;
-        while (stop < line.size() && line[stop] != '"' && line[stop] != '\\') ++stop;
+        // The closing quote, or a backslash before it.
+        const char* rest = line.data() + i;
+        const void* quote = std::memchr(rest, '"', line.size() - i);
+        std::size_t stop = quote == nullptr
+                               ? line.size()
+                               : static_cast<std::size_t>(static_cast<const char*>(quote) - line.data());
+        if (const void* slash = std::memchr(rest, '\\', stop - i); slash != nullptr)
+          stop = static_cast<std::size_t>(static_cast<const char*>(slash) - line.data());
         if (stop == line.size()) {
           error = SplitError::UnclosedDoubleQuote;
           words.resize(count);

@@ -102,10 +102,12 @@ std::vector<PairReading> NameReader::ReadPair(std::string_view from, std::string
   // so those candidates are kept; only a quantity the other side found is
   // read again.
   auto narrowed = [&](std::size_t side, const QuantityEntry* q) {
-    const std::vector<NameCandidate>& all = anywhere[side].candidates;
+    std::vector<NameCandidate>& all = anywhere[side].candidates;
     const bool found =
         std::any_of(all.begin(), all.end(), [&](const NameCandidate& c) { return c.quantity == q; });
     if (!found) return Read(side == 0 ? from : to, q);
+    // Both names of one quantity: each side's candidates as they are, once.
+    if (quantities.size() == 1) return Settle(std::move(all));
     std::vector<NameCandidate> here;
     for (const NameCandidate& c : all) {
       if (c.quantity == q) here.push_back(c);
