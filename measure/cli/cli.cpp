@@ -665,9 +665,11 @@ Status Session::Finish(const Options& o, const ConversionContext& context, const
     line = Json(object);
   } else {
     line = reader::ReadableNumber(result.text);
+    // The JSON "prefix" stays the catalogue's symbol, a key like "measure";
+    // the text a reader reads is in the session's language.
     if (autoPrefix && !symbol.empty()) {
       line += ' ';
-      line += symbol;
+      line += lang_ == Language::Russian ? symbol : InternationalPrefixSymbol(result.targetPrefix);
     }
   }
   if (overflow) return Status::Failed;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "catalogue/name_lookup.h"
 #include "convert/strict_number.h"
 #include "text/utf8.h"
 
@@ -258,12 +259,15 @@ ConversionOutcome Converter::Convert(bool autoPrefix) {
   return outcome;
 }
 
-std::string Converter::ClipboardText(std::string_view targetText, bool autoPrefix) const {
+std::string Converter::ClipboardText(std::string_view targetText, bool autoPrefix,
+                                     bool internationalSymbol) const {
   std::string text(targetText);
   const Row& target = row(TargetRow());
   if (autoPrefix && target.prefixable && target.prefix >= 0 && target.prefix < kPrefixCount &&
       target.prefix != kNoPrefix) {
-    text += " " + std::string(Prefixes()[static_cast<std::size_t>(target.prefix)].symbol);
+    text +=
+        " " + std::string(internationalSymbol ? InternationalPrefixSymbol(target.prefix)
+                                              : Prefixes()[static_cast<std::size_t>(target.prefix)].symbol);
   }
   return text;
 }

@@ -134,8 +134,11 @@ class Converter {
   ConversionContext Context(bool autoPrefix) const;
 
   // What clipboard conversion copies back: the target's text, and with the
-  // automatic prefix choice on the target prefix's symbol after a blank.
-  std::string ClipboardText(std::string_view targetText, bool autoPrefix) const;
+  // automatic prefix choice on the target prefix's symbol after a blank, the
+  // Russian one ("к") or, for a session in another language, the
+  // international one ("k").
+  std::string ClipboardText(std::string_view targetText, bool autoPrefix,
+                            bool internationalSymbol = false) const;
 
  private:
   Catalogue* catalogue_ = nullptr;

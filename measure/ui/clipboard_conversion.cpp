@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include "language.h"
+
 namespace measure {
 
 ClipboardConversion::ClipboardConversion(const Settings& settings, Converter& converter,
@@ -57,8 +59,8 @@ void ClipboardConversion::OnChanged() {
   // clipboard keeps what was copied, the window shows the result and why.
   if (!CopiesBack(target->text().toStdString())) return;
   QLineEdit* carrier = window_.carrier;
-  carrier->setText(
-      QString::fromStdString(converter_.ClipboardText(target->text().toStdString(), settings_.autoPrefix)));
+  carrier->setText(QString::fromStdString(converter_.ClipboardText(
+      target->text().toStdString(), settings_.autoPrefix, language::Shown() != language::Language::Russian)));
   carrier->setSelection(0, 100);
   lastCopied_ = carrier->selectedText().toStdString();
   clipboard_.SetText(*lastCopied_);

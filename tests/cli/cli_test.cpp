@@ -471,6 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "measure-cli: error: мера «m» не найдена в величине «Площадь»; возможно: «а», «б», «m2» "
                      "(список мер: measure-cli --list)\n"},
+        LanguageCase{{"--auto-prefix", "1234.5", "m", "m"}, "", ""},
         LanguageCase{{"1", "m", "s"},
                      "",
                      "measure-cli: error: меры «m» и «s» относятся к разным величинам («Длина» и «Время»)\n"},
@@ -819,7 +820,7 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"OptionsPerLine",
                   {"--digits=3", "--batch"},
                   "1 m ft\n--digits 5 1 m ft\n--auto-prefix 1234.5 m m\n--to-prefix=к 1234.5 m m\n--list\n",
-                  "3.28\n3.2808\n1.23 к\n1.23\n\n",
+                  "3.28\n3.2808\n1.23 k\n1.23\n\n",
                   "5: error: option --list is not allowed on a batch line\n",
                   kUsageError},
         BatchCase{"ResultOutOfRange",

@@ -283,7 +283,9 @@ TEST_F(ConverterTest, ClipboardGetsTheTargetPrefixSymbolOnlyWithTheAutomaticChoi
   c.SetMeasure(0, &length, Catalogue::FindMeasure(length, "метр"), true);
   c.row(0).prefix = 11;
   EXPECT_EQ(c.ClipboardText("2.5", true), "2.5 " + std::string(Prefixes()[11].symbol));
+  EXPECT_EQ(c.ClipboardText("2.5", true, true), "2.5 m");
   EXPECT_EQ(c.ClipboardText("2.5", false), "2.5");
+  EXPECT_EQ(c.ClipboardText("2.5", false, true), "2.5");
   c.row(0).prefix = kNoPrefix;
   EXPECT_EQ(c.ClipboardText("2.5", true), "2.5");
   c.SetMeasure(0, &length, Catalogue::FindMeasure(length, "метр"), false);

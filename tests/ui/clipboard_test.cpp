@@ -8,6 +8,7 @@
 
 #include "fakes.h"
 #include "main_window_controls.h"
+#include "program_language.h"
 
 namespace measure::test {
 namespace {
@@ -122,6 +123,19 @@ TEST_F(ClipboardTest, PrefixSymbolIsAppendedWithAutomaticPrefix) {
   ASSERT_TRUE(Choose(MeasureList(*w, 1), "фут"));
   w.clipboard->CopyFromElsewhere("1");
   EXPECT_EQ(w.clipboard->text, "3.280839895");
+}
+
+TEST_F(ClipboardTest, AnEnglishSessionGetsTheInternationalPrefixSymbol) {
+  const russian::ProgramLanguage english({QStringLiteral("measure")}, language::Language::English);
+  Window w(catalogue, settings);
+  ASSERT_TRUE(Choose(QuantityList(*w), "Length"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 0), "metre"));
+  ASSERT_TRUE(Choose(MeasureList(*w, 1), "metre"));
+  w->OnFirstPaint();
+  w.clipboard->CopyFromElsewhere("2500");
+  EXPECT_EQ(w.clipboard->text, "2.5 k");
+  w.clipboard->CopyFromElsewhere("0.0000025");
+  EXPECT_EQ(w.clipboard->text, "2.5 \u00b5");
 }
 
 TEST_F(ClipboardTest, AnInfinityIsShownButNeverCopied) {
