@@ -160,6 +160,13 @@ void Converter::SetQuantity(Catalogue& catalogue, const QuantityEntry* quantity)
   catalogue.ClampSelections(*quantity_);
 }
 
+int Converter::OfferedItem(std::string_view name) const {
+  for (std::size_t i = 0; i < offered_.size(); ++i) {
+    if (offered_[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 bool Converter::Prefixable(int item) const {
   return item >= 0 && item < static_cast<int>(offered_.size()) &&
          offered_[static_cast<std::size_t>(item)].prefixable;

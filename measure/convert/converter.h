@@ -75,6 +75,8 @@ class Converter {
   // The remembered list position of a row for the quantity shown; -1 for none.
   int RememberedChoice(int row) const;
   const std::vector<Offer>& offered() const { return offered_; }
+  // The position of the first offered measure named `name` exactly; -1 for none.
+  int OfferedItem(std::string_view name) const;
   // Whether the offered item takes prefixes; false beyond the list.
   bool Prefixable(int item) const;
   // The offered item's measure; null beyond the list.

@@ -100,6 +100,13 @@ void ConverterView::ShowQuantity() {
   for (int i : {0, 1}) row(i).measures->setCurrentIndex(converter_.RememberedChoice(i));
 }
 
+void ConverterView::ShowRows() {
+  for (int i : {0, 1}) {
+    row(i).measures->setCurrentIndex(converter_.row(i).item);
+    row(i).prefixes->setCurrentIndex(converter_.row(i).prefix);
+  }
+}
+
 void ConverterView::UpdateSiButtons() {
   bool on = converter_.quantity() != nullptr && catalogue_.Of(*converter_.quantity()).siIndex != -1;
   const SystemEntry* si = catalogue_.FindSystem('S');

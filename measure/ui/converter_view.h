@@ -47,6 +47,8 @@ class ConverterView {
   void ShowQuantity();
   // A row's prefix list, remembered choice, input limit and reference-level field.
   void ShowMeasure(int row);
+  // Each row's measure and prefix lists show the converter's choice.
+  void ShowRows();
   void UpdateSiButtons();
   // Hands a row's measure and prefix, as its lists show them, to the converter.
   void Forward(int row);

@@ -270,24 +270,30 @@ void CMeasureDlg::OnSelchangeQuantity() {
 bool CMeasureDlg::ShowSelection(const Selection& selection) {
   RebuildQuantityList();
   const bool found = SelectQuantityByName(selection.quantity);
+  // Shown first as choosing it does: its remembered measures, each converted.
   OnSelchangeQuantity();
+  std::array<std::optional<int>, 2> items;
   for (std::size_t row : {0u, 1u}) {
     const std::optional<std::string>& name = selection.measures[row];
-    if (name && !SelectMeasureByName(static_cast<int>(row), *name) && name->empty())
-      view_->row(static_cast<int>(row)).measures->setCurrentIndex(-1);
-    if (!selection.prefixes) continue;
-    converter_.ChoosePrefix(static_cast<int>(row), (*selection.prefixes)[row]);
-    view_->row(static_cast<int>(row)).prefixes->setCurrentIndex(converter_.row(static_cast<int>(row)).prefix);
+    if (!name) continue;
+    // A name the lists do not offer keeps the row's measure; "" shows none.
+    const int item = converter_.OfferedItem(*name);
+    if (item >= 0 || name->empty()) items[row] = item;
   }
-  OnSelchangeUpperMeasure();
-  OnSelchangeLowerMeasure();
+  converter_.Select(catalogue_, converter_.quantity(), items, selection.prefixes);
+  view_->ShowRows();
+  // Then each row's measure as its selection shows it, converted again.
+  ShowRowMeasure(0);
+  ShowRowMeasure(1);
   return found;
 }
 
 void CMeasureDlg::OnSelchangeUpperMeasure() { OnSelchangeMeasure(0); }
 void CMeasureDlg::OnSelchangeLowerMeasure() { OnSelchangeMeasure(1); }
 
-void CMeasureDlg::OnSelchangeMeasure(int row) {
+void CMeasureDlg::OnSelchangeMeasure(int row) { ShowRowMeasure(row); }
+
+void CMeasureDlg::ShowRowMeasure(int row) {
   Recalculate();
   view_->ShowMeasure(row);
 }

@@ -184,6 +184,9 @@ class CMeasureDlg : public QDialog {
   void SetupControls();
   void OnSi(int row);
   void OnSelchangeMeasure(int row);
+  // Converts, then shows the converter's measure of a row: its prefix list,
+  // typing limit and reference-level field.
+  void ShowRowMeasure(int row);
   // The precision's label, converting nothing.
   void ShowPrecision(int position);
   void OnChangeLevel(int row);
