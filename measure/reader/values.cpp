@@ -438,7 +438,10 @@ std::string ReadableNumber(std::string_view fieldText) {
   if (text.empty()) return text;  // a blank result stays blank
   // The significant digits the field shows: its mantissa's digits from the
   // first that is not zero.
-  const std::size_t e = text.find_first_of("eE");
+  // The exponent's letter, found by hand: find_first_of asks memchr about
+  // every character of the text.
+  std::size_t e = 0;
+  while (e < text.size() && text[e] != 'e' && text[e] != 'E') ++e;
   int digits = 0;
   bool significant = false;
   bool plain = true;
