@@ -236,7 +236,8 @@ void Converter::ShowItem(int i, int item) {
 
 void Converter::SelectItem(int i, int item) {
   ShowItem(i, item);
-  RememberChoice(i, item);
+  // Only an item the lists offer is remembered.
+  RememberChoice(i, row(i).item);
 }
 
 void Converter::Select(Catalogue& catalogue, const QuantityEntry* quantity,

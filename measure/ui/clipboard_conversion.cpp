@@ -25,8 +25,8 @@ void ClipboardConversion::OnChanged() {
   if (lastCopied_ && clipboard_.Text() == *lastCopied_) return;
   lastCopied_.reset();
 
-  QLineEdit* source = window_.value(converter_.SourceRow());
-  QLineEdit* target = window_.value(converter_.TargetRow());
+  const int sourceRow = converter_.SourceRow();
+  QLineEdit* source = window_.value(sourceRow);
 
   // Paste as the user would: one line, of which the field's typing limit
   // keeps the first characters that fit. A number longer than the field is
@@ -36,31 +36,32 @@ void ClipboardConversion::OnChanged() {
   const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
   if (lineEnd >= 0) pasted.truncate(lineEnd);
   const std::optional<std::string> fitted =
-      FitCopiedNumber(pasted.toStdString(), converter_.row(converter_.SourceRow()).inputLimit);
+      FitCopiedNumber(pasted.toStdString(), converter_.row(sourceRow).inputLimit);
   if (!fitted) return;
 
-  const QString kept = source->text().left(19);
+  const std::string kept = QString::fromStdString(converter_.row(sourceRow).text).left(19).toStdString();
   // Each change of the source converts, as the user's own would.
-  const auto write = [this, source](const QString& text) {
-    if (source->text() == text) return;
-    window_.write(source, text.toStdString());
+  const auto write = [this, sourceRow](const std::string& text) {
+    if (converter_.row(sourceRow).text == text) return;
+    window_.write(sourceRow, text);
     window_.recalculate();
   };
-  write(QString());
+  write(std::string());
+  // Pasted as typed: the field's typing limit applies, and its change converts.
   source->insert(QString::fromStdString(*fitted));
 
-  if (!LooksLikeNumber(source->text().toStdString())) {
+  if (!LooksLikeNumber(converter_.row(sourceRow).text)) {
     write(kept);
     return;
   }
 
-  window_.syncRow(converter_.TargetRow());
   // An infinity or an emptied field is no number to paste anywhere: the
   // clipboard keeps what was copied, the window shows the result and why.
-  if (!CopiesBack(target->text().toStdString())) return;
+  const std::string& result = converter_.row(converter_.TargetRow()).text;
+  if (!CopiesBack(result)) return;
   QLineEdit* carrier = window_.carrier;
   carrier->setText(QString::fromStdString(converter_.ClipboardText(
-      target->text().toStdString(), settings_.autoPrefix, language::Shown() != language::Language::Russian)));
+      result, settings_.autoPrefix, language::Shown() != language::Language::Russian)));
   carrier->setSelection(0, 100);
   lastCopied_ = carrier->selectedText().toStdString();
   clipboard_.SetText(*lastCopied_);

@@ -21,11 +21,9 @@ class ClipboardConversion {
   struct Window {
     // The value field of a row (0 upper, 1 lower).
     std::function<QLineEdit*(int row)> value;
-    // Writes a field's text as the program does, converting nothing.
-    std::function<void(QLineEdit* field, const std::string& text)> write;
+    // Writes a row's text into its field and the converter, converting nothing.
+    std::function<void(int row, const std::string& text)> write;
     std::function<void()> recalculate;
-    // Hands a row's measure and prefix, as its lists show them, to the converter.
-    std::function<void(int row)> syncRow;
     // The hidden field the copied text is put together in.
     QLineEdit* carrier = nullptr;
   };

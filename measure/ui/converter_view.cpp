@@ -97,7 +97,10 @@ void ConverterView::ShowQuantity() {
     for (const Row& r : rows_) r.level->setEnabled(true);
     form_.IDC_NULLLEVEL_LABEL->setEnabled(true);
   }
-  for (int i : {0, 1}) row(i).measures->setCurrentIndex(converter_.RememberedChoice(i));
+  for (int i : {0, 1}) {
+    converter_.ShowItem(i, converter_.RememberedChoice(i));
+    row(i).measures->setCurrentIndex(converter_.row(i).item);
+  }
 }
 
 void ConverterView::ShowRows() {
@@ -114,22 +117,9 @@ void ConverterView::UpdateSiButtons() {
   for (const Row& r : rows_) r.si->setEnabled(on);
 }
 
-void ConverterView::Forward(int i) {
-  // The lists hold the offered measures in their order: a position is the measure.
-  converter_.ShowItem(i, row(i).measures->currentIndex());
-  converter_.ShowPrefix(i, row(i).prefixes->currentIndex());
-}
-
-void ConverterView::ForwardFields() {
-  for (int i : {0, 1}) converter_.Type(i, row(i).value->text().toStdString());
-}
-
 void ConverterView::ShowMeasure(int i) {
   const Row& r = row(i);
-  const int item = r.measures->currentIndex();
-  r.prefixes->setVisible(converter_.Prefixable(item));
-  converter_.RememberChoice(i, item);
-  Forward(i);
+  r.prefixes->setVisible(converter_.Prefixable(converter_.row(i).item));
   if (auto* l = TextLimit::Of(r.value)) l->setLimit(static_cast<int>(converter_.row(i).inputLimit));
   r.level->setEnabled(converter_.TakesReferenceLevel(i));
 }
@@ -141,7 +131,7 @@ void ConverterView::ShowTarget(bool autoPrefix) {
 }
 
 std::string ConverterView::FormHint(int i) const {
-  const MeasureEntry* m = converter_.Offered(row(i).measures->currentIndex());
+  const MeasureEntry* m = converter_.Offered(converter_.row(i).item);
   return m == nullptr ? std::string() : std::string(CompoundFormHint(CompoundFormOf(*m)));
 }
 

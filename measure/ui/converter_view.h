@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's lists and fields show of the Converter: the quantity
-// list, each row's measures, prefix, value, reference level and SI button, and
-// the way back, the controls' state handed to the Converter.
+// list, each row's measures, prefix, value, reference level and SI button. The
+// Converter is their one source: the window hands it what the user does.
 #pragma once
 
 #include <array>
@@ -43,17 +43,14 @@ class ConverterView {
   // The quantities' keys in the list's order.
   std::vector<std::string_view> QuantityKeys() const;
   // The converter takes the quantity the list shows; the measure lists are
-  // refilled with its remembered measures selected.
+  // refilled, and each row shows the quantity's remembered measure.
   void ShowQuantity();
-  // A row's prefix list, remembered choice, input limit and reference-level field.
+  // What follows from a row's measure: its prefix list shown or hidden, its
+  // typing limit and its reference-level field.
   void ShowMeasure(int row);
   // Each row's measure and prefix lists show the converter's choice.
   void ShowRows();
   void UpdateSiButtons();
-  // Hands a row's measure and prefix, as its lists show them, to the converter.
-  void Forward(int row);
-  // Hands the value fields' texts to the converter.
-  void ForwardFields();
   // Writes the converter's target row into its field and, with the automatic
   // choice, its prefix list.
   void ShowTarget(bool autoPrefix);

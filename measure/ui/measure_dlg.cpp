@@ -107,8 +107,12 @@ void CMeasureDlg::SetupControls() {
   connect(ui_->IDC_MEASURE2, &QComboBox::activated, this, [this] { OnSelchangeLowerMeasure(); });
   connect(ui_->IDC_PREFIX1, &QComboBox::activated, this, [this] { OnSelchangeUpperPrefix(); });
   connect(ui_->IDC_PREFIX2, &QComboBox::activated, this, [this] { OnSelchangeLowerPrefix(); });
-  connect(ui_->IDC_VALUE1, &QLineEdit::textChanged, this, [this] { Recalculate(); });
-  connect(ui_->IDC_VALUE2, &QLineEdit::textChanged, this, [this] { Recalculate(); });
+  for (int row : {0, 1}) {
+    connect(view_->row(row).value, &QLineEdit::textChanged, this, [this, row](const QString& text) {
+      converter_.Type(row, text.toStdString());
+      Recalculate();
+    });
+  }
   connect(ui_->IDC_NULLLEVEL1, &QLineEdit::textChanged, this, [this] { OnChangeLevel(0); });
   connect(ui_->IDC_NULLLEVEL2, &QLineEdit::textChanged, this, [this] { OnChangeLevel(1); });
   connect(ui_->IDC_DIRECTION, &QPushButton::clicked, this, [this] { OnDirection(); });
@@ -125,10 +129,12 @@ void CMeasureDlg::SetupControls() {
       settings_, converter_, *services_.clipboard,
       ClipboardConversion::Window{
           .value = [this](int row) { return view_->row(row).value; },
-          .write = [](QLineEdit* field,
-                      const std::string& text) { ui::ConverterView::SetFieldText(field, text); },
+          .write =
+              [this](int row, const std::string& text) {
+                ui::ConverterView::SetFieldText(view_->row(row).value, text);
+                converter_.Type(row, text);
+              },
           .recalculate = [this] { Recalculate(); },
-          .syncRow = [this](int row) { view_->Forward(row); },
           .carrier = ui_->IDC_CLIPBOARD_CARRIER,
       });
   services_.clipboard->onChanged = [this] {
@@ -204,8 +210,8 @@ void CMeasureDlg::OnInitDialog() {
   ui_->IDC_VALUE1->setFocus();
   ui::ConverterView::SetFieldText(ui_->IDC_VALUE1, settings_.value1Text);
   ui::ConverterView::SetFieldText(ui_->IDC_VALUE2, settings_.value2Text);
-  converter_.Type(0, settings_.value1Text);
-  converter_.Type(1, settings_.value2Text);
+  // Taken back as the fields show them, as typing them does.
+  for (int row : {0, 1}) converter_.Type(row, view_->row(row).value->text().toStdString());
 
   // Reverse the direction as the button does, converting nothing.
   converter_.Reverse();
@@ -291,7 +297,10 @@ bool CMeasureDlg::ShowSelection(const Selection& selection) {
 void CMeasureDlg::OnSelchangeUpperMeasure() { OnSelchangeMeasure(0); }
 void CMeasureDlg::OnSelchangeLowerMeasure() { OnSelchangeMeasure(1); }
 
-void CMeasureDlg::OnSelchangeMeasure(int row) { ShowRowMeasure(row); }
+void CMeasureDlg::OnSelchangeMeasure(int row) {
+  converter_.SelectItem(row, view_->row(row).measures->currentIndex());
+  ShowRowMeasure(row);
+}
 
 void CMeasureDlg::ShowRowMeasure(int row) {
   Recalculate();
@@ -337,16 +346,14 @@ void CMeasureDlg::OnDirection() {
 
 void CMeasureDlg::OnSi(int row) {
   if (converter_.quantity() == nullptr || catalogue_.Of(*converter_.quantity()).siIndex < 0) return;
-  view_->row(row).measures->setCurrentIndex(catalogue_.Of(*converter_.quantity()).siIndex);
-  OnSelchangeMeasure(row);
+  converter_.SelectItem(row, catalogue_.Of(*converter_.quantity()).siIndex);
+  view_->ShowRows();
+  ShowRowMeasure(row);
 }
 
 void CMeasureDlg::Recalculate() {
   warning_->Clear();
-  view_->ForwardFields();
   if (converter_.quantity() == nullptr) return;
-  view_->Forward(0);
-  view_->Forward(1);
   const ConversionOutcome outcome = converter_.Convert(settings_.autoPrefix);
   // The automatic choice moves the target list only; the row keeps the
   // user's own choice (chosenPrefix) apart.

@@ -87,8 +87,9 @@ class CMeasureDlg : public QDialog {
   // Quantity selection: measure lists refilled from the quantity the list
   // shows, remembered positions selected, both measure selections run.
   void OnSelchangeQuantity();
-  // Measure selection of a row: recalculate, prefix list shown or hidden,
-  // input limit, remembered position, reference-level field.
+  // Measure selection of a row: the converter takes the list's item and
+  // remembers it, converts, and the row shows its prefix list or hides it,
+  // its input limit and its reference-level field.
   void OnSelchangeUpperMeasure();
   void OnSelchangeLowerMeasure();
   // Refills the quantity list from OfferedQuantities, alphabetically; selects nothing.

@@ -128,10 +128,6 @@ void CMeasureDlg::OnFirstPaint() {
 }
 
 void CMeasureDlg::StoreCloseState() {
-  // The settings take the converter's state as the controls show it now,
-  // whatever changed them last.
-  view_->ForwardFields();
-  for (int row : {0, 1}) converter_.ShowPrefix(row, view_->row(row).prefixes->currentIndex());
   settings_ = Snapshot();
   // Where the compositor placed the window the program cannot know: the
   // place stored by an X11 session stays as it was.

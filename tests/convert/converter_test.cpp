@@ -262,6 +262,13 @@ TEST_F(ConverterTest, IntentsSetTheStateThatTheConversionReadsAndWrites) {
   c.Select(catalogue, length, {std::nullopt, std::nullopt});
   EXPECT_EQ(c.row(1).item, metre);
   EXPECT_EQ(c.row(1).chosenPrefix, kNoPrefix);  // no prefixes given: kept
+  // A name picks its list position only as it is written.
+  EXPECT_EQ(c.OfferedItem("фут"), foot);
+  EXPECT_EQ(c.OfferedItem("фут "), -1);
+  // An item beyond the list shows none and is not remembered.
+  c.SelectItem(0, static_cast<int>(usable.size()));
+  EXPECT_EQ(c.row(0).item, -1);
+  EXPECT_EQ(catalogue.Of(*length).sel1, foot);
 }
 
 TEST(Converter, TheRowThatGetsAKeyBecomesTheSourceOnce) {

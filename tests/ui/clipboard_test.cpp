@@ -152,7 +152,8 @@ TEST_F(ClipboardTest, AnInfinityIsShownButNeverCopied) {
   // Beyond the range with any prefix: the window shows the infinity with
   // its warning; the clipboard keeps the number copied, as no number
   // stands for the result.
-  PrefixList(*w, 0)->setCurrentIndex(0);  // Экса
+  PrefixList(*w, 0)->setCurrentIndex(0);  // Экса, chosen as the user does
+  emit PrefixList(*w, 0)->activated(0);
   const int writes = w.clipboard->writes;
   w.clipboard->CopyFromElsewhere("1e300");
   EXPECT_EQ(Text(ValueField(*w, 1)), "∞");
