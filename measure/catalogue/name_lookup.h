@@ -36,6 +36,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/name_tables.h"
+#include "catalogue/small_list.h"
 
 namespace measure {
 
@@ -46,6 +47,9 @@ struct NameCandidate {
   const MeasureEntry* measure = nullptr;
   int prefix = kNoPrefix;  // the glued prefix's row in Prefixes(), kNoPrefix when none
 };
+
+// A name's candidates: held in place up to four, the most a name nearly ever has.
+using NameCandidates = SmallList<NameCandidate, 4>;
 
 struct NameSuggestion {
   std::string text;  // the nearest of the measure's four names, blanks normalized
@@ -58,7 +62,7 @@ struct NameResolution {
   NameStage stage = NameStage::None;
   // Empty: unknown; one: resolved; several: ambiguous. A measure appears once
   // per prefix however many of its names matched.
-  std::vector<NameCandidate> candidates;
+  NameCandidates candidates;
 
   bool Found() const { return !candidates.empty(); }
   bool Unique() const { return candidates.size() == 1; }

@@ -64,7 +64,8 @@ struct Options {
   bool all = false;
   bool batch = false;
   std::size_t batchLine = 0;  // the line of a batch being converted; 0 outside a batch
-  std::vector<std::string> positional;
+  // Views of the arguments or of the batch line's words, which outlive the conversion.
+  std::vector<std::string_view> positional;
 };
 
 enum class OptionId {
@@ -148,7 +149,7 @@ bool ParseArguments(const std::vector<std::string>& args, Options& o, bool batch
     if (def->id == OptionId::Batch && eq != std::string::npos) {
       // --batch=FILE: the file --batch otherwise finds among the positional arguments.
       o.batch = true;
-      o.positional.push_back(a.substr(eq + 1));
+      o.positional.push_back(std::string_view(a).substr(eq + 1));
       continue;
     }
     if (eq != std::string::npos) {
@@ -275,28 +276,28 @@ class Session {
   // then copies no name), the pieces of a VALUE that carries its measure
   // otherwise.
   struct Typed {
-    const std::string* value = nullptr;
-    const std::string* from = nullptr;
-    const std::string* to = nullptr;
+    std::string_view value;
+    std::string_view from;
+    std::string_view to;
     std::vector<reader::Part> parts;  // two or more: a sum of parts
     std::string glued[2];             // VALUE and FROM cut from a VALUE with its measure
   };
 
-  const Resolved& ResolvePair(const Options& o, const std::string& from, const std::string& to);
-  Resolved ResolveOne(const Options& o, const std::string& from);
+  const Resolved& ResolvePair(const Options& o, std::string_view from, std::string_view to);
+  Resolved ResolveOne(const Options& o, std::string_view from);
   const QuantityEntry* Within(const Options& o, std::string& error) const;
-  std::string Unknown(const std::string& name, const QuantityEntry* within) const;
+  std::string Unknown(std::string_view name, const QuantityEntry* within) const;
   std::string Candidate(const NameCandidate& c) const;
   std::string Named(const NameCandidate& c) const;
-  std::string Ambiguous(const std::string& name, const std::vector<NameCandidate>& candidates) const;
+  std::string Ambiguous(std::string_view name, const NameCandidates& candidates) const;
   // Takes the reading of a name by the ambiguity rule: false with `error` set
   // when none can be taken; a note when the everyday one was.
-  bool Take(const std::string& name, const reader::NameReading& reading, const QuantityEntry* within,
+  bool Take(std::string_view name, const reader::NameReading& reading, const QuantityEntry* within,
             NameCandidate& taken, std::string& error, std::string& note) const;
   // A sum of parts and TO: their one reading.
   Resolved ResolveParts(const Options& o, const Typed& typed, reader::ValueReading& value);
   // The prefix a side converts with: glued to its name or given as an option.
-  bool SidePrefix(const NameCandidate& side, const std::optional<int>& option, const std::string& name,
+  bool SidePrefix(const NameCandidate& side, const std::optional<int>& option, std::string_view name,
                   int& prefix, std::string& error) const;
   Status Finish(const Options& o, const ConversionContext& context, const MeasureEntry& target, double x,
                 bool autoPrefix, std::string& line, WarningCode& warning) const;
@@ -390,7 +391,7 @@ const QuantityEntry* Session::Within(const Options& o, std::string& error) const
   return q;
 }
 
-std::string Session::Unknown(const std::string& name, const QuantityEntry* within) const {
+std::string Session::Unknown(std::string_view name, const QuantityEntry* within) const {
   std::string message = Say(lang_, Text::UnknownMeasure, {Quote(lang_, name)});
   if (within != nullptr) message += Say(lang_, Text::InQuantity, {Quote(lang_, ShownName(lang_, *within))});
   // A name typed in Latin letters in an English session is offered no Russian names.
@@ -413,7 +414,7 @@ std::string Session::Candidate(const NameCandidate& c) const {
   return text + " (" + ShownName(lang_, *c.quantity) + ")";
 }
 
-std::string Session::Ambiguous(const std::string& name, const std::vector<NameCandidate>& candidates) const {
+std::string Session::Ambiguous(std::string_view name, const NameCandidates& candidates) const {
   std::string list;
   for (const NameCandidate& c : candidates) {
     if (!list.empty()) list += ", ";
@@ -433,7 +434,7 @@ std::string Session::Named(const NameCandidate& c) const {
   return text;
 }
 
-bool Session::Take(const std::string& name, const reader::NameReading& reading, const QuantityEntry* within,
+bool Session::Take(std::string_view name, const reader::NameReading& reading, const QuantityEntry* within,
                    NameCandidate& taken, std::string& error, std::string& note) const {
   switch (reading.pick) {
     case reader::Pick::Unknown:
@@ -459,8 +460,7 @@ bool Session::Take(const std::string& name, const reader::NameReading& reading, 
   return true;
 }
 
-const Session::Resolved& Session::ResolvePair(const Options& o, const std::string& from,
-                                              const std::string& to) {
+const Session::Resolved& Session::ResolvePair(const Options& o, std::string_view from, std::string_view to) {
   std::string& key = key_;
   key.clear();
   key += o.quantity ? *o.quantity : std::string();
@@ -484,7 +484,7 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
   Resolved out;
   const QuantityEntry* within = Within(o, out.error);
   if (out.error.empty()) {
-    const std::vector<reader::PairReading> pairs = names_.ReadPair(from, to, within);
+    const reader::PairReadings pairs = names_.ReadPair(from, to, within);
     if (pairs.empty()) {
       const reader::NameReading rf = names_.Read(from, within);
       const reader::NameReading rt = names_.Read(to, within);
@@ -540,7 +540,7 @@ const Session::Resolved& Session::ResolvePair(const Options& o, const std::strin
   return c.resolved;
 }
 
-Session::Resolved Session::ResolveOne(const Options& o, const std::string& from) {
+Session::Resolved Session::ResolveOne(const Options& o, std::string_view from) {
   Resolved out;
   const QuantityEntry* within = Within(o, out.error);
   if (!out.error.empty()) return out;
@@ -557,11 +557,11 @@ Session::Resolved Session::ResolveParts(const Options& o, const Typed& typed, re
   for (const reader::PartsReading& r :
        reader::ReadParts(names_, typed.parts, reader::CommaRule::Decimal, false, within)) {
     Resolved here;
-    if (!Take(*typed.to, names_.Read(*typed.to, r.quantity), r.quantity, here.to, here.error, here.note))
+    if (!Take(typed.to, names_.Read(typed.to, r.quantity), r.quantity, here.to, here.error, here.note))
       continue;
     if (out.quantity != nullptr) {
       out.error = Say(lang_, Text::SeveralQuantities,
-                      {Quote(lang_, *typed.value), Quote(lang_, *typed.to),
+                      {Quote(lang_, typed.value), Quote(lang_, typed.to),
                        Quote(lang_, ShownName(lang_, *out.quantity)) + ' ' +
                            Quote(lang_, ShownName(lang_, *r.quantity))});
       return out;
@@ -571,11 +571,11 @@ Session::Resolved Session::ResolveParts(const Options& o, const Typed& typed, re
     out.from = r.measure;
     value = r.value;
   }
-  if (out.quantity == nullptr) out.error = Say(lang_, Text::ValueMalformed, {Quote(lang_, *typed.value)});
+  if (out.quantity == nullptr) out.error = Say(lang_, Text::ValueMalformed, {Quote(lang_, typed.value)});
   return out;
 }
 
-bool Session::SidePrefix(const NameCandidate& side, const std::optional<int>& option, const std::string& name,
+bool Session::SidePrefix(const NameCandidate& side, const std::optional<int>& option, std::string_view name,
                          int& prefix, std::string& error) const {
   prefix = kNoPrefix;
   if (side.prefix != kNoPrefix) {
@@ -595,7 +595,7 @@ bool Session::SidePrefix(const NameCandidate& side, const std::optional<int>& op
 }
 
 // Reads VALUE strictly; false with `error` set.
-bool ReadValue(Language lang, const std::string& text, double& x, std::string& error) {
+bool ReadValue(Language lang, std::string_view text, double& x, std::string& error) {
   // "," stays the decimal separator: "1,000" is 1.
   if (const std::vector<reader::ValueReading> v = reader::ReadValue(text); !v.empty()) {
     x = v.front().value;
@@ -691,15 +691,14 @@ Status Session::Convert(const Options& o, std::string& line, std::vector<Message
   };
   Typed typed;
   if (o.positional.size() == 3) {
-    typed.value = &o.positional[0];
-    typed.from = &o.positional[1];
-    typed.to = &o.positional[2];
+    typed.value = o.positional[0];
+    typed.from = o.positional[1];
+    typed.to = o.positional[2];
   } else {
     // The value carries its measure: "5km", "5'11\"", "1 h 30 min".
-    typed.value = &o.positional[0];
-    typed.from = &typed.glued[1];
-    typed.to = &o.positional[1];
-    const std::vector<reader::Shape> shapes = reader::Shapes(reader::Tokenize(*typed.value));
+    typed.value = o.positional[0];
+    typed.to = o.positional[1];
+    const std::vector<reader::Shape> shapes = reader::Shapes(reader::Tokenize(typed.value));
     if (shapes.empty() || !shapes.back().to.empty()) {
       message = Say(lang_, Text::ThreeArguments);
       return fail();
@@ -708,13 +707,14 @@ Status Session::Convert(const Options& o, std::string& line, std::vector<Message
     if (typed.parts.size() == 1) {
       typed.glued[0] = typed.parts[0].value;
       typed.glued[1] = typed.parts[0].name;
-      typed.value = &typed.glued[0];
+      typed.value = typed.glued[0];
       typed.parts.clear();
     }
+    typed.from = typed.glued[1];
   }
-  const std::string& value = *typed.value;
-  const std::string& fromName = *typed.from;
-  const std::string& toName = *typed.to;
+  const std::string_view value = typed.value;
+  const std::string_view fromName = typed.from;
+  const std::string_view toName = typed.to;
   reader::ValueReading sum;
   Resolved parts;
   if (!typed.parts.empty()) parts = ResolveParts(o, typed, sum);
@@ -752,8 +752,8 @@ Status Session::All(const Options& o, std::string& out, std::vector<Message>& me
     messages.push_back({Severity::Error, std::move(message)});
     return Status::Failed;
   };
-  const std::string& value = o.positional[0];
-  const std::string& fromName = o.positional[1];
+  const std::string_view value = o.positional[0];
+  const std::string_view fromName = o.positional[1];
   if (o.toPrefix) {
     message = Say(lang_, Text::AllWithToPrefix);
     return fail();
@@ -824,7 +824,7 @@ int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostr
   std::string sourceName = "-";
   if (base.positional.size() > 1) return fail(Say(lang, Text::BatchArguments));
   if (base.positional.size() == 1 && base.positional[0] != "-") {
-    sourceName = base.positional[0];
+    sourceName = std::string(base.positional[0]);
     file.open(sourceName, std::ios::binary);
     if (!file) return fail(Say(lang, Text::CannotOpen, {QuoteWhole(lang, sourceName), std::strerror(errno)}));
     source = &file;

@@ -38,7 +38,7 @@ std::string CannotConvert(std::string_view from, std::string_view to, language::
   return "Меры " + Quoted(from) + " и " + Quoted(to) + " нельзя перевести одну в другую";
 }
 
-std::string CandidateList(const std::vector<NameCandidate>& candidates) {
+std::string CandidateList(const NameCandidates& candidates) {
   std::string out;
   for (const NameCandidate& c : candidates) {
     if (!out.empty()) out += ", ";
@@ -234,7 +234,7 @@ std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, st
                                                       std::string_view fromPrefix, std::string_view toPrefix,
                                                       std::string& error, language::Language lang) const {
   const bool english = lang == language::Language::English;
-  const auto list = [&](const std::vector<NameCandidate>& candidates) {
+  const auto list = [&](const NameCandidates& candidates) {
     if (!english) return CandidateList(candidates);
     std::string out;
     for (const NameCandidate& c : candidates) {
@@ -274,7 +274,7 @@ std::optional<ConversionRequest> QueryReader::Resolve(std::string_view value, st
                     : "Неизвестный префикс " + Quoted(upper ? toPrefix : fromPrefix);
     return std::nullopt;
   }
-  const std::vector<reader::PairReading> pairs = names_.ReadPair(from, to, within);
+  const reader::PairReadings pairs = names_.ReadPair(from, to, within);
   if (pairs.empty()) {
     const bool fromFound = names_.Read(from, within).pick != reader::Pick::Unknown;
     const bool toFound = names_.Read(to, within).pick != reader::Pick::Unknown;

@@ -34,7 +34,7 @@ std::optional<int> ReadPrefix(std::string_view text) {
   return std::nullopt;
 }
 
-NameReading Settle(std::vector<NameCandidate> candidates) {
+NameReading Settle(NameCandidates candidates) {
   NameReading out;
   // One candidate is the reading, whatever its rank.
   if (candidates.size() <= 1) {
@@ -47,15 +47,20 @@ NameReading Settle(std::vector<NameCandidate> candidates) {
     std::size_t order;
     NameCandidate candidate;
   };
-  std::vector<Ranked> ranked;
-  ranked.reserve(candidates.size());
+  SmallList<Ranked, 4> ranked;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const NameCandidate& c = candidates[i];
     const int rank = EverydayRank(*c.quantity, *c.measure, c.prefix);
     ranked.push_back({rank < 0 ? kMaxMeasuresPerQuantity : rank, i, c});
   }
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+  // A stable insertion sort by rank: the lists are short, and std::stable_sort
+  // would take a buffer from the heap for each.
+  for (std::size_t i = 1; i < ranked.size(); ++i) {
+    const Ranked r = ranked[i];
+    std::size_t j = i;
+    for (; j > 0 && r.rank < ranked[j - 1].rank; --j) ranked[j] = ranked[j - 1];
+    ranked[j] = r;
+  }
   bool everyday = !ranked.empty() && ranked.front().rank < kMaxMeasuresPerQuantity;
   for (const Ranked& r : ranked) {
     const bool alike = std::any_of(out.candidates.begin(), out.candidates.end(),
@@ -79,9 +84,9 @@ NameReading NameReader::Read(std::string_view text, const QuantityEntry* within)
   return Settle(index_.Resolve(text, within).candidates);
 }
 
-std::vector<PairReading> NameReader::ReadPair(std::string_view from, std::string_view to,
-                                              const QuantityEntry* within) const {
-  std::vector<PairReading> out;
+PairReadings NameReader::ReadPair(std::string_view from, std::string_view to,
+                                  const QuantityEntry* within) const {
+  PairReadings out;
   if (within != nullptr) {
     PairReading r{within, Read(from, within), {}};
     if (r.from.pick == Pick::Unknown) return out;
@@ -90,7 +95,7 @@ std::vector<PairReading> NameReader::ReadPair(std::string_view from, std::string
     return out;
   }
   NameResolution anywhere[2] = {index_.Resolve(from), index_.Resolve(to)};
-  std::vector<const QuantityEntry*> quantities;
+  SmallList<const QuantityEntry*, 4> quantities;
   for (const NameResolution& r : anywhere) {
     for (const NameCandidate& c : r.candidates) {
       if (std::find(quantities.begin(), quantities.end(), c.quantity) == quantities.end())
@@ -102,13 +107,13 @@ std::vector<PairReading> NameReader::ReadPair(std::string_view from, std::string
   // so those candidates are kept; only a quantity the other side found is
   // read again.
   auto narrowed = [&](std::size_t side, const QuantityEntry* q) {
-    std::vector<NameCandidate>& all = anywhere[side].candidates;
+    NameCandidates& all = anywhere[side].candidates;
     const bool found =
         std::any_of(all.begin(), all.end(), [&](const NameCandidate& c) { return c.quantity == q; });
     if (!found) return Read(side == 0 ? from : to, q);
     // Both names of one quantity: each side's candidates as they are, once.
     if (quantities.size() == 1) return Settle(std::move(all));
-    std::vector<NameCandidate> here;
+    NameCandidates here;
     for (const NameCandidate& c : all) {
       if (c.quantity == q) here.push_back(c);
     }

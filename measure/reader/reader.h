@@ -47,7 +47,7 @@ enum class Pick {
 // A name's measures, best first: everyday measures in the table's order, then
 // the others in catalogue order; of measures that convert alike only the first.
 struct NameReading {
-  std::vector<NameCandidate> candidates;
+  NameCandidates candidates;
   Pick pick = Pick::Unknown;
 
   // The measure taken: the first when Unique or Everyday.
@@ -58,7 +58,7 @@ struct NameReading {
 
 // Ranks candidates as NameReading holds them and settles the pick; candidates
 // of several quantities are Ambiguous.
-NameReading Settle(std::vector<NameCandidate> candidates);
+NameReading Settle(NameCandidates candidates);
 
 // The readings of a FROM and a TO name in one quantity.
 struct PairReading {
@@ -66,6 +66,9 @@ struct PairReading {
   NameReading from;
   NameReading to;
 };
+
+// Nearly always one quantity where a pair reads; two where it is ambiguous.
+using PairReadings = SmallList<PairReading, 2>;
 
 class NameReader {
  public:
@@ -78,8 +81,8 @@ class NameReader {
   // The quantities where both names read, each side within the quantity the
   // other found (the other side narrows): in the order FROM's and then TO's
   // measures name them.
-  std::vector<PairReading> ReadPair(std::string_view from, std::string_view to,
-                                    const QuantityEntry* within = nullptr) const;
+  PairReadings ReadPair(std::string_view from, std::string_view to,
+                        const QuantityEntry* within = nullptr) const;
 
   const MeasureNameIndex& Index() const { return index_; }
   const Catalogue& Measures() const { return *catalogue_; }
