@@ -316,32 +316,60 @@ class Session {
     std::string key;
     std::uint32_t hash = 0;
     Resolved resolved;
+  };
+  // The order of use, apart from the records: a batch of new pairs moves
+  // three records a line in it, and these stay in the fastest cache.
+  struct Link {
     std::uint32_t newer = kNoPair;
     std::uint32_t older = kNoPair;
+  };
+  // A slot holds the key's hash beside its record, so that a lookup only
+  // reads the records whose hash is the key's.
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t record = 0;  // the record's index plus one, 0 free
   };
   void Unlink(std::uint32_t i);
   void MakeNewest(std::uint32_t i);
   // The slot of the record of `key`, or the free slot where it would go.
-  std::size_t Slot(std::string_view key, std::uint32_t hash) const;
+  std::size_t Find(std::string_view key, std::uint32_t hash) const;
+  // The free slot where a key of `hash` not in the table would go.
+  std::size_t FreeSlot(std::uint32_t hash) const;
+  // The slot that holds record `i` of `hash`.
+  std::size_t SlotOf(std::uint32_t i, std::uint32_t hash) const;
   void EraseSlot(std::size_t slot);
   // A record may move as others are added: what ResolvePair returns is read
   // before the next pair is.
   std::vector<Cached> cached_;
-  // Open addressing by the key's hash: a record's index plus one, 0 free.
-  // At least twice as many slots as records keeps the runs short.
-  std::vector<std::uint32_t> slots_;
+  std::vector<Link> links_;
+  // Open addressing by the key's hash. At least twice as many slots as
+  // records keeps the runs short.
+  std::vector<Slot> slots_;
   std::uint32_t newest_ = kNoPair;
   std::uint32_t oldest_ = kNoPair;
   std::string key_;  // the key being looked up
 };
 
-std::size_t Session::Slot(std::string_view key, std::uint32_t hash) const {
+std::size_t Session::Find(std::string_view key, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   std::size_t slot = hash & mask;
-  for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
-    const Cached& c = cached_[slots_[slot] - 1];
-    if (c.hash == hash && c.key == key) break;
+  for (; slots_[slot].record != 0; slot = (slot + 1) & mask) {
+    if (slots_[slot].hash == hash && cached_[slots_[slot].record - 1].key == key) break;
   }
+  return slot;
+}
+
+std::size_t Session::FreeSlot(std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hash & mask;
+  while (slots_[slot].record != 0) slot = (slot + 1) & mask;
+  return slot;
+}
+
+std::size_t Session::SlotOf(std::uint32_t i, std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hash & mask;
+  while (slots_[slot].record != i + 1) slot = (slot + 1) & mask;
   return slot;
 }
 
@@ -350,30 +378,30 @@ void Session::EraseSlot(std::size_t slot) {
   // its run move back where a lookup from their own slot still finds them.
   const std::size_t mask = slots_.size() - 1;
   std::size_t hole = slot;
-  slots_[hole] = 0;
-  for (std::size_t next = (hole + 1) & mask; slots_[next] != 0; next = (next + 1) & mask) {
-    const std::size_t home = cached_[slots_[next] - 1].hash & mask;
+  slots_[hole] = {};
+  for (std::size_t next = (hole + 1) & mask; slots_[next].record != 0; next = (next + 1) & mask) {
+    const std::size_t home = slots_[next].hash & mask;
     // Whether `home` lies cyclically in (hole, next]: then the record stays.
     const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
     if (stays) continue;
     slots_[hole] = slots_[next];
-    slots_[next] = 0;
+    slots_[next] = {};
     hole = next;
   }
 }
 
 void Session::Unlink(std::uint32_t i) {
-  Cached& c = cached_[i];
-  (c.newer == kNoPair ? newest_ : cached_[c.newer].older) = c.older;
-  (c.older == kNoPair ? oldest_ : cached_[c.older].newer) = c.newer;
+  Link& c = links_[i];
+  (c.newer == kNoPair ? newest_ : links_[c.newer].older) = c.older;
+  (c.older == kNoPair ? oldest_ : links_[c.older].newer) = c.newer;
   c.newer = c.older = kNoPair;
 }
 
 void Session::MakeNewest(std::uint32_t i) {
-  Cached& c = cached_[i];
+  Link& c = links_[i];
   c.newer = kNoPair;
   c.older = newest_;
-  (newest_ == kNoPair ? oldest_ : cached_[newest_].newer) = i;
+  (newest_ == kNoPair ? oldest_ : links_[newest_].newer) = i;
   newest_ = i;
 }
 
@@ -470,10 +498,10 @@ const Session::Resolved& Session::ResolvePair(const Options& o, std::string_view
   key += from;
   key += '\x1f';
   key += to;
-  if (slots_.empty()) slots_.assign(16, 0);
+  if (slots_.empty()) slots_.assign(16, {});
   const std::uint32_t hash = names::HashText(key);
-  if (const std::size_t slot = Slot(key, hash); slots_[slot] != 0) {
-    const std::uint32_t hit = slots_[slot] - 1;
+  if (const std::size_t slot = Find(key, hash); slots_[slot].record != 0) {
+    const std::uint32_t hit = slots_[slot].record - 1;
     if (hit != newest_) {
       Unlink(hit);
       MakeNewest(hit);
@@ -519,16 +547,18 @@ const Session::Resolved& Session::ResolvePair(const Options& o, std::string_view
   if (cached_.size() < kCachedPairs) {
     i = static_cast<std::uint32_t>(cached_.size());
     cached_.emplace_back();
+    links_.emplace_back();
   } else {
-    EraseSlot(Slot(cached_[i].key, cached_[i].hash));
+    EraseSlot(SlotOf(i, cached_[i].hash));
     Unlink(i);
   }
   // The table grows with the records (a one-shot run keeps one), to twice
   // their most.
   if (cached_.size() * 2 > slots_.size()) {
-    slots_.assign(slots_.size() * 2, 0);
-    for (std::uint32_t k = 0; k < cached_.size(); ++k) {
-      if (k != i) slots_[Slot(cached_[k].key, cached_[k].hash)] = k + 1;
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& k : old) {
+      if (k.record != 0) slots_[FreeSlot(k.hash)] = k;
     }
   }
   Cached& c = cached_[i];
@@ -536,7 +566,7 @@ const Session::Resolved& Session::ResolvePair(const Options& o, std::string_view
   c.hash = hash;
   c.resolved = std::move(out);
   MakeNewest(i);
-  slots_[Slot(c.key, hash)] = i + 1;
+  slots_[FreeSlot(hash)] = {hash, i + 1};
   return c.resolved;
 }
 
@@ -839,6 +869,7 @@ int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostr
   bool warned = false;
   std::string_view raw;
   std::vector<std::string> words;
+  Options o;
   std::string line;
   std::string message;
   std::vector<Message> messages;
@@ -867,7 +898,7 @@ int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostr
         continue;  // a blank line or a comment
       } else {
         json = json || AsksForJson(words);
-        Options o = defaults;
+        o = defaults;  // keeps the room of the last line's positional arguments
         o.batchLine = number;
         if (!ParseArguments(words, o, true, lang, message)) {
           // message set
