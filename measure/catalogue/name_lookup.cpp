@@ -264,9 +264,11 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Built& built) {
   }
   std::size_t size = 16;
   while (size < built.entries.size() * 2) size *= 2;
+  std::size_t nameSize = 16;
+  while (nameSize < count * 2) nameSize *= 2;
   built.byNormalized.assign(size, 0);
   built.byFolded.assign(size, 0);
-  built.byName.assign(size, 0);
+  built.byName.assign(nameSize, 0);
   names::Tables& t = built.tables;
   t.names = built.entries.data();
   t.count = static_cast<std::uint32_t>(built.entries.size());
@@ -276,9 +278,11 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Built& built) {
   t.byFolded = built.byFolded.data();
   t.byName = built.byName.data();
   t.slotCount = static_cast<std::uint32_t>(size);
+  t.nameSlotCount = static_cast<std::uint32_t>(nameSize);
   auto place = [&](std::vector<std::uint32_t>& table, std::string_view text, std::uint32_t i) {
-    std::size_t slot = names::HashText(text) & (size - 1);
-    while (table[slot] != 0) slot = (slot + 1) & (size - 1);
+    const std::size_t mask = table.size() - 1;
+    std::size_t slot = names::HashText(text) & mask;
+    while (table[slot] != 0) slot = (slot + 1) & mask;
     table[slot] = i + 1;
   };
   for (std::uint32_t i = 0; i < built.entries.size(); ++i) {
@@ -290,7 +294,8 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Built& built) {
         (e.folded.own ? std::string_view(built.owned) : form).substr(e.folded.offset, e.folded.length);
     if (!normalized.empty()) place(built.byNormalized, normalized, i);
     if (!folded.empty()) place(built.byFolded, folded, i);
-    if (e.form == kName && e.order < kExtraOrder) place(built.byName, form, i);
+    if (e.form == kName && e.order < kExtraOrder)
+      place(built.byName, form, names::Place(e.quantity, e.measure));
   }
 }
 
@@ -384,30 +389,58 @@ void MeasureNameIndex::Scan(bool sameCase, std::string_view text, const Quantity
   }
 }
 
+NameCandidate MeasureNameIndex::UniqueName(std::string_view text) const {
+  NameCandidate out;
+  auto take = [&](const QuantityEntry& q, const MeasureEntry& m) {
+    if (out.measure != nullptr) return false;  // a second one
+    out = {&q, &m, kNoPrefix};
+    return true;
+  };
+  if (const names::Tables* t = TablesFor(false); t != nullptr) {
+    const std::size_t mask = t->nameSlotCount - 1;
+    for (std::size_t slot = names::HashText(text) & mask; t->byName[slot] != 0; slot = (slot + 1) & mask) {
+      const std::uint32_t place = t->byName[slot] - 1;
+      const QuantityEntry& q = catalogue_->quantities[names::PlaceQuantity(place)];
+      const MeasureEntry& m = q.measures[names::PlaceMeasure(place)];
+      if (m.name == text && !take(q, m)) return {};
+    }
+    return out;
+  }
+  for (const QuantityEntry& q : catalogue_->quantities) {
+    for (const MeasureEntry& m : q.measures) {
+      if (m.name == text && !take(q, m)) return {};
+    }
+  }
+  return out;
+}
+
 NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEntry* within) const {
   NameResolution out;
   // The exact name: through the tables of the catalogue's names, else
   // straight from the catalogue.
   if (const names::Tables* t = TablesFor(false); t != nullptr) {
     // Most names are one measure's: a second one found starts the list.
+    // Places sort in catalogue order.
     constexpr std::uint32_t kNone = UINT32_MAX;
     std::uint32_t first = kNone;
     std::vector<std::uint32_t> found;
-    const std::size_t mask = t->slotCount - 1;
+    const std::size_t mask = t->nameSlotCount - 1;
     for (std::size_t slot = names::HashText(text) & mask; t->byName[slot] != 0; slot = (slot + 1) & mask) {
-      const std::uint32_t i = t->byName[slot] - 1;
-      const names::Name& e = t->names[i];
-      if (MeasureAt(e).name != text || (within != nullptr && &QuantityAt(e) != within)) continue;
+      const std::uint32_t place = t->byName[slot] - 1;
+      const QuantityEntry& q = catalogue_->quantities[names::PlaceQuantity(place)];
+      if (q.measures[names::PlaceMeasure(place)].name != text || (within != nullptr && &q != within))
+        continue;
       if (first == kNone) {
-        first = i;
+        first = place;
       } else {
         if (found.empty()) found.push_back(first);
-        found.push_back(i);
+        found.push_back(place);
       }
     }
     std::sort(found.begin(), found.end());
-    auto take = [&](std::uint32_t i) {
-      out.candidates.push_back({&QuantityAt(t->names[i]), &MeasureAt(t->names[i]), kNoPrefix});
+    auto take = [&](std::uint32_t place) {
+      const QuantityEntry& q = catalogue_->quantities[names::PlaceQuantity(place)];
+      out.candidates.push_back({&q, &q.measures[names::PlaceMeasure(place)], kNoPrefix});
     };
     if (found.empty() && first != kNone) take(first);
     for (const std::uint32_t i : found) take(i);
@@ -598,14 +631,14 @@ void MeasureNameIndex::WriteTablesSource(const Catalogue& catalogue, std::ostrea
   out << "};\n\n";
   WriteSlots("kByNormalized", t.byNormalized, t.slotCount, out);
   WriteSlots("kByFolded", t.byFolded, t.slotCount, out);
-  WriteSlots("kByName", t.byName, t.slotCount, out);
+  WriteSlots("kByName", t.byName, t.nameSlotCount, out);
   out << "constexpr std::uint16_t kMeasureCounts[] = {";
   for (const QuantityEntry& q : catalogue.quantities) out << q.measures.size() << ", ";
   out << "};\n";
   out << "\n}  // namespace\n\n"
          "const Tables kBuiltIn = {kNames, "
-      << t.count << ", kTexts, " << texts.size() << ", kByNormalized, kByFolded, kByName, " << t.slotCount
-      << ", " << catalogue.quantities.size()
+      << t.count << ", kTexts, " << texts.size() << ", kByNormalized, kByFolded, " << t.slotCount
+      << ", kByName, " << t.nameSlotCount << ", " << catalogue.quantities.size()
       << ", kMeasureCounts};\n\n"
          "}  // namespace measure::names\n";
 }

@@ -95,6 +95,11 @@ class MeasureNameIndex {
   // (the desktop search tries many cuts of a query per key and shows none).
   NameResolution Resolve(std::string_view text, const QuantityEntry* within = nullptr) const;
 
+  // The measure whose catalogue name is exactly `text` when it is the only
+  // one so named, in any quantity: what Resolve finds first, for a single
+  // look into the tables. Empty (no measure) when none or several are.
+  NameCandidate UniqueName(std::string_view text) const;
+
   // Up to `count` names nearest to the text: the edit distance between the
   // folded texts is at most max(1, length / 3) of the folded text; nearest
   // first, then in catalogue order; one entry per measure.

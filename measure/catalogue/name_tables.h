@@ -37,7 +37,10 @@ struct Name {
   Span folded;      // FoldForMatching of it
 };
 
-// Slots hold a name's row plus one; 0 is a free slot. `slotCount` is a power of two.
+// Slots hold a name's row plus one; 0 is a free slot. `slotCount` is a power
+// of two. The catalogue's own names have a smaller table of their own, whose
+// slots hold the measure's place (Place) plus one: an exact name, the most
+// looked up, is read from few bytes and without its row.
 struct Tables {
   const Name* names = nullptr;
   std::uint32_t count = 0;
@@ -45,13 +48,22 @@ struct Tables {
   std::uint32_t textsSize = 0;
   const std::uint32_t* byNormalized = nullptr;  // by the hash of the normalized text
   const std::uint32_t* byFolded = nullptr;      // by the hash of the folded text
-  const std::uint32_t* byName = nullptr;        // the catalogue's own names (form 0), by their exact text
   std::uint32_t slotCount = 0;
+  const std::uint32_t* byName = nullptr;  // the catalogue's own names (form 0), by their exact text
+  std::uint32_t nameSlotCount = 0;
   // What the tables were made from: the number of quantities and of each
   // one's measures (only the built-in tables say).
   std::uint32_t quantities = 0;
   const std::uint16_t* measureCounts = nullptr;
 };
+
+// A measure's place in a slot of the names' own table: its quantity's row
+// and its row in that quantity's list.
+constexpr std::uint32_t Place(std::uint32_t quantity, std::uint32_t measure) {
+  return quantity << 16 | measure;
+}
+constexpr std::uint32_t PlaceQuantity(std::uint32_t place) { return place >> 16; }
+constexpr std::uint32_t PlaceMeasure(std::uint32_t place) { return place & 0xffffu; }
 
 // The hash of a text, the same at build time and at run time: eight bytes at
 // a time (as little-endian words), each folded in with a

@@ -348,6 +348,7 @@ class Session {
   std::uint32_t newest_ = kNoPair;
   std::uint32_t oldest_ = kNoPair;
   std::string key_;  // the key being looked up
+  Resolved named_;   // two catalogue names read at once, never in the table
 };
 
 std::size_t Session::Find(std::string_view key, std::uint32_t hash) const {
@@ -489,6 +490,20 @@ bool Session::Take(std::string_view name, const reader::NameReading& reading, co
 }
 
 const Session::Resolved& Session::ResolvePair(const Options& o, std::string_view from, std::string_view to) {
+  // Two names of the catalogue, each its one measure's, in one quantity: a
+  // look into the constant name tables each says all there is to say, and
+  // there is nothing to keep. A batch over the catalogue's own names, in
+  // pairs it may never repeat, runs as fast as one pair repeated.
+  if (!o.quantity) {
+    if (const NameCandidate f = index_.UniqueName(from); f.measure != nullptr) {
+      if (const NameCandidate t = index_.UniqueName(to); t.measure != nullptr && t.quantity == f.quantity) {
+        named_.quantity = f.quantity;
+        named_.from = f;
+        named_.to = t;
+        return named_;
+      }
+    }
+  }
   std::string& key = key_;
   key.clear();
   key += o.quantity ? *o.quantity : std::string();

@@ -223,6 +223,32 @@ TEST_F(NameLookupTest, EveryCatalogueNameFindsItself) {
   }
 }
 
+// UniqueName answers for what Resolve finds first, in one look: the measure
+// of a catalogue name only its measure has, nothing for a name two measures
+// share or for any other text. The same through the tables and by scanning.
+TEST_F(NameLookupTest, UniqueNameIsTheOnlyExactCandidate) {
+  const MeasureNameIndex scan(catalogue_, MeasureNameIndex::Lookups::Scan);
+  std::vector<std::string> texts = {"m", "ft", "метра", "метр ", "Метр", "килограмм", "км", "", " "};
+  int shared = 0;
+  for (const QuantityEntry& q : catalogue_.quantities) {
+    for (const MeasureEntry& m : q.measures) texts.emplace_back(m.name);
+  }
+  for (const std::string& text : texts) {
+    const NameResolution r = index_.Resolve(text);
+    const bool unique = r.stage == NameStage::ExactName && r.candidates.size() == 1;
+    shared += r.stage == NameStage::ExactName && r.candidates.size() > 1;
+    for (const MeasureNameIndex* index : {static_cast<const MeasureNameIndex*>(&index_), &scan}) {
+      const NameCandidate c = index->UniqueName(text);
+      ASSERT_EQ(c.measure != nullptr, unique) << text;
+      if (!unique) continue;
+      EXPECT_EQ(c.quantity, r.candidates.front().quantity) << text;
+      EXPECT_EQ(c.measure, r.candidates.front().measure) << text;
+      EXPECT_EQ(c.prefix, kNoPrefix) << text;
+    }
+  }
+  EXPECT_GT(shared, 0) << "no catalogue name is shared: the case of several is not tried";
+}
+
 // A one-shot reader compares texts with every name instead of building the
 // tables; both ways must find the same measures in the same order, for the
 // catalogue's own names, the extra names and their case forms, in other
