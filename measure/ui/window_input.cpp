@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QToolTip>
 
@@ -89,8 +90,35 @@ bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
     // Claim Enter and Esc so that no default button or shortcut takes them.
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) event->accept();
+    if (EditsValueField(watched, *static_cast<QKeyEvent*>(event))) {
+      event->accept();
+      return true;
+    }
   }
   return QObject::eventFilter(watched, event);
+}
+
+bool WindowInput::EditsValueField(QObject* watched, const QKeyEvent& event) const {
+  // A character, or a key that deletes or moves in the text, with no
+  // modifier but Shift: a value field keeps it from every shortcut. The
+  // field itself comes to the same, after comparing the key with each of
+  // its standard key sequences first, which took most of a keystroke's time.
+  if (watched != form_.IDC_VALUE1 && watched != form_.IDC_VALUE2) return false;
+  if (static_cast<const QLineEdit*>(watched)->isReadOnly()) return false;
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier && modifiers != Qt::KeypadModifier)
+    return false;
+  switch (event.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return true;
+    default:
+      return event.key() < Qt::Key_Escape;
+  }
 }
 
 bool WindowInput::HandleKey(QObject* watched, int key) {

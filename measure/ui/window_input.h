@@ -2,7 +2,8 @@
 // What the main window's controls do with keys and tooltip requests, seen
 // before the control gets them: Enter and Esc never end the window, Enter on
 // a button runs it, a value field that gets a key becomes the source under
-// the automatic direction, and each control's tooltip follows its switch.
+// the automatic direction, a key that edits a value field is the field's
+// before any shortcut's, and each control's tooltip follows its switch.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 
 #include "settings/settings.h"
 
+class QKeyEvent;
 class QWidget;
 
 namespace Ui {
@@ -57,6 +59,8 @@ class WindowInput : public QObject {
 
  private:
   bool HandleKey(QObject* watched, int key);
+  // Whether a key only edits the text of the value field it is sent to.
+  bool EditsValueField(QObject* watched, const QKeyEvent& event) const;
 
   QWidget& window_;
   const Ui::CMeasureDlg& form_;

@@ -4,7 +4,9 @@
 // the typing limits.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTest>
@@ -138,6 +140,47 @@ TEST_F(MainWindowTest, EnterOnTheArrowReversesAndEscNeverCloses) {
   // No tray here: minimising never hides the window, and nothing closed it.
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->result(), 0);
+}
+
+// A key sent to a value field before it is pressed, to learn whether a
+// shortcut may take it: the window answers for the field as the field would,
+// Enter and Esc aside, writable or not.
+TEST_F(MainWindowTest, ValueFieldsKeepTheKeysALineEditKeeps) {
+  Window w(catalogue, settings);
+  w->show();
+  QLineEdit* field = ValueField(*w, 0);
+  QLineEdit plain;
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {
+      {Qt::Key_2, Qt::NoModifier},         {Qt::Key_A, Qt::ShiftModifier},
+      {Qt::Key_Space, Qt::NoModifier},     {Qt::Key_Period, Qt::KeypadModifier},
+      {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+      {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Home, Qt::NoModifier},
+      {Qt::Key_End, Qt::KeypadModifier},   {Qt::Key_Up, Qt::NoModifier},
+      {Qt::Key_PageUp, Qt::NoModifier},    {Qt::Key_F1, Qt::NoModifier},
+      {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier},
+      {Qt::Key_Z, Qt::ControlModifier},    {Qt::Key_Q, Qt::ControlModifier},
+      {Qt::Key_A, Qt::AltModifier},        {Qt::Key_Left, Qt::ControlModifier},
+  };
+  for (const bool readOnly : {false, true}) {
+    field->setReadOnly(readOnly);
+    plain.setReadOnly(readOnly);
+    for (const auto& k : keys) {
+      const QString text = k.key < Qt::Key_Escape && !(k.modifiers & (Qt::ControlModifier | Qt::AltModifier))
+                               ? QString(QChar(k.key)).toLower()
+                               : QString();
+      QKeyEvent toField(QEvent::ShortcutOverride, k.key, k.modifiers, text);
+      QKeyEvent toPlain(QEvent::ShortcutOverride, k.key, k.modifiers, text);
+      toField.ignore();
+      toPlain.ignore();
+      QApplication::sendEvent(field, &toField);
+      QApplication::sendEvent(&plain, &toPlain);
+      EXPECT_EQ(toField.isAccepted(), toPlain.isAccepted())
+          << QKeySequence(k.key | k.modifiers).toString().toStdString() << (readOnly ? ", read-only" : "");
+    }
+  }
 }
 
 TEST_F(MainWindowTest, EscHidesIntoTheTrayOnlyWhenThereIsOne) {

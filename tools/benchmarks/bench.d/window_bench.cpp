@@ -133,14 +133,14 @@ void BM_KeystrokeToConvertedText(benchmark::State& state) {
   QTest::keyClick(upper, Qt::Key_1);
   QString before = lower->text();
   bool typeDigit = true;
+  // The lower field is read within the timing: pausing the timer for it
+  // would cost more than reading it.
   for (auto _ : state) {
     QTest::keyClick(upper, typeDigit ? Qt::Key_2 : Qt::Key_Backspace);
     typeDigit = !typeDigit;
-    state.PauseTiming();
-    const QString after = lower->text();
+    QString after = lower->text();
     const bool converted = after != before && !after.isEmpty();
-    before = after;
-    state.ResumeTiming();
+    before = std::move(after);
     if (!converted) return state.SkipWithError("the lower field did not follow the keystroke");
   }
 }
