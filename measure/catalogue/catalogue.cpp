@@ -81,7 +81,7 @@ Catalogue Catalogue::BuiltIn() {
     entry.defaultSel2 = q->sel2;
     const data::MeasureRow* end = q->measures;
     while (!end->IsEnd()) ++end;
-    entry.measures.assign(q->measures, end);
+    entry.measures = MeasureList::View({q->measures, end});
     c.quantities.push_back(std::move(entry));
   }
   for (const data::SystemRow* s = data::kSystems; std::strcmp(s->name, "NULL") != 0; ++s) {
@@ -225,7 +225,7 @@ MeasureId Catalogue::IdOf(const MeasureEntry& measure) const {
   // promise across arrays.
   const std::less<const MeasureEntry*> before;
   for (std::size_t q = 0; q < quantities.size(); ++q) {
-    const std::vector<MeasureEntry>& list = quantities[q].measures;
+    const MeasureList& list = quantities[q].measures;
     if (list.empty() || before(&measure, list.data()) || !before(&measure, list.data() + list.size()))
       continue;
     return {static_cast<int>(q), static_cast<int>(&measure - list.data())};

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,9 +93,101 @@ struct MeasureEntry {
   constexpr bool IsEnd() const { return name == "END" && systems == "END"; }
 };
 
+// A quantity's measures in display order. The built-in lists are views of
+// the constant rows, which every copy of the catalogue shares; any other
+// list holds its own rows, and so does a built-in one once it is changed.
+// Reading never copies: only the changes below do.
+class MeasureList {
+ public:
+  using value_type = MeasureEntry;
+  using const_iterator = const MeasureEntry*;
+  using iterator = const_iterator;
+
+  MeasureList() = default;
+  MeasureList(std::vector<MeasureEntry> rows) : owned_(std::move(rows)), owns_(true) { Point(); }
+  MeasureList(std::initializer_list<MeasureEntry> rows) : MeasureList(std::vector<MeasureEntry>(rows)) {}
+  // A view of constant rows that outlive the list.
+  static MeasureList View(std::span<const MeasureEntry> rows) {
+    MeasureList list;
+    list.rows_ = rows;
+    return list;
+  }
+  MeasureList(const MeasureList& other) : owned_(other.owned_), owns_(other.owns_) {
+    rows_ = other.owns_ ? owned_ : other.rows_;
+  }
+  MeasureList(MeasureList&& other) noexcept : owned_(std::move(other.owned_)), owns_(other.owns_) {
+    rows_ = owns_ ? owned_ : other.rows_;
+    other.Reset();
+  }
+  MeasureList& operator=(const MeasureList& other) {
+    if (this != &other) *this = MeasureList(other);
+    return *this;
+  }
+  MeasureList& operator=(MeasureList&& other) noexcept {
+    if (this != &other) {
+      owned_ = std::move(other.owned_);
+      owns_ = other.owns_;
+      rows_ = owns_ ? owned_ : other.rows_;
+      other.Reset();
+    }
+    return *this;
+  }
+
+  std::size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  const MeasureEntry* data() const { return rows_.data(); }
+  const_iterator begin() const { return rows_.data(); }
+  const_iterator end() const { return rows_.data() + rows_.size(); }
+  const MeasureEntry& operator[](std::size_t i) const { return rows_[i]; }
+  const MeasureEntry& front() const { return rows_.front(); }
+  const MeasureEntry& back() const { return rows_.back(); }
+  // Whether the rows are the list's own (not a view of constant ones).
+  bool Owned() const { return owns_; }
+
+  // Changes, after the rows of a view are copied. Pointers to the rows of
+  // a list that changes, as to a vector's, no longer hold.
+  MeasureEntry& Edit(std::size_t i) {
+    Own();
+    return owned_[i];
+  }
+  void push_back(const MeasureEntry& m) {
+    Own();
+    owned_.push_back(m);
+    Point();
+  }
+  void pop_back() {
+    Own();
+    owned_.pop_back();
+    Point();
+  }
+  void clear() {
+    owned_.clear();
+    owns_ = true;
+    Point();
+  }
+
+ private:
+  void Own() {
+    if (owns_) return;
+    owned_.assign(rows_.begin(), rows_.end());
+    owns_ = true;
+    Point();
+  }
+  void Point() { rows_ = owned_; }
+  void Reset() {
+    owned_.clear();
+    owns_ = false;
+    rows_ = {};
+  }
+
+  std::span<const MeasureEntry> rows_;
+  std::vector<MeasureEntry> owned_;
+  bool owns_ = false;
+};
+
 struct QuantityEntry {
   std::string name;
-  std::vector<MeasureEntry> measures;  // display order, without the END record
+  MeasureList measures;  // display order, without the END record
   std::string kindText;
   ConversionKind kind = ConversionKind::Other;
   std::string siUnit = " ";

@@ -134,10 +134,12 @@ bool HoldsBuiltInTexts(const Catalogue& catalogue) {
     const QuantityEntry& entry = catalogue.quantities[q];
     if (entry.measures.size() != t.measureCounts[q] || entry.name != row->name) return false;
     const MeasureEntry* m = row->measures;
-    // A copy of the rows has their bytes, which settles all of them at once;
-    // other bytes (padding aside) say nothing yet.
+    // The rows themselves, or a copy that has their bytes, settle all of them
+    // at once; other bytes (padding aside) say nothing yet.
     static_assert(std::is_trivially_copyable_v<MeasureEntry>);
-    if (std::memcmp(entry.measures.data(), m, entry.measures.size() * sizeof(MeasureEntry)) == 0) continue;
+    if (entry.measures.data() == m ||
+        std::memcmp(entry.measures.data(), m, entry.measures.size() * sizeof(MeasureEntry)) == 0)
+      continue;
     for (const MeasureEntry& measure : entry.measures) {
       if (!SameNames(measure, *m++)) return false;
     }

@@ -45,7 +45,7 @@ TEST(UsabilityTest, AMeasureNeedsOneSwitchedOnSystem) {
 
 TEST(UsabilityTest, UsableMeasuresKeepCatalogueOrderAndPrefixFlags) {
   Catalogue c = Small();
-  c.quantities[0].measures[2].prefixable = 1;
+  c.quantities[0].measures.Edit(2).prefixable = 1;
   Enable(c, 'A', false);
   const auto usable = c.UsableMeasures(c.quantities[0]);
   ASSERT_EQ(usable.size(), 3u);
@@ -148,6 +148,40 @@ TEST(LookupTest, ExactNamesOnly) {
   EXPECT_EQ(Catalogue::FindMeasure(c.quantities[0], "метр "), nullptr);
   EXPECT_EQ(c.SystemIndex('S'), 2);
   EXPECT_EQ(c.SystemIndex('Z'), -1);
+}
+
+// The built-in rows are shared by every copy of the catalogue until a list
+// is changed; then only that list holds its own rows, and the others, like
+// the constant rows, stay as they were. A list of its own copies as a whole.
+TEST(MeasureListTest, ListsShareTheBuiltInRowsUntilOneIsChanged) {
+  const Catalogue a = Catalogue::BuiltIn();
+  Catalogue b = a;
+  const MeasureList& first = a.quantities[0].measures;
+  MeasureList& second = b.quantities[0].measures;
+  EXPECT_EQ(first.data(), second.data());
+  EXPECT_FALSE(first.Owned());
+  const std::string name(first[1].name);
+  second.Edit(1).name = "мерка";
+  EXPECT_NE(first.data(), second.data());
+  EXPECT_EQ(second[1].name, "мерка");
+  EXPECT_EQ(first[1].name, name);
+  EXPECT_EQ(Catalogue::BuiltIn().quantities[0].measures[1].name, name);
+  ASSERT_EQ(second.size(), first.size());
+  EXPECT_EQ(second[0].name, first[0].name);
+  EXPECT_EQ(b.quantities[1].measures.data(), a.quantities[1].measures.data());
+
+  MeasureList own{Row("a", "S"), Row("b", "S")};
+  MeasureList copy = own;
+  copy.Edit(0).name = "c";
+  EXPECT_EQ(own[0].name, "a");
+  EXPECT_NE(copy.data(), own.data());
+  MeasureList moved = std::move(copy);
+  EXPECT_EQ(moved[0].name, "c");
+  EXPECT_EQ(moved.size(), 2u);
+  moved = own;
+  moved.push_back(Row("d", "S"));
+  EXPECT_EQ(own.size(), 2u);
+  EXPECT_EQ(moved.back().name, "d");
 }
 
 TEST(LookupTest, AMeasureIdIsItsPlaceAndFindsItBack) {

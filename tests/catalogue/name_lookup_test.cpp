@@ -307,8 +307,8 @@ TEST_F(NameLookupTest, OnlyTheBuiltInNamesUseTheBuiltInTables) {
     const char* found;  // nullptr, or one it finds instead
   };
   const Change changes[] = {
-      {"a name", [](Catalogue& c) { c.quantities[1].measures[0].name = "мерка"; }, nullptr, "мерка"},
-      {"an abbreviation", [](Catalogue& c) { c.FindQuantity("Длина")->measures[1].abbreviation = "zz"; },
+      {"a name", [](Catalogue& c) { c.quantities[1].measures.Edit(0).name = "мерка"; }, nullptr, "мерка"},
+      {"an abbreviation", [](Catalogue& c) { c.FindQuantity("Длина")->measures.Edit(1).abbreviation = "zz"; },
        nullptr, "zz"},
       {"a measure fewer", [](Catalogue& c) { c.quantities.back().measures.pop_back(); }, nullptr, nullptr},
       {"a quantity renamed", [](Catalogue& c) { c.FindQuantity("Длина")->name = "Протяжённость"; }, "feet",

@@ -737,7 +737,7 @@ TEST(CliTest, SplitsBatchLinesAsAShellDoes) {
 // remembered, forgotten or new, reads as the pair's first line did.
 TEST(CliTest, ABatchOfManyPairsReadsEachPairAlike) {
   const Catalogue catalogue = Catalogue::BuiltIn();
-  const std::vector<MeasureEntry>& length = catalogue.FindQuantity("Длина")->measures;
+  const MeasureList& length = catalogue.FindQuantity("Длина")->measures;
   const std::size_t n = length.size();
   ASSERT_GT(n * n, 6000u);
   auto pair = [&](std::size_t k) { return std::make_pair(length[k % n].name, length[(k / n + k) % n].name); };

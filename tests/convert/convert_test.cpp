@@ -345,7 +345,7 @@ TEST(NoUndefinedResultTest, EveryQuantityAndExtremeValue) {
   int conversions = 0;
   int wrong = 0;
   for (const QuantityEntry& q : catalogue.quantities) {
-    const std::vector<MeasureEntry>& m = q.measures;
+    const MeasureList& m = q.measures;
     // Every measure against the first, the last and any compound form; all
     // pairs where the list is short. Between two linear measures an undefined
     // value could only come from the ends of the list.

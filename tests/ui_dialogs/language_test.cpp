@@ -133,7 +133,9 @@ TEST_F(LanguageTest, EverySummaryAndDescriptionIsEnglish) {
   // A description the user changed is shown as the user wrote it.
   Catalogue edited = Catalogue::BuiltIn();
   QuantityEntry& length = *edited.FindQuantity("Длина");
-  MeasureEntry& verst = *const_cast<MeasureEntry*>(Catalogue::FindMeasure(length, "верста русск."));
+  const MeasureEntry* built = Catalogue::FindMeasure(length, "верста русск.");
+  ASSERT_NE(built, nullptr);
+  MeasureEntry& verst = length.measures.Edit(static_cast<std::size_t>(built - length.measures.data()));
   verst.description = "моя верста";
   EXPECT_EQ(ShownMeasureDescription(length, verst), "моя верста");
 }
