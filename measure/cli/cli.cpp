@@ -848,6 +848,18 @@ Status Session::All(const Options& o, std::string& out, std::vector<Message>& me
 
 constexpr std::string_view kWhere = "measure-cli: ";
 
+}  // namespace
+
+bool IsBatch(const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a == "--") break;
+    if (a == "--batch" || a.rfind("--batch=", 0) == 0) return true;
+  }
+  return false;
+}
+
+namespace {
+
 // Whether the words ask for JSON, read before their options are: a failure
 // to read them is then said as JSON too.
 bool AsksForJson(const std::vector<std::string>& words) {

@@ -36,6 +36,10 @@ bool SplitWords(std::string_view line, std::vector<std::string>& words, SplitErr
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         Language language);
 
+// Whether the command line asks for a batch: --batch or --batch=FILE before
+// any "--".
+bool IsBatch(const std::vector<std::string>& args);
+
 // The same with Russian messages and an empty standard input.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
