@@ -264,13 +264,21 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Built& built) {
       built.entries.push_back(e);
     }
   }
+  // The catalogue's own names, exactly as written, among the tables' texts.
+  std::vector<std::pair<std::uint32_t, names::Span>> exact;
+  exact.reserve(count);
+  for (const names::Name& e : built.entries) {
+    if (e.form != kName || e.order >= kExtraOrder) continue;
+    exact.emplace_back(names::Place(e.quantity, e.measure),
+                       own(catalogue.quantities[e.quantity].measures[e.measure].name));
+  }
   std::size_t size = 16;
   while (size < built.entries.size() * 2) size *= 2;
   std::size_t nameSize = 16;
   while (nameSize < count * 2) nameSize *= 2;
   built.byNormalized.assign(size, 0);
   built.byFolded.assign(size, 0);
-  built.byName.assign(nameSize, 0);
+  built.byName.assign(nameSize, {});
   names::Tables& t = built.tables;
   t.names = built.entries.data();
   t.count = static_cast<std::uint32_t>(built.entries.size());
@@ -296,9 +304,21 @@ void MeasureNameIndex::Build(const Catalogue& catalogue, Built& built) {
         (e.folded.own ? std::string_view(built.owned) : form).substr(e.folded.offset, e.folded.length);
     if (!normalized.empty()) place(built.byNormalized, normalized, i);
     if (!folded.empty()) place(built.byFolded, folded, i);
-    if (e.form == kName && e.order < kExtraOrder)
-      place(built.byName, form, names::Place(e.quantity, e.measure));
   }
+  for (const auto& [where, span] : exact) {
+    const std::string_view text = std::string_view(built.owned).substr(span.offset, span.length);
+    std::size_t slot = names::HashText(text) & (nameSize - 1);
+    while (built.byName[slot].place != 0) slot = (slot + 1) & (nameSize - 1);
+    built.byName[slot] = {where + 1, names::PackText(span.offset, span.length)};
+  }
+}
+
+bool MeasureNameIndex::Holds(const names::Tables& t, const names::NameSlot& slot, const MeasureEntry& measure,
+                             std::string_view text) {
+  const std::uint32_t length = names::PackedLength(slot.text);
+  if (length == names::kLongText) return measure.name == text;
+  return length == text.size() &&
+         std::memcmp(t.texts + names::PackedOffset(slot.text), text.data(), length) == 0;
 }
 
 std::string_view MeasureNameIndex::Text(const names::Tables& t, const names::Name& e,
@@ -400,11 +420,12 @@ NameCandidate MeasureNameIndex::UniqueName(std::string_view text) const {
   };
   if (const names::Tables* t = TablesFor(false); t != nullptr) {
     const std::size_t mask = t->nameSlotCount - 1;
-    for (std::size_t slot = names::HashText(text) & mask; t->byName[slot] != 0; slot = (slot + 1) & mask) {
-      const std::uint32_t place = t->byName[slot] - 1;
+    for (std::size_t slot = names::HashText(text) & mask; t->byName[slot].place != 0;
+         slot = (slot + 1) & mask) {
+      const std::uint32_t place = t->byName[slot].place - 1;
       const QuantityEntry& q = catalogue_->quantities[names::PlaceQuantity(place)];
       const MeasureEntry& m = q.measures[names::PlaceMeasure(place)];
-      if (m.name == text && !take(q, m)) return {};
+      if (Holds(*t, t->byName[slot], m, text) && !take(q, m)) return {};
     }
     return out;
   }
@@ -427,10 +448,12 @@ NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEn
     std::uint32_t first = kNone;
     std::vector<std::uint32_t> found;
     const std::size_t mask = t->nameSlotCount - 1;
-    for (std::size_t slot = names::HashText(text) & mask; t->byName[slot] != 0; slot = (slot + 1) & mask) {
-      const std::uint32_t place = t->byName[slot] - 1;
+    for (std::size_t slot = names::HashText(text) & mask; t->byName[slot].place != 0;
+         slot = (slot + 1) & mask) {
+      const std::uint32_t place = t->byName[slot].place - 1;
       const QuantityEntry& q = catalogue_->quantities[names::PlaceQuantity(place)];
-      if (q.measures[names::PlaceMeasure(place)].name != text || (within != nullptr && &q != within))
+      if (!Holds(*t, t->byName[slot], q.measures[names::PlaceMeasure(place)], text) ||
+          (within != nullptr && &q != within))
         continue;
       if (first == kNone) {
         first = place;
@@ -616,6 +639,13 @@ void MeasureNameIndex::WriteTablesSource(const Catalogue& catalogue, std::ostrea
       *span = {place(text), static_cast<std::uint32_t>(text.size()), true};
     }
   }
+  std::vector<names::NameSlot> nameSlots(t.byName, t.byName + t.nameSlotCount);
+  for (names::NameSlot& slot : nameSlots) {
+    if (slot.place == 0) continue;
+    const QuantityEntry& q = catalogue.quantities[names::PlaceQuantity(slot.place - 1)];
+    const std::string_view text = q.measures[names::PlaceMeasure(slot.place - 1)].name;
+    slot.text = names::PackText(place(text), static_cast<std::uint32_t>(text.size()));
+  }
   out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
          "// Written at build time by name_tables: the name tables of the built-in\n"
          "// catalogue (catalogue/name_tables.h).\n"
@@ -633,7 +663,10 @@ void MeasureNameIndex::WriteTablesSource(const Catalogue& catalogue, std::ostrea
   out << "};\n\n";
   WriteSlots("kByNormalized", t.byNormalized, t.slotCount, out);
   WriteSlots("kByFolded", t.byFolded, t.slotCount, out);
-  WriteSlots("kByName", t.byName, t.nameSlotCount, out);
+  out << "constexpr NameSlot kByName[] = {";
+  for (std::uint32_t i = 0; i < t.nameSlotCount; ++i)
+    out << (i % 8 == 0 ? "\n    " : " ") << '{' << nameSlots[i].place << ", " << nameSlots[i].text << "},";
+  out << "\n};\n";
   out << "constexpr std::uint16_t kMeasureCounts[] = {";
   for (const QuantityEntry& q : catalogue.quantities) out << q.measures.size() << ", ";
   out << "};\n";

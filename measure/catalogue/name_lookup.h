@@ -145,7 +145,7 @@ class MeasureNameIndex {
     std::string owned;
     std::vector<std::uint32_t> byNormalized;
     std::vector<std::uint32_t> byFolded;
-    std::vector<std::uint32_t> byName;
+    std::vector<names::NameSlot> byName;
     names::Tables tables;  // views of the above
   };
   struct Shared {
@@ -167,6 +167,10 @@ class MeasureNameIndex {
                std::vector<Hit>& out) const;
   void Scan(bool sameCase, std::string_view text, const QuantityEntry* within, std::vector<Hit>& out) const;
   std::string_view Text(const names::Tables& t, const names::Name& e, const names::Span& span) const;
+  // Whether a slot of the catalogue's own names holds `text`, and so the
+  // measure at its place.
+  static bool Holds(const names::Tables& t, const names::NameSlot& slot, const MeasureEntry& measure,
+                    std::string_view text);
   const QuantityEntry& QuantityAt(const names::Name& e) const { return catalogue_->quantities[e.quantity]; }
   const MeasureEntry& MeasureAt(const names::Name& e) const { return QuantityAt(e).measures[e.measure]; }
 

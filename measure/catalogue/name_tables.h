@@ -37,6 +37,25 @@ struct Name {
   Span folded;      // FoldForMatching of it
 };
 
+// A slot of the catalogue's own names: the measure's place plus one (0: a
+// free slot) and where the name's exact text lies in the tables' texts, so
+// that a lookup compares the text without reading the measure's row.
+struct NameSlot {
+  std::uint32_t place = 0;
+  std::uint32_t text = 0;  // PackText(offset, length)
+};
+
+// A text's offset and length in one word; kLongText for one that does not
+// fit, whose name is compared in the measure's row instead.
+inline constexpr std::uint32_t kTextLengthBits = 12;
+inline constexpr std::uint32_t kLongText = (1u << kTextLengthBits) - 1;
+constexpr std::uint32_t PackText(std::uint32_t offset, std::uint32_t length) {
+  return length < kLongText && offset < (1u << (32 - kTextLengthBits)) ? offset << kTextLengthBits | length
+                                                                       : kLongText;
+}
+constexpr std::uint32_t PackedLength(std::uint32_t text) { return text & kLongText; }
+constexpr std::uint32_t PackedOffset(std::uint32_t text) { return text >> kTextLengthBits; }
+
 // Slots hold a name's row plus one; 0 is a free slot. `slotCount` is a power
 // of two. The catalogue's own names have a smaller table of their own, whose
 // slots hold the measure's place (Place) plus one: an exact name, the most
@@ -49,7 +68,7 @@ struct Tables {
   const std::uint32_t* byNormalized = nullptr;  // by the hash of the normalized text
   const std::uint32_t* byFolded = nullptr;      // by the hash of the folded text
   std::uint32_t slotCount = 0;
-  const std::uint32_t* byName = nullptr;  // the catalogue's own names (form 0), by their exact text
+  const NameSlot* byName = nullptr;  // the catalogue's own names (form 0), by their exact text
   std::uint32_t nameSlotCount = 0;
   // What the tables were made from: the number of quantities and of each
   // one's measures (only the built-in tables say).

@@ -249,6 +249,33 @@ TEST_F(NameLookupTest, UniqueNameIsTheOnlyExactCandidate) {
   EXPECT_GT(shared, 0) << "no catalogue name is shared: the case of several is not tried";
 }
 
+// A catalogue of its own is read through tables built for it; a name too
+// long to be placed among their texts by offset and length is still found.
+TEST(NameLookupOwnTablesTest, ExactNamesOfAnyLengthFindTheirMeasure) {
+  Catalogue catalogue;
+  QuantityEntry q;
+  q.name = "Длина";
+  const std::string names[] = {"пядь", "пядь ", std::string(5000, 'x')};
+  const std::string& longName = names[2];
+  for (const std::string& name : names) {
+    MeasureEntry m;
+    m.name = name;
+    m.systems = "R";
+    q.measures.push_back(m);
+  }
+  catalogue.quantities.push_back(q);
+  const MeasureNameIndex index(catalogue, MeasureNameIndex::Lookups::Indexed);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const MeasureEntry& m = catalogue.quantities[0].measures[i];
+    EXPECT_EQ(index.UniqueName(m.name).measure, &m) << i;
+    const NameResolution r = index.Resolve(m.name);
+    ASSERT_EQ(r.stage, NameStage::ExactName) << i;
+    ASSERT_TRUE(r.Unique()) << i;
+    EXPECT_EQ(r.candidates[0].measure, &m) << i;
+  }
+  EXPECT_EQ(index.UniqueName(longName.substr(1)).measure, nullptr);
+}
+
 // A one-shot reader compares texts with every name instead of building the
 // tables; both ways must find the same measures in the same order, for the
 // catalogue's own names, the extra names and their case forms, in other
