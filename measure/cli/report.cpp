@@ -19,19 +19,33 @@ std::string_view Tag(Severity severity) {
   return "error: ";
 }
 
-}  // namespace
-
-void Complain(std::ostream& err, std::string_view where, Severity severity, std::string_view text) {
+void AppendLines(std::string& out, std::string_view where, Severity severity, std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    err << where << Tag(severity) << text.substr(start, end - start) << '\n';
+    out.append(where).append(Tag(severity)).append(text.substr(start, end - start)) += '\n';
     start = end + 1;
   }
 }
 
+// The standard error is unbuffered: what is said at once goes out in one
+// write, whole, not piece by piece among another program's lines.
+void Say(std::ostream& err, const std::string& lines) {
+  err.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+}
+
+}  // namespace
+
+void Complain(std::ostream& err, std::string_view where, Severity severity, std::string_view text) {
+  std::string lines;
+  AppendLines(lines, where, severity, text);
+  Say(err, lines);
+}
+
 void Complain(std::ostream& err, std::string_view where, const std::vector<Message>& messages) {
-  for (const Message& m : messages) Complain(err, where, m.severity, m.text);
+  std::string lines;
+  for (const Message& m : messages) AppendLines(lines, where, m.severity, m.text);
+  Say(err, lines);
 }
 
 std::string ErrorObject(std::size_t line, std::string_view text) {

@@ -985,5 +985,41 @@ TEST(CliTest, AWriteErrorIsExitStatusOne) {
   }
 }
 
+// A stream buffer that keeps each write it is given apart, as the
+// unbuffered standard error passes each on to the terminal.
+class WritesBuffer : public std::streambuf {
+ public:
+  std::vector<std::string> writes;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+      writes.emplace_back(1, traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    writes.emplace_back(s, static_cast<std::size_t>(n));
+    return n;
+  }
+};
+
+// What a line of a batch says reaches the standard error whole, in one
+// write: parallel batches sharing a terminal or a log do not cut into each
+// other's lines.
+TEST(CliTest, EachLinesMessagesAreWrittenAtOnce) {
+  WritesBuffer writes;
+  std::ostream err(&writes);
+  std::ostringstream out;
+  std::istringstream in("1 'скорость света' метр/с\n1 pint l\n1 нечто метр\n");
+  measure::cli::Run({"--batch"}, in, out, err, Language::English);
+  ASSERT_EQ(writes.writes.size(), 3u);
+  EXPECT_EQ(writes.writes[0].rfind("1: warning: ", 0), 0u) << writes.writes[0];
+  EXPECT_EQ(writes.writes[2].rfind("3: error: ", 0), 0u) << writes.writes[2];
+  // Two names read the everyday way: both notes in the one write.
+  const std::vector<std::string> notes = Lines(writes.writes[1]);
+  ASSERT_EQ(notes.size(), 2u) << writes.writes[1];
+  for (const std::string& note : notes) EXPECT_EQ(note.rfind("2: note: ", 0), 0u) << note;
+}
+
 }  // namespace
 }  // namespace measure::cli
