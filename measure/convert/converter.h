@@ -45,7 +45,8 @@ class Converter {
   // One row of the window: the measure chosen, its prefix and text, and
   // what follows from the measure.
   struct Row {
-    const MeasureEntry* entry = nullptr;  // the measure itself; null for none
+    MeasureId id;                         // the measure's place in the catalogue; invalid for none
+    const MeasureEntry* entry = nullptr;  // the measure itself, read by the engine; null for none
     std::string_view measure;             // its name, as the measure list shows it
     int item = -1;                        // its position among the offered measures; -1 none
     // The prefix list's position (-1: none shown, converted as no prefix);
@@ -64,6 +65,7 @@ class Converter {
     std::string_view name;
     bool prefixable = false;
     const MeasureEntry* entry = nullptr;
+    MeasureId id;
   };
 
   // The quantity shown (null for none).
@@ -77,6 +79,8 @@ class Converter {
   const std::vector<Offer>& offered() const { return offered_; }
   // The position of the first offered measure named `name` exactly; -1 for none.
   int OfferedItem(std::string_view name) const;
+  // The position of the measure among the offered ones; -1 when not offered.
+  int OfferedItem(MeasureId id) const;
   // Whether the offered item takes prefixes; false beyond the list.
   bool Prefixable(int item) const;
   // The offered item's measure; null beyond the list.

@@ -44,7 +44,7 @@ void CatalogueCommands::Search(const std::string& filter) {
   const MeasureEntry* measure = Catalogue::FindMeasure(*quantity, result.name);
   if (measure == nullptr) return;
   if (!OfferToSwitchOn(window_, *quantity, *measure)) return;
-  window_.ShowSelection({quantity->name, {std::string(measure->name), std::nullopt}, std::nullopt});
+  window_.ShowSelection({quantity->name, {catalogue.IdOf(*measure), std::nullopt}, std::nullopt});
 }
 
 bool CatalogueCommands::ShowConversion(const query::ConversionRequest& request) {
@@ -55,8 +55,9 @@ bool CatalogueCommands::ShowConversion(const query::ConversionRequest& request) 
   if (from == nullptr || to == nullptr) return false;
   if (!OfferToSwitchOn(window_, *quantity, *from) || !OfferToSwitchOn(window_, *quantity, *to)) return false;
 
+  const Catalogue& catalogue = window_.catalogue();
   if (!window_.ShowSelection({quantity->name,
-                              {std::string(from->name), std::string(to->name)},
+                              {catalogue.IdOf(*from), catalogue.IdOf(*to)},
                               std::array<int, 2>{request.fromPrefix, request.toPrefix}}))
     return false;
   // The value goes into the upper row and is converted downwards.
@@ -100,8 +101,13 @@ void CatalogueCommands::More(int row) {
   if (window_.prompts().Run(search) != QDialog::Accepted) return;
   const SearchResult result = search.Result();
   if (result.name.empty() || result.quantityName.empty()) return;
+  const Catalogue& catalogue = window_.catalogue();
+  const QuantityEntry* quantity = catalogue.FindQuantity(result.quantityName);
+  const MeasureEntry* measure =
+      quantity != nullptr ? Catalogue::FindMeasure(*quantity, result.name) : nullptr;
   CMeasureDlg::Selection selection{result.quantityName, {}, std::nullopt};
-  selection.measures[static_cast<std::size_t>(row)] = result.name;
+  // A measure the catalogue lacks leaves the row's remembered one.
+  if (measure != nullptr) selection.measures[static_cast<std::size_t>(row)] = catalogue.IdOf(*measure);
   window_.ShowSelection(selection);
 }
 

@@ -271,10 +271,19 @@ void ConfigurationCommands::Restore(int id) {
   CMeasureDlg::Selection selection{quantity.text, {}, std::array<int, 2>{record.prefix1, record.prefix2}};
   const StoredItem measures[2] = {FindStoredItem(items, record.measure1Index, record.measure1Text),
                                   FindStoredItem(items, record.measure2Index, record.measure2Text)};
+  const QuantityEntry* shown = catalogue.FindQuantity(quantity.text);
   for (std::size_t row : {0u, 1u}) {
     if (!measures[row].found)
       ShowError(window_, ProgramTitle(), measure::ui::UiText("measure", "Ошибка в конфигурации!"));
-    selection.measures[row] = measures[row].text;
+    // The stored name, read once: "" shows no measure, a name the quantity
+    // lacks keeps the row's remembered one.
+    const std::string& name = measures[row].text;
+    const MeasureEntry* m =
+        shown != nullptr && !name.empty() ? Catalogue::FindMeasure(*shown, name) : nullptr;
+    if (name.empty())
+      selection.measures[row] = MeasureId{};
+    else if (m != nullptr)
+      selection.measures[row] = catalogue.IdOf(*m);
   }
   window_.ShowSelection(selection);
 

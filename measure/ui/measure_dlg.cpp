@@ -280,11 +280,12 @@ bool CMeasureDlg::ShowSelection(const Selection& selection) {
   OnSelchangeQuantity();
   std::array<std::optional<int>, 2> items;
   for (std::size_t row : {0u, 1u}) {
-    const std::optional<std::string>& name = selection.measures[row];
-    if (!name) continue;
-    // A name the lists do not offer keeps the row's measure; "" shows none.
-    const int item = converter_.OfferedItem(*name);
-    if (item >= 0 || name->empty()) items[row] = item;
+    const std::optional<MeasureId>& id = selection.measures[row];
+    if (!id) continue;
+    // A measure the lists do not offer keeps the row's remembered one; an
+    // invalid place shows none.
+    const int item = converter_.OfferedItem(*id);
+    if (item >= 0 || !id->Valid()) items[row] = item;
   }
   converter_.Select(catalogue_, converter_.quantity(), items, selection.prefixes);
   view_->ShowRows();

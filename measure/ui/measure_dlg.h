@@ -102,11 +102,12 @@ class CMeasureDlg : public QDialog {
   void UpdateOptionMarks();
 
   // What the catalogue dialogs and a restored configuration show: a quantity
-  // and each row's measure by exact name (none given: the one remembered;
-  // "": none), and the rows' prefixes (the user's choice too) when given.
+  // by exact name and each row's measure by its place (none given: the one
+  // remembered; an invalid place: none), and the rows' prefixes (the user's
+  // choice too) when given.
   struct Selection {
     std::string quantity;
-    std::array<std::optional<std::string>, 2> measures;
+    std::array<std::optional<MeasureId>, 2> measures;
     std::optional<std::array<int, 2>> prefixes;
   };
   // The quantity list rebuilt, the selection shown and both rows' measure
