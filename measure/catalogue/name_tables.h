@@ -107,7 +107,18 @@ constexpr std::uint32_t HashText(std::string_view text) {
     h ^= h >> 32;
   }
   if (i < text.size()) {
-    h = (h ^ word(text.size() - i)) * kMultiplier;
+    const std::size_t rest = text.size() - i;
+    std::uint64_t w = 0;
+    if (!std::is_constant_evaluated() && text.size() >= 8 && std::endian::native == std::endian::little) {
+      // The last eight bytes, of which the first already counted: the same
+      // word as byte by byte, without a loop that ends somewhere new for
+      // every length.
+      std::memcpy(&w, text.data() + text.size() - 8, 8);
+      w >>= 8 * (8 - rest);
+    } else {
+      w = word(rest);
+    }
+    h = (h ^ w) * kMultiplier;
     h ^= h >> 32;
   }
   h *= kMultiplier;

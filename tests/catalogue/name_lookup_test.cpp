@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,23 @@ TEST_F(NameLookupTest, EveryCatalogueNameFindsItself) {
         itself = itself || (c.measure == &m && c.prefix == kNoPrefix);
       EXPECT_TRUE(itself) << m.name;
     }
+  }
+}
+
+// The built-in tables are placed by the hash as the compiler computes it, and
+// looked up by the hash the program computes: the two agree at every length,
+// on every byte value.
+TEST(NameTablesTest, TheHashIsTheSameAtBuildTimeAndAtRunTime) {
+  static constexpr char kBytes[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEF\xd0\xbc\xff\x80\x01";
+  constexpr std::size_t kCount = sizeof kBytes;  // the final zero byte too
+  constexpr auto built = [] {
+    std::array<std::uint32_t, kCount + 1> hashes{};
+    for (std::size_t n = 0; n <= kCount; ++n) hashes[n] = names::HashText(std::string_view(kBytes, n));
+    return hashes;
+  }();
+  for (std::size_t n = 0; n <= kCount; ++n) {
+    const std::string text(kBytes, n);  // a copy on the heap, read at run time
+    EXPECT_EQ(names::HashText(text), built[n]) << n;
   }
 }
 
