@@ -492,8 +492,8 @@ bool Session::Take(std::string_view name, const reader::NameReading& reading, co
 const Session::Resolved& Session::ResolvePair(const Options& o, std::string_view from, std::string_view to) {
   // Two names of the catalogue, each its one measure's, in one quantity: a
   // look into the constant name tables each says all there is to say, and
-  // there is nothing to keep. A batch over the catalogue's own names, in
-  // pairs it may never repeat, runs as fast as one pair repeated.
+  // there is nothing to keep. A batch over the catalogue's own names needs
+  // no table of pairs, however seldom its pairs repeat.
   if (!o.quantity) {
     if (const NameCandidate f = index_.UniqueName(from); f.measure != nullptr) {
       if (const NameCandidate t = index_.UniqueName(to); t.measure != nullptr && t.quantity == f.quantity) {
