@@ -139,7 +139,6 @@ class MeasureList {
   const_iterator begin() const { return rows_.data(); }
   const_iterator end() const { return rows_.data() + rows_.size(); }
   const MeasureEntry& operator[](std::size_t i) const { return rows_[i]; }
-  const MeasureEntry& front() const { return rows_.front(); }
   const MeasureEntry& back() const { return rows_.back(); }
   // Whether the rows are the list's own (not a view of constant ones).
   bool Owned() const { return owns_; }

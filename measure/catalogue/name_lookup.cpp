@@ -411,13 +411,8 @@ void MeasureNameIndex::Scan(bool sameCase, std::string_view text, const Quantity
   }
 }
 
-NameCandidate MeasureNameIndex::UniqueName(std::string_view text) const {
-  NameCandidate out;
-  auto take = [&](const QuantityEntry& q, const MeasureEntry& m) {
-    if (out.measure != nullptr) return false;  // a second one
-    out = {&q, &m, kNoPrefix};
-    return true;
-  };
+template <typename Take>
+void MeasureNameIndex::ForEachExactName(std::string_view text, Take take) const {
   if (const names::Tables* t = TablesFor(false); t != nullptr) {
     const std::size_t mask = t->nameSlotCount - 1;
     for (std::size_t slot = names::HashText(text) & mask; t->byName[slot].place != 0;
@@ -425,57 +420,45 @@ NameCandidate MeasureNameIndex::UniqueName(std::string_view text) const {
       const std::uint32_t place = t->byName[slot].place - 1;
       const QuantityEntry& q = catalogue_->quantities[names::PlaceQuantity(place)];
       const MeasureEntry& m = q.measures[names::PlaceMeasure(place)];
-      if (Holds(*t, t->byName[slot], m, text) && !take(q, m)) return {};
+      if (Holds(*t, t->byName[slot], m, text) && !take(q, m, place)) return;
     }
-    return out;
+    return;
   }
-  for (const QuantityEntry& q : catalogue_->quantities) {
-    for (const MeasureEntry& m : q.measures) {
-      if (m.name == text && !take(q, m)) return {};
+  for (std::size_t qi = 0; qi < catalogue_->quantities.size(); ++qi) {
+    const QuantityEntry& q = catalogue_->quantities[qi];
+    for (std::size_t mi = 0; mi < q.measures.size(); ++mi) {
+      const MeasureEntry& m = q.measures[mi];
+      if (m.name == text &&
+          !take(q, m, names::Place(static_cast<std::uint32_t>(qi), static_cast<std::uint32_t>(mi))))
+        return;
     }
   }
-  return out;
+}
+
+NameCandidate MeasureNameIndex::UniqueName(std::string_view text) const {
+  NameCandidate out;
+  bool several = false;
+  ForEachExactName(text, [&](const QuantityEntry& q, const MeasureEntry& m, std::uint32_t) {
+    several = out.measure != nullptr;
+    out = {&q, &m, kNoPrefix};
+    return !several;  // a second one says enough
+  });
+  return several ? NameCandidate{} : out;
 }
 
 NameResolution MeasureNameIndex::Resolve(std::string_view text, const QuantityEntry* within) const {
   NameResolution out;
-  // The exact name: through the tables of the catalogue's names, else
+  // The exact name: through the table of the catalogue's names, else
   // straight from the catalogue.
-  if (const names::Tables* t = TablesFor(false); t != nullptr) {
-    // Most names are one measure's: a second one found starts the list.
-    // Places sort in catalogue order.
-    constexpr std::uint32_t kNone = UINT32_MAX;
-    std::uint32_t first = kNone;
-    std::vector<std::uint32_t> found;
-    const std::size_t mask = t->nameSlotCount - 1;
-    for (std::size_t slot = names::HashText(text) & mask; t->byName[slot].place != 0;
-         slot = (slot + 1) & mask) {
-      const std::uint32_t place = t->byName[slot].place - 1;
-      const QuantityEntry& q = catalogue_->quantities[names::PlaceQuantity(place)];
-      if (!Holds(*t, t->byName[slot], q.measures[names::PlaceMeasure(place)], text) ||
-          (within != nullptr && &q != within))
-        continue;
-      if (first == kNone) {
-        first = place;
-      } else {
-        if (found.empty()) found.push_back(first);
-        found.push_back(place);
-      }
-    }
-    std::sort(found.begin(), found.end());
-    auto take = [&](std::uint32_t place) {
-      const QuantityEntry& q = catalogue_->quantities[names::PlaceQuantity(place)];
-      out.candidates.push_back({&q, &q.measures[names::PlaceMeasure(place)], kNoPrefix});
-    };
-    if (found.empty() && first != kNone) take(first);
-    for (const std::uint32_t i : found) take(i);
-  } else {
-    for (const QuantityEntry& q : catalogue_->quantities) {
-      if (within != nullptr && &q != within) continue;
-      for (const MeasureEntry& m : q.measures) {
-        if (m.name == text) out.candidates.push_back({&q, &m, kNoPrefix});
-      }
-    }
+  SmallList<std::uint32_t, 4> places;  // which sort in catalogue order
+  ForEachExactName(text, [&](const QuantityEntry& q, const MeasureEntry&, std::uint32_t place) {
+    if (within == nullptr || &q == within) places.push_back(place);
+    return true;
+  });
+  std::sort(places.begin(), places.end());
+  for (const std::uint32_t place : places) {
+    const QuantityEntry& q = catalogue_->quantities[names::PlaceQuantity(place)];
+    out.candidates.push_back({&q, &q.measures[names::PlaceMeasure(place)], kNoPrefix});
   }
   if (out.Found()) {
     out.stage = NameStage::ExactName;

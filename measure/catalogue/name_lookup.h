@@ -167,6 +167,10 @@ class MeasureNameIndex {
                std::vector<Hit>& out) const;
   void Scan(bool sameCase, std::string_view text, const QuantityEntry* within, std::vector<Hit>& out) const;
   std::string_view Text(const names::Tables& t, const names::Name& e, const names::Span& span) const;
+  // Calls take(quantity, measure, place) for each measure whose catalogue
+  // name is exactly `text`, in no set order, until it returns false.
+  template <typename Take>
+  void ForEachExactName(std::string_view text, Take take) const;
   // Whether a slot of the catalogue's own names holds `text`, and so the
   // measure at its place.
   static bool Holds(const names::Tables& t, const names::NameSlot& slot, const MeasureEntry& measure,

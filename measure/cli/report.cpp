@@ -30,7 +30,7 @@ void AppendLines(std::string& out, std::string_view where, Severity severity, st
 
 // The standard error is unbuffered: what is said at once goes out in one
 // write, whole, not piece by piece among another program's lines.
-void Say(std::ostream& err, const std::string& lines) {
+void WriteAtOnce(std::ostream& err, const std::string& lines) {
   err.write(lines.data(), static_cast<std::streamsize>(lines.size()));
 }
 
@@ -39,13 +39,13 @@ void Say(std::ostream& err, const std::string& lines) {
 void Complain(std::ostream& err, std::string_view where, Severity severity, std::string_view text) {
   std::string lines;
   AppendLines(lines, where, severity, text);
-  Say(err, lines);
+  WriteAtOnce(err, lines);
 }
 
 void Complain(std::ostream& err, std::string_view where, const std::vector<Message>& messages) {
   std::string lines;
   for (const Message& m : messages) AppendLines(lines, where, m.severity, m.text);
-  Say(err, lines);
+  WriteAtOnce(err, lines);
 }
 
 std::string ErrorObject(std::size_t line, std::string_view text) {

@@ -2,7 +2,6 @@
 #include "convert/converter.h"
 
 #include <cmath>
-#include <functional>
 
 #include "catalogue/name_lookup.h"
 #include "convert/strict_number.h"
@@ -155,17 +154,8 @@ void Converter::SetQuantity(Catalogue& catalogue, const QuantityEntry* quantity)
   quantity_ = quantity;
   offered_.clear();
   if (quantity_ == nullptr) return;
-  // The quantity's row in the catalogue gives each measure's place.
-  const std::less<const QuantityEntry*> before;
-  const QuantityEntry* rows = catalogue.quantities.data();
-  const int q = !before(quantity_, rows) && before(quantity_, rows + catalogue.quantities.size())
-                    ? static_cast<int>(quantity_ - rows)
-                    : -1;
-  for (std::size_t i = 0; i < quantity_->measures.size(); ++i) {
-    const MeasureEntry& m = quantity_->measures[i];
-    if (!catalogue.IsUsable(m)) continue;
-    offered_.push_back(
-        Offer{m.name, m.prefixable != 0, &m, q < 0 ? MeasureId{} : MeasureId{q, static_cast<int>(i)}});
+  for (const MeasureEntry& m : quantity_->measures) {
+    if (catalogue.IsUsable(m)) offered_.push_back(Offer{m.name, m.prefixable != 0, &m, catalogue.IdOf(m)});
   }
   catalogue.ClampSelections(*quantity_);
 }
@@ -224,7 +214,6 @@ bool Converter::MakeSource(int i) {
 void Converter::SetMeasure(int i, const QuantityEntry* quantity, const MeasureEntry* measure,
                            bool prefixable) {
   Row& r = row(i);
-  r.id = measure != nullptr && catalogue_ != nullptr ? catalogue_->IdOf(*measure) : MeasureId{};
   r.entry = measure;
   r.measure = measure == nullptr ? std::string_view() : std::string_view(measure->name);
   r.prefixable = measure != nullptr && prefixable;

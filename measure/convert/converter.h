@@ -45,8 +45,7 @@ class Converter {
   // One row of the window: the measure chosen, its prefix and text, and
   // what follows from the measure.
   struct Row {
-    MeasureId id;                         // the measure's place in the catalogue; invalid for none
-    const MeasureEntry* entry = nullptr;  // the measure itself, read by the engine; null for none
+    const MeasureEntry* entry = nullptr;  // the measure itself; null for none
     std::string_view measure;             // its name, as the measure list shows it
     int item = -1;                        // its position among the offered measures; -1 none
     // The prefix list's position (-1: none shown, converted as no prefix);
@@ -65,7 +64,7 @@ class Converter {
     std::string_view name;
     bool prefixable = false;
     const MeasureEntry* entry = nullptr;
-    MeasureId id;
+    MeasureId id;  // its place in the catalogue
   };
 
   // The quantity shown (null for none).

@@ -265,14 +265,14 @@ TEST_F(ConverterTest, IntentsSetTheStateThatTheConversionReadsAndWrites) {
   // A name picks its list position only as it is written.
   EXPECT_EQ(c.OfferedItem("фут"), foot);
   EXPECT_EQ(c.OfferedItem("фут "), -1);
-  // A place picks the item that offers the measure there, and a row shows
-  // the place of its measure; a measure not offered, or none, has no item.
+  // A place picks the item that offers the measure there; a measure not
+  // offered, or none, has no item.
   for (int i : {0, foot, metre}) {
     const MeasureId id = c.offered()[static_cast<std::size_t>(i)].id;
     EXPECT_EQ(catalogue.FindMeasure(id), c.offered()[static_cast<std::size_t>(i)].entry) << i;
     EXPECT_EQ(c.OfferedItem(id), i);
   }
-  EXPECT_EQ(c.row(1).id, catalogue.IdOf(*catalogue.FindMeasure(*length, "метр")));
+  EXPECT_EQ(c.OfferedItem(catalogue.IdOf(*catalogue.FindMeasure(*length, "метр"))), c.row(1).item);
   EXPECT_EQ(c.OfferedItem(MeasureId{}), -1);
   const QuantityEntry& other = *catalogue.FindQuantity("Вес");
   EXPECT_EQ(c.OfferedItem(catalogue.IdOf(other.measures[0])), -1);  // a measure of another quantity
