@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 #include "catalogue/builtin_data.h"
 
 namespace measure {
+
+std::ostream& operator<<(std::ostream& out, const RowText& text) { return out << text.view(); }
 
 ConversionKind KindFromText(std::string_view text) {
   struct Name {

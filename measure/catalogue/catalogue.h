@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,15 +69,68 @@ struct PrefixEntry {
 // The 17 decimal prefixes, Экса (index 0) down to атто (index 16).
 const std::array<PrefixEntry, kPrefixCount>& Prefixes();
 
+namespace data {
+// The texts of the built-in measure rows, one after another.
+extern const char kRowTexts[];
+}  // namespace data
+
+// A text of a measure row. A row written in source keeps the text's address;
+// a built-in row, written at build time, keeps where the text lies in
+// data::kRowTexts. Such a row holds no address, so the program's loader has
+// nothing to fix in it and the tables stay in read-only memory, shared and
+// read only where they are used.
+class RowText {
+ public:
+  constexpr RowText() = default;
+  constexpr RowText(const char* text) : RowText(std::string_view(text)) {}
+  constexpr RowText(std::string_view text)
+      : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())) {}
+  RowText(const std::string& text) : RowText(std::string_view(text)) {}
+  // The piece of data::kRowTexts at `offset`.
+  static constexpr RowText Piece(std::uint32_t offset, std::uint32_t size) {
+    RowText t;
+    t.data_ = nullptr;
+    t.offset_ = offset;
+    t.size_ = size;
+    return t;
+  }
+
+  constexpr const char* data() const { return data_ != nullptr ? data_ : data::kRowTexts + offset_; }
+  constexpr std::size_t size() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr std::string_view view() const { return {data(), size_}; }
+  constexpr operator std::string_view() const { return view(); }
+  constexpr const char* begin() const { return data(); }
+  constexpr const char* end() const { return data() + size_; }
+  constexpr char operator[](std::size_t i) const { return data()[i]; }
+  constexpr std::size_t find(std::string_view text, std::size_t from = 0) const {
+    return view().find(text, from);
+  }
+  constexpr std::size_t find(char c, std::size_t from = 0) const { return view().find(c, from); }
+
+  friend constexpr bool operator==(const RowText& a, const RowText& b) { return a.view() == b.view(); }
+  friend constexpr bool operator==(const RowText& a, std::string_view b) { return a.view() == b; }
+  friend constexpr bool operator==(const RowText& a, const char* b) {
+    return a.view() == std::string_view(b);
+  }
+  friend bool operator==(const RowText& a, const std::string& b) { return a.view() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const RowText& text);
+
+ private:
+  const char* data_ = "";
+  std::uint32_t offset_ = 0;
+  std::uint32_t size_ = 0;
+};
+
 // A measure as the built-in tables hold it: constant data, its texts in the
 // program's own read-only memory (a test's own measures keep theirs alive as
 // long as their catalogue).
 struct MeasureEntry {
-  std::string_view name;
-  std::string_view abbreviation = " ";
-  std::string_view intlName = " ";
-  std::string_view intlAbbreviation = " ";
-  std::string_view systems;
+  RowText name;
+  RowText abbreviation = " ";
+  RowText intlName = " ";
+  RowText intlAbbreviation = " ";
+  RowText systems;
   // Base units (the quantity's siUnit) per unit. As stored: 0 for a packed
   // form, the level type's code for a level scale.
   double factor = 0.0;
@@ -84,7 +138,7 @@ struct MeasureEntry {
   // feet form, -2 for the pounds form.
   double offset = 0.0;
   int prefixable = 0;
-  std::string_view description = " ";
+  RowText description = " ";
   MeasureForm form = MeasureForm::Linear;
   LevelType levelType = LevelType::PowerRatio;  // form Level only
 

@@ -15,6 +15,7 @@
 #include "catalogue/builtin_data.h"
 #include "catalogue/english.h"
 #include "catalogue/everyday.h"
+#include "catalogue/source_text.h"
 #include "text/matching.h"
 
 namespace measure {
@@ -567,29 +568,6 @@ const QuantityEntry* MeasureNameIndex::FindQuantity(std::string_view text) const
 }
 
 namespace {
-
-// A text as a C++ string literal: printable ASCII as it is, every other byte
-// in octal, which no following digit can extend past three.
-void WriteLiteral(std::string_view text, std::ostream& out) {
-  out << '"';
-  std::size_t column = 0;
-  for (const char c : text) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if (b >= 0x20 && b < 0x7f && c != '"' && c != '\\' && c != '?') {
-      out << c;
-      ++column;
-    } else {
-      out << '\\' << static_cast<char>('0' + (b >> 6)) << static_cast<char>('0' + ((b >> 3) & 7))
-          << static_cast<char>('0' + (b & 7));
-      column += 4;
-    }
-    if (column >= 96) {
-      out << "\"\n    \"";
-      column = 0;
-    }
-  }
-  out << '"';
-}
 
 void WriteSlots(const char* name, const std::uint32_t* slots, std::uint32_t count, std::ostream& out) {
   out << "constexpr std::uint32_t " << name << "[] = {";

@@ -13,6 +13,11 @@ namespace measure::names {
 const Tables kBuiltIn = {};
 }  // namespace measure::names
 
+namespace measure::data {
+// The measure tables as written keep their texts' addresses: none is a piece.
+const char kRowTexts[] = "";
+}  // namespace measure::data
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fputs("usage: name_tables OUTPUT\n", stderr);

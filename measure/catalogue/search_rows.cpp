@@ -167,7 +167,7 @@ std::string SearchSummary(const QuantityEntry& quantity, const MeasureEntry& mea
 std::vector<std::string> MembershipNames(const Catalogue& catalogue, const MeasureEntry& measure) {
   std::vector<std::string> names;
   for (const SystemEntry& s : catalogue.systems) {
-    if (measure.systems.find(s.letter) != std::string::npos) names.push_back(s.name);
+    if (measure.systems.view().find(s.letter) != std::string::npos) names.push_back(s.name);
   }
   return names;
 }

@@ -186,8 +186,7 @@ TEST_F(BuiltInTest, TablesKeepTheirInvariants) {
       EXPECT_LE(Characters(std::string(m.name)), 49);
       EXPECT_FALSE(m.systems.empty());
       EXPECT_TRUE(UnknownSystemLetters(catalogue, m).empty()) << m.systems;
-      for (const std::string_view* text :
-           {&m.abbreviation, &m.intlName, &m.intlAbbreviation, &m.description}) {
+      for (const RowText* text : {&m.abbreviation, &m.intlName, &m.intlAbbreviation, &m.description}) {
         EXPECT_FALSE(text->empty()) << "an empty text is a single blank";
       }
       if (q.kind != ConversionKind::Level) {

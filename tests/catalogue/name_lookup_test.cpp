@@ -308,7 +308,7 @@ TEST_F(NameLookupTest, ScanningFindsWhatTheTablesFind) {
   for (const QuantityEntry& q : catalogue_.quantities) {
     for (const MeasureEntry& m : q.measures) {
       if (n++ % 3 != 0) continue;  // a third of the catalogue keeps the test quick
-      for (const std::string_view* view : {&m.name, &m.abbreviation, &m.intlName, &m.intlAbbreviation}) {
+      for (const RowText* view : {&m.name, &m.abbreviation, &m.intlName, &m.intlAbbreviation}) {
         const std::string form(*view);
         texts.push_back(form + " ");
         texts.push_back(FoldForMatching(form) == form ? "к" + form : "К" + form);

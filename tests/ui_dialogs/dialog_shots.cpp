@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     c.switches.systems[0].enabled = false;
     c.BeginPendingSystems();
     const MeasureEntry* m = Catalogue::FindMeasure(*q, "фунт");
-    w = std::make_unique<CDatabaseMessageDlg>(c, *q, m ? m->systems : std::string("UA"));
+    w = std::make_unique<CDatabaseMessageDlg>(c, *q, m ? std::string(m->systems) : std::string("UA"));
   } else if (which == "search") {
     auto d = std::make_unique<CSearchDlg>(c, s, SearchMode{}, prompts);
     d->findChild<QLineEdit*>("IDC_SEARCH_FILTER")->setText(english ? "kg" : "кг");

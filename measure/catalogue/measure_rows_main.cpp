@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// measure_rows OUTPUT: writes the built-in measure tables of data/ again as
+// C++ source, each text a piece of one constant text (RowText::Piece). The
+// rows so written hold no address: the program's loader fixes nothing in
+// them, and they stay in read-only memory, read only where they are used.
+// The tables of data/ hold the addresses of their texts, one for each of the
+// six texts of a row, which the loader of a position-independent program
+// wrote into every row at every start.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "catalogue/builtin_data.h"
+#include "catalogue/source_text.h"
+
+namespace measure::data {
+// The tables of data/ keep their texts' addresses: none is a piece.
+const char kRowTexts[] = "";
+}  // namespace measure::data
+
+namespace {
+
+using measure::data::MeasureRow;
+
+struct Table {
+  const char* symbol;
+  const MeasureRow* rows;
+};
+
+// Every measure table of builtin_data.h.
+constexpr Table kTables[] = {
+    {"kAngle", measure::data::kAngle},
+    {"kLength", measure::data::kLength},
+    {"kForce", measure::data::kForce},
+    {"kSpeed", measure::data::kSpeed},
+    {"kPower", measure::data::kPower},
+    {"kPressure", measure::data::kPressure},
+    {"kWeight", measure::data::kWeight},
+    {"kVolume", measure::data::kVolume},
+    {"kArea", measure::data::kArea},
+    {"kEnergy", measure::data::kEnergy},
+    {"kTime", measure::data::kTime},
+    {"kTemperature", measure::data::kTemperature},
+    {"kLevel", measure::data::kLevel},
+    {"kCount", measure::data::kCount},
+    {"kInformation", measure::data::kInformation},
+    {"kAcceleration", measure::data::kAcceleration},
+    {"kIlluminance", measure::data::kIlluminance},
+    {"kLuminance", measure::data::kLuminance},
+    {"kRadioactivity", measure::data::kRadioactivity},
+    {"kDose", measure::data::kDose},
+    {"kDynamicViscosity", measure::data::kDynamicViscosity},
+    {"kKinematicViscosity", measure::data::kKinematicViscosity},
+};
+
+// A double as a hexadecimal literal: the very same number when read back.
+std::string Exact(double x) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%a", x);
+  return buffer;
+}
+
+void Write(std::ostream& out) {
+  std::string texts;
+  std::map<std::string, std::uint32_t, std::less<>> offsets;
+  auto piece = [&](std::string_view text) {
+    auto found = offsets.find(text);
+    if (found == offsets.end()) {
+      found = offsets.emplace(std::string(text), static_cast<std::uint32_t>(texts.size())).first;
+      texts += text;
+    }
+    return "RowText::Piece(" + std::to_string(found->second) + ", " + std::to_string(text.size()) + ")";
+  };
+  std::string tables;
+  for (const Table& table : kTables) {
+    tables += "\nconstexpr MeasureRow ";
+    tables += table.symbol;
+    tables += "[] = {\n";
+    const MeasureRow* m = table.rows;
+    for (;; ++m) {
+      tables += "    {" + piece(m->name) + ", " + piece(m->abbreviation) + ", " + piece(m->intlName) + ", " +
+                piece(m->intlAbbreviation) + ", " + piece(m->systems) + ", " + Exact(m->factor) + ", " +
+                Exact(m->offset) + ", " + std::to_string(m->prefixable) + ", " + piece(m->description) +
+                ", static_cast<MeasureForm>(" + std::to_string(static_cast<int>(m->form)) +
+                "), static_cast<LevelType>(" + std::to_string(static_cast<int>(m->levelType)) + ")},\n";
+      if (m->IsEnd()) break;
+    }
+    tables += "};\n";
+  }
+  out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+         "// Written at build time by measure_rows: the measure tables of data/, each\n"
+         "// text a piece of kRowTexts.\n"
+         "#include \"catalogue/builtin_data.h\"\n\n"
+         "namespace measure::data {\n\n"
+         "constexpr char kRowTexts[] =\n    ";
+  measure::WriteLiteral(texts, out);
+  out << ";\n" << tables << "\n}  // namespace measure::data\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: measure_rows OUTPUT\n", stderr);
+    return 2;
+  }
+  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+  Write(out);
+  out.close();
+  if (!out) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  return 0;
+}
