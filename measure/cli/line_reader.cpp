@@ -26,9 +26,15 @@ LineReader::Filled LineReader::Fill() {
   const std::size_t room = buffer_.size() - end_;
   using Traits = std::streambuf::traits_type;
   try {
-    // sgetc waits for the first byte; in_avail then tells what came with it.
-    if (Traits::eq_int_type(source_->sgetc(), Traits::eof())) return Filled::End;
-    const std::streamsize ready = std::max<std::streamsize>(source_->in_avail(), 1);
+    // What the stream holds now: its buffer, or when that is empty, what
+    // the file or pipe has ready. A file is read in large pieces, not a
+    // buffer of a few kilobytes at a time. When nothing is ready, sgetc
+    // waits for the first byte, and in_avail then tells what came with it.
+    std::streamsize ready = source_->in_avail();
+    if (ready <= 0) {
+      if (Traits::eq_int_type(source_->sgetc(), Traits::eof())) return Filled::End;
+      ready = std::max<std::streamsize>(source_->in_avail(), 1);
+    }
     const auto want = static_cast<std::streamsize>(std::min(room, static_cast<std::size_t>(ready)));
     const std::streamsize got = source_->sgetn(buffer_.data() + end_, want);
     if (got <= 0) return Filled::End;
