@@ -20,6 +20,9 @@ bool IsKey(std::string_view key, const char* rowKey) {
   return *rowKey == '\0';
 }
 
+// A measure's row knows its key's length.
+bool IsKey(std::string_view key, const RowText& rowKey) { return rowKey == key; }
+
 const data::EnglishQuantityRow* FindQuantityRow(std::string_view quantity) {
   for (const data::EnglishQuantityRow* q = data::kQuantitiesEnglish; q->key != nullptr; ++q) {
     if (IsKey(quantity, q->key)) return q;
@@ -28,7 +31,7 @@ const data::EnglishQuantityRow* FindQuantityRow(std::string_view quantity) {
 }
 
 const data::EnglishRow* FindRow(const data::EnglishRow* table, std::string_view key) {
-  for (const data::EnglishRow* r = table; r->key != nullptr; ++r) {
+  for (const data::EnglishRow* r = table; !r->key.empty(); ++r) {
     if (IsKey(key, r->key)) return r;
   }
   return nullptr;
@@ -46,7 +49,7 @@ const data::EnglishRow* FindMeasureRow(std::string_view quantity, std::string_vi
   if (q == nullptr) return nullptr;
   if (q == lastQuantity && lastRow != nullptr) {
     for (const data::EnglishRow* r : {lastRow + 1, lastRow}) {
-      if (r->key != nullptr && IsKey(measure, r->key)) return lastRow = r;
+      if (!r->key.empty() && IsKey(measure, r->key)) return lastRow = r;
     }
   }
   const data::EnglishRow* found = FindRow(q->measures, measure);
@@ -71,22 +74,22 @@ std::string_view EnglishQuantityDescription(std::string_view quantity) {
 
 std::string_view EnglishSystemName(std::string_view system) {
   const data::EnglishRow* r = FindRow(data::kSystemsEnglish, system);
-  return r == nullptr ? std::string_view() : r->name;
+  return r == nullptr ? std::string_view() : r->name.view();
 }
 
 std::string_view EnglishSystemDescription(std::string_view system) {
   const data::EnglishRow* r = FindRow(data::kSystemsEnglish, system);
-  return r == nullptr ? std::string_view() : r->description;
+  return r == nullptr ? std::string_view() : r->description.view();
 }
 
 std::string_view EnglishMeasureName(std::string_view quantity, std::string_view measure) {
   const data::EnglishRow* r = FindMeasureRow(quantity, measure);
-  return r == nullptr ? std::string_view() : r->name;
+  return r == nullptr ? std::string_view() : r->name.view();
 }
 
 std::string_view EnglishMeasureDescription(std::string_view quantity, std::string_view measure) {
   const data::EnglishRow* r = FindMeasureRow(quantity, measure);
-  return r == nullptr ? std::string_view() : r->description;
+  return r == nullptr ? std::string_view() : r->description.view();
 }
 
 std::string_view EnglishPrefixListText() { return data::kEnglishPrefixList; }

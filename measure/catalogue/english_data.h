@@ -6,12 +6,16 @@
 // table ends with the ENGLISH_END_ROW row.
 #pragma once
 
+#include "catalogue/catalogue.h"
+
 namespace measure::data {
 
+// The measures' rows are written again at build time, as the measure rows
+// are (measure_rows_main.cpp): their texts are pieces of kRowTexts.
 struct EnglishRow {
-  const char* key;  // the Russian name
-  const char* name;
-  const char* description;
+  RowText key;  // the Russian name; empty in the row that ends a table
+  RowText name;
+  RowText description;
 };
 
 struct EnglishQuantityRow {
@@ -22,7 +26,7 @@ struct EnglishQuantityRow {
 };
 
 #define ENGLISH_END_ROW \
-  { nullptr, nullptr, nullptr }
+  { RowText(), RowText(), RowText() }
 
 extern const EnglishRow kAngleEnglish[];
 extern const EnglishRow kLengthEnglish[];
@@ -47,8 +51,8 @@ extern const EnglishRow kDoseEnglish[];
 extern const EnglishRow kDynamicViscosityEnglish[];
 extern const EnglishRow kKinematicViscosityEnglish[];
 
-// The quantities, and the systems of measures (key: the system's Russian
-// name), each table ended by ENGLISH_END_ROW's like.
+// The quantities (ended by a row of null pointers), and the systems of
+// measures (key: the system's Russian name; ended by ENGLISH_END_ROW).
 extern const EnglishQuantityRow kQuantitiesEnglish[];
 extern const EnglishRow kSystemsEnglish[];
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// measure_rows OUTPUT: writes the built-in measure tables of data/ again as
-// C++ source, each text a piece of one constant text (RowText::Piece). The
+// measure_rows OUTPUT: writes the built-in measure tables of data/ and their
+// English rows of data_en/ again as C++ source, each text a piece of one constant text (RowText::Piece). The
 // rows so written hold no address: the program's loader fixes nothing in
 // them, and they stay in read-only memory, read only where they are used.
 // The tables of data/ hold the addresses of their texts, one for each of the
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "catalogue/builtin_data.h"
+#include "catalogue/english_data.h"
 #include "catalogue/source_text.h"
 
 namespace measure::data {
@@ -24,15 +25,17 @@ const char kRowTexts[] = "";
 
 namespace {
 
+using measure::data::EnglishRow;
 using measure::data::MeasureRow;
 
+template <typename Row>
 struct Table {
   const char* symbol;
-  const MeasureRow* rows;
+  const Row* rows;
 };
 
 // Every measure table of builtin_data.h.
-constexpr Table kTables[] = {
+constexpr Table<MeasureRow> kTables[] = {
     {"kAngle", measure::data::kAngle},
     {"kLength", measure::data::kLength},
     {"kForce", measure::data::kForce},
@@ -57,6 +60,32 @@ constexpr Table kTables[] = {
     {"kKinematicViscosity", measure::data::kKinematicViscosity},
 };
 
+// Every table of English measure rows of english_data.h.
+constexpr Table<EnglishRow> kEnglishTables[] = {
+    {"kAngleEnglish", measure::data::kAngleEnglish},
+    {"kLengthEnglish", measure::data::kLengthEnglish},
+    {"kForceEnglish", measure::data::kForceEnglish},
+    {"kSpeedEnglish", measure::data::kSpeedEnglish},
+    {"kPowerEnglish", measure::data::kPowerEnglish},
+    {"kPressureEnglish", measure::data::kPressureEnglish},
+    {"kWeightEnglish", measure::data::kWeightEnglish},
+    {"kVolumeEnglish", measure::data::kVolumeEnglish},
+    {"kAreaEnglish", measure::data::kAreaEnglish},
+    {"kEnergyEnglish", measure::data::kEnergyEnglish},
+    {"kTimeEnglish", measure::data::kTimeEnglish},
+    {"kTemperatureEnglish", measure::data::kTemperatureEnglish},
+    {"kLevelEnglish", measure::data::kLevelEnglish},
+    {"kCountEnglish", measure::data::kCountEnglish},
+    {"kInformationEnglish", measure::data::kInformationEnglish},
+    {"kAccelerationEnglish", measure::data::kAccelerationEnglish},
+    {"kIlluminanceEnglish", measure::data::kIlluminanceEnglish},
+    {"kLuminanceEnglish", measure::data::kLuminanceEnglish},
+    {"kRadioactivityEnglish", measure::data::kRadioactivityEnglish},
+    {"kDoseEnglish", measure::data::kDoseEnglish},
+    {"kDynamicViscosityEnglish", measure::data::kDynamicViscosityEnglish},
+    {"kKinematicViscosityEnglish", measure::data::kKinematicViscosityEnglish},
+};
+
 // A double as a hexadecimal literal: the very same number when read back.
 std::string Exact(double x) {
   char buffer[64];
@@ -76,7 +105,7 @@ void Write(std::ostream& out) {
     return "RowText::Piece(" + std::to_string(found->second) + ", " + std::to_string(text.size()) + ")";
   };
   std::string tables;
-  for (const Table& table : kTables) {
+  for (const Table<MeasureRow>& table : kTables) {
     tables += "\nconstexpr MeasureRow ";
     tables += table.symbol;
     tables += "[] = {\n";
@@ -91,10 +120,22 @@ void Write(std::ostream& out) {
     }
     tables += "};\n";
   }
+  for (const Table<EnglishRow>& table : kEnglishTables) {
+    tables += "\nconstexpr EnglishRow ";
+    tables += table.symbol;
+    tables += "[] = {\n";
+    const EnglishRow* r = table.rows;
+    for (;; ++r) {
+      tables += "    {" + piece(r->key) + ", " + piece(r->name) + ", " + piece(r->description) + "},\n";
+      if (r->key.empty()) break;
+    }
+    tables += "};\n";
+  }
   out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
-         "// Written at build time by measure_rows: the measure tables of data/, each\n"
-         "// text a piece of kRowTexts.\n"
-         "#include \"catalogue/builtin_data.h\"\n\n"
+         "// Written at build time by measure_rows: the measure tables of data/ and\n"
+         "// data_en/, each text a piece of kRowTexts.\n"
+         "#include \"catalogue/builtin_data.h\"\n"
+         "#include \"catalogue/english_data.h\"\n\n"
          "namespace measure::data {\n\n"
          "constexpr char kRowTexts[] =\n    ";
   measure::WriteLiteral(texts, out);

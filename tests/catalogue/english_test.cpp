@@ -91,16 +91,16 @@ TEST_F(EnglishTest, EveryEnglishRowTranslatesOneRealRow) {
     ASSERT_NE(q, nullptr) << "no quantity " << eq->key;
     ++quantities;
     std::set<std::string> seen;
-    for (const data::EnglishRow* r = eq->measures; r->key != nullptr; ++r) {
+    for (const data::EnglishRow* r = eq->measures; !r->key.empty(); ++r) {
       EXPECT_NE(Catalogue::FindMeasure(*q, r->key), nullptr)
           << eq->key << ": no measure \"" << r->key << "\"";
-      EXPECT_TRUE(seen.insert(r->key).second) << eq->key << ": \"" << r->key << "\" twice";
+      EXPECT_TRUE(seen.insert(std::string(r->key)).second) << eq->key << ": \"" << r->key << "\" twice";
     }
   }
   EXPECT_EQ(quantities, static_cast<int>(catalogue.quantities.size()));
   std::set<std::string> systems;
-  for (const data::EnglishRow* r = data::kSystemsEnglish; r->key != nullptr; ++r) {
-    EXPECT_TRUE(systems.insert(r->key).second) << r->key << " twice";
+  for (const data::EnglishRow* r = data::kSystemsEnglish; !r->key.empty(); ++r) {
+    EXPECT_TRUE(systems.insert(std::string(r->key)).second) << r->key << " twice";
     bool found = false;
     for (const SystemEntry& s : catalogue.systems) found = found || s.name == r->key;
     EXPECT_TRUE(found) << "no system " << r->key;
