@@ -891,7 +891,7 @@ int RunBatch(const Options& base, std::istream& in, std::ostream& out, std::ostr
   defaults.positional.clear();
 
   Session session(lang);
-  LineReader reader(*source);
+  LineReader reader(*source, kMaxBatchLine, &out);
   bool failed = false;
   bool warned = false;
   std::string_view raw;

@@ -11,8 +11,8 @@ constexpr std::size_t kChunk = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
-LineReader::LineReader(std::istream& in, std::size_t limit)
-    : source_(in.rdbuf()), limit_(limit), buffer_(limit + 1 + kChunk) {}
+LineReader::LineReader(std::istream& in, std::size_t limit, std::ostream* answers)
+    : source_(in.rdbuf()), limit_(limit), answers_(answers), buffer_(limit + 1 + kChunk) {}
 
 LineReader::Filled LineReader::Fill() {
   if (source_ == nullptr) return Filled::End;
@@ -28,10 +28,12 @@ LineReader::Filled LineReader::Fill() {
   try {
     // What the stream holds now: its buffer, or when that is empty, what
     // the file or pipe has ready. A file is read in large pieces, not a
-    // buffer of a few kilobytes at a time. When nothing is ready, sgetc
-    // waits for the first byte, and in_avail then tells what came with it.
+    // buffer of a few kilobytes at a time. When nothing is ready, the
+    // answers so far go out, sgetc waits for the first byte, and in_avail
+    // then tells what came with it.
     std::streamsize ready = source_->in_avail();
     if (ready <= 0) {
+      if (answers_ != nullptr) answers_->flush();
       if (Traits::eq_int_type(source_->sgetc(), Traits::eof())) return Filled::End;
       ready = std::max<std::streamsize>(source_->in_avail(), 1);
     }

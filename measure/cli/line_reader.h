@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,10 @@ class LineReader {
  public:
   enum class Result { Line, TooLong, End, ReadError };
 
-  explicit LineReader(std::istream& in, std::size_t limit = kMaxBatchLine);
+  // `answers`, when given, is flushed whenever the reader is about to wait
+  // for input, so that a batch fed a line at a time is answered line by
+  // line, while a file is read and answered at full speed.
+  explicit LineReader(std::istream& in, std::size_t limit = kMaxBatchLine, std::ostream* answers = nullptr);
 
   // The next line without its "\n" (and without a UTF-8 byte-order mark at
   // the start of the input), valid until the next call. TooLong: the line
@@ -35,6 +39,7 @@ class LineReader {
 
   std::streambuf* source_;
   std::size_t limit_;
+  std::ostream* answers_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;    // start of the unread part
   std::size_t end_ = 0;      // end of the bytes read

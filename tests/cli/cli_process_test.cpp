@@ -4,12 +4,14 @@
 // completion script run in bash.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -147,6 +149,47 @@ TEST_F(ProcessTest, BatchOnStandardInput) {
   }
   EXPECT_EQ(count, 2001);
   EXPECT_EQ(r.err, "2001: error: the value \"x\" is not a number\n");
+}
+
+// A batch fed a line at a time, as a terminal or a script's pipe feeds it,
+// answers each line before the next one comes: a script that waits for an
+// answer before it writes on must not wait for ever.
+TEST_F(ProcessTest, ABatchAnswersEachLineBeforeTheNextComes) {
+  int toCli[2];
+  int fromCli[2];
+  ASSERT_EQ(pipe(toCli), 0);
+  ASSERT_EQ(pipe(fromCli), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(toCli[0], 0);
+    dup2(fromCli[1], 1);
+    for (const int fd : {toCli[0], toCli[1], fromCli[0], fromCli[1]}) close(fd);
+    char* args[] = {const_cast<char*>(MEASURE_CLI_PATH), const_cast<char*>("--batch"), nullptr};
+    char* env[] = {const_cast<char*>("LANG=C"), nullptr};
+    execve(args[0], args, env);
+    _exit(127);
+  }
+  close(toCli[0]);
+  close(fromCli[1]);
+  // One answer line, or what came before the wait gave up.
+  auto answer = [&] {
+    std::string line;
+    char c = 0;
+    pollfd p{fromCli[0], POLLIN, 0};
+    while (line.find('\n') == std::string::npos && poll(&p, 1, 30000) == 1 && read(fromCli[0], &c, 1) == 1)
+      line += c;
+    return line;
+  };
+  for (const auto& [question, reply] :
+       {std::pair{"1 m ft\n", "3.280839895\n"}, {"2 m ft\n", "6.56167979\n"}}) {
+    ASSERT_EQ(write(toCli[1], question, std::strlen(question)), static_cast<ssize_t>(std::strlen(question)));
+    EXPECT_EQ(answer(), reply) << question;
+  }
+  close(toCli[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(fromCli[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
