@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Word splitting of batch lines, as a POSIX shell splits a command line.
-#include <cstring>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cli/cli.h"
 
@@ -9,6 +12,36 @@ namespace measure::cli {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Where a double-quoted text stops: the first '"' or '\\' at or after
+// `from`, or the line's end. One pass over the bytes, sixteen at a time
+// where the processor compares them so, where a search for each (memchr)
+// read the text twice.
+std::size_t QuotedStop(std::string_view line, std::size_t from) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  if (line.size() >= 16) {
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    auto stops = [&](std::size_t at) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+      return static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, slash))));
+    };
+    for (; i + 16 <= line.size(); i += 16) {
+      if (const unsigned mask = stops(i); mask != 0)
+        return i + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+    if (i == line.size()) return i;
+    // The last sixteen bytes, less those before `i`.
+    const std::size_t last = line.size() - 16;
+    const unsigned mask = stops(last) >> (i - last);
+    return mask != 0 ? i + static_cast<std::size_t>(std::countr_zero(mask)) : line.size();
+  }
+#endif
+  while (i < line.size() && line[i] != '"' && line[i] != '\\') ++i;
+  return i;
+}
 
 }  // namespace
 
@@ -58,13 +91,7 @@ bool SplitWords(std::string_view line, std::vector<std::string>& words, SplitErr
       ++i;
       for (;;) {
         // The closing quote, or a backslash before it.
-        const char* rest = line.data() + i;
-        const void* quote = std::memchr(rest, '"', line.size() - i);
-        std::size_t stop = quote == nullptr
-                               ? line.size()
-                               : static_cast<std::size_t>(static_cast<const char*>(quote) - line.data());
-        if (const void* slash = std::memchr(rest, '\\', stop - i); slash != nullptr)
-          stop = static_cast<std::size_t>(static_cast<const char*>(slash) - line.data());
+        const std::size_t stop = QuotedStop(line, i);
         if (stop == line.size()) {
           error = SplitError::UnclosedDoubleQuote;
           words.resize(count);

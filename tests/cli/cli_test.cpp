@@ -732,6 +732,31 @@ TEST(CliTest, SplitsBatchLinesAsAShellDoes) {
   }
 }
 
+// Inside double quotes the closing quote and a backslash are found wherever
+// they fall in the line: at every place before, at and after the edges of
+// the blocks of bytes a search may read at once.
+TEST(CliTest, ADoubleQuotedWordEndsWhereverItsQuoteFalls) {
+  for (std::size_t before = 0; before <= 40; ++before) {
+    for (std::size_t after = 0; after <= 40; after += 13) {
+      const std::string inside(before, 'x');
+      const std::string tail(after, 'w');
+      std::vector<std::string> expected{"1", inside + "\"z"};
+      if (after > 0) expected.push_back(tail);
+      const std::string line = "1 \"" + inside + "\\\"z\" " + tail;
+      std::vector<std::string> words;
+      SplitError error = SplitError::None;
+      EXPECT_TRUE(SplitWords(line, words, error)) << line;
+      EXPECT_EQ(words, expected) << line;
+      const std::string plain = "1 \"" + inside + "\"" + tail;
+      EXPECT_TRUE(SplitWords(plain, words, error)) << plain;
+      EXPECT_EQ(words, (std::vector<std::string>{"1", inside + tail})) << plain;
+      const std::string open = "1 \"" + inside + tail;
+      EXPECT_FALSE(SplitWords(open, words, error)) << open;
+      EXPECT_EQ(error, SplitError::UnclosedDoubleQuote) << open;
+    }
+  }
+}
+
 // A batch remembers the pairs it read last and forgets the one used longest
 // ago: over more distinct pairs than it keeps, each line, whether its pair is
 // remembered, forgotten or new, reads as the pair's first line did.
