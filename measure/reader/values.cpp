@@ -433,7 +433,83 @@ std::vector<PartsReading> ReadParts(const NameReader& names, const std::vector<P
   return out;
 }
 
+namespace {
+
+// The readable text of a decimal ("-12.50", "0.0301", "9.4607e+012"), as
+// reading it and writing it back with its significant digits gives it, when
+// that is sure without the detour: at most 15 significant digits, which a
+// double gives back as they were written, and an exponent of the normal
+// range. "%.*g" then writes those digits, without the fraction's trailing
+// zeros, in plain notation from 1e-4 up to the last digit's place, else with
+// an exponent of at least two digits. Empty for any other text.
+std::string ReadableDirectly(std::string_view text) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+  const std::size_t whole = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const std::size_t point = i;
+  if (point == whole) return {};  // no digit before the point
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+  }
+  const std::size_t mantissaEnd = i;
+  int exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    const bool negativeExponent = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t first = i;
+    while (i < text.size() && IsDigit(text[i]) && exponent < 10000)
+      exponent = exponent * 10 + (text[i++] - '0');
+    if (i == first) return {};
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != text.size()) return {};
+  // The significant digits, and the place of the first (10^place).
+  char digits[16];
+  int count = 0;
+  int place = 0;
+  for (std::size_t k = whole; k < mantissaEnd; ++k) {
+    if (k == point) continue;
+    if (count == 0 && text[k] == '0') continue;
+    if (count == 0)
+      place = (k < point ? static_cast<int>(point - k) - 1 : -static_cast<int>(k - point)) + exponent;
+    if (count == 15) return {};
+    digits[count++] = text[k];
+  }
+  if (count == 0) return "0";  // every zero, -0 too
+  if (place < -300 || place > 300) return {};
+  int kept = count;  // without the trailing zeros
+  while (kept > 1 && digits[kept - 1] == '0') --kept;
+  std::string out;
+  if (negative) out += '-';
+  if (place >= -4 && place < count) {
+    if (place >= 0) {
+      out.append(digits, static_cast<std::size_t>(place) + 1);
+      if (kept > place + 1)
+        out.append(".").append(digits + place + 1, static_cast<std::size_t>(kept - place - 1));
+    } else {
+      out.append("0.")
+          .append(static_cast<std::size_t>(-place - 1), '0')
+          .append(digits, static_cast<std::size_t>(kept));
+    }
+    return out;
+  }
+  out += digits[0];
+  if (kept > 1) out.append(".").append(digits + 1, static_cast<std::size_t>(kept - 1));
+  out += place < 0 ? "e-" : "e+";
+  const int magnitude = place < 0 ? -place : place;
+  if (magnitude < 10) out += '0';
+  out += std::to_string(magnitude);
+  return out;
+}
+
+}  // namespace
+
 std::string ReadableNumber(std::string_view fieldText) {
+  if (std::string direct = ReadableDirectly(fieldText); !direct.empty()) return direct;
   std::string text(fieldText);
   if (text.empty()) return text;  // a blank result stays blank
   // The significant digits the field shows: its mantissa's digits from the

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -438,6 +441,94 @@ TEST(ReadableNumberTest, NumbersAsPeopleAndScriptsReadThem) {
       {"12.5", "12.5"},
   };
   for (const auto& [field, readable] : cases) EXPECT_EQ(ReadableNumber(field), readable) << field;
+}
+
+// What a script reads is the field's number read and written back with the
+// field's significant digits, as "%.*g" writes it. Most texts are given back
+// without that detour: this holds the two ways equal, over the texts results
+// have at every number of digits and magnitude, and over texts by hand.
+TEST(ReadableNumberTest, ANumberTextIsWhatReadingItBackGives) {
+  auto readBack = [](const std::string& text) {
+    int digits = 0;
+    bool significant = false;
+    for (const char c : text.substr(0, text.find_first_of("eE"))) {
+      significant = significant || (c >= '1' && c <= '9');
+      if (significant && c >= '0' && c <= '9') ++digits;
+    }
+    double value = 0.0;
+    const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+    const auto read = std::from_chars(first, text.data() + text.size(), value);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::string("unreadable");
+    if (value == 0.0) return std::string("0");
+    char buf[64];
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, std::max(digits, 1));
+    return std::string(buf, written.ptr);
+  };
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "+0.",
+                                    "-0.000",
+                                    "5.",
+                                    "+5",
+                                    "-12.50",
+                                    "144.",
+                                    "0.0301",
+                                    "0.0001234",
+                                    "0.00001234",
+                                    "0.000012",
+                                    "1500.",
+                                    "999999999999999",
+                                    "9999999999999999",
+                                    "123456789012345.6",
+                                    "0.123456789012345",
+                                    "0.1234567890123456",
+                                    "2.675",
+                                    "00.5",
+                                    "007",
+                                    "1.2.3",
+                                    "1e5",
+                                    "1.e-007",
+                                    "5.e-003",
+                                    "-1.5e+100",
+                                    "9.460730473e+012",
+                                    "1.5E+3",
+                                    "0.0e+000",
+                                    "12.5e-3",
+                                    "1e+300",
+                                    "1e-300",
+                                    "1e+308",
+                                    "2e-310",
+                                    "1.7976931348623157e+308",
+                                    "1e",
+                                    "1e+",
+                                    "e5",
+                                    "1.5e+0012",
+                                    ".5",
+                                    "-.5e3"};
+  std::uint64_t seed = 20270102;
+  auto next = [&] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return seed >> 11;
+  };
+  for (int digits = 1; digits <= 17; ++digits) {
+    for (int i = 0; i < 400; ++i) {
+      const double mantissa = static_cast<double>(next()) / 9007199254740992.0;
+      const double value =
+          (i % 2 == 0 ? 1 : -1) * mantissa * std::pow(10.0, static_cast<int>(next() % 40) - 20);
+      const std::string text = FormatSignificant(i % 50 == 0 ? std::round(value) : value, digits);
+      texts.push_back(text);
+      texts.push_back(text + "00");
+    }
+  }
+  int plain = 0;
+  for (const std::string& text : texts) {
+    if (text.find_first_not_of("+-.0123456789eE") != std::string::npos || readBack(text) == "unreadable")
+      continue;
+    ++plain;
+    EXPECT_EQ(ReadableNumber(text), readBack(text)) << text;
+  }
+  EXPECT_GT(plain, 8000);  // most of the texts above are numbers a double holds
 }
 
 // The tables are constant data about the built-in catalogue: every row must
