@@ -2,6 +2,7 @@
 // Reading and writing the numbers of the value fields.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -124,8 +125,59 @@ int Scientific(double a, int precision, Rounded& out) {
 // normal range it carries fewer (the least one is 4.94e-324, shortest
 // "5e-324"), and from 16 digits on the text may be shorter than the digits
 // shown: there the binary value is rounded.
+// The powers of ten a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// RoundSignificant without the shortest text, where the answer is sure
+// without it: a scaled by a power of ten to between 10^(n-1) and 10^n, its
+// whole part rounded. The scaled value is off the exact one by less than
+// an ulp, and so is the shortest text scaled; where it lies clear of a tie
+// (and, below 1, of the powers of ten, which are not exact there) by more
+// than that, rounding either gives these digits. False where it cannot be
+// sure, and from 14 digits on or outside 1e-7 to 1e15.
+bool RoundByScaling(double a, int n, Rounded& r, int& unroundedExponent) {
+  if (n > 13 || !(a >= 1e-7 && a < 1e15)) return false;
+  int binary = 0;
+  std::frexp(a, &binary);
+  // floor(log10(2^(binary-1))): the exponent, or one below it.
+  int e = ((binary - 1) * 78913) >> 18;
+  auto scaled = [&](int exponent) {
+    const int k = n - 1 - exponent;
+    return k >= 0 ? a * kExactPowers[k] : a / kExactPowers[-k];
+  };
+  const double low = kExactPowers[n - 1];
+  const double high = kExactPowers[n];
+  double m = 0.0;
+  if (a >= 1.0) {
+    if (a >= kExactPowers[e + 1]) ++e;
+    m = scaled(e);
+  } else {
+    m = scaled(e);
+    if (m >= high) m = scaled(++e);
+    const double error = m * 0x1p-50;
+    if (m < low + error || m >= high - error) return false;
+  }
+  const double whole = std::floor(m);
+  const double fraction = m - whole;
+  if (std::fabs(fraction - 0.5) <= m * 0x1p-50) return false;
+  auto digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  r.exponent = e;
+  if (digits >= static_cast<std::uint64_t>(high)) {  // 9.999…95 carried to 10
+    digits /= 10;
+    ++r.exponent;
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    r.digits[i] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  unroundedExponent = e;
+  return true;
+}
+
 Rounded RoundSignificant(double a, int n, int& unroundedExponent) {
   Rounded r;
+  if (RoundByScaling(a, n, r, unroundedExponent)) return r;
   if (n > 15 || a < std::numeric_limits<double>::min()) {
     Scientific(a, n - 1, r);
     unroundedExponent = DecimalExponent(a);

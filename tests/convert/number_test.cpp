@@ -151,6 +151,30 @@ TEST(FormatSignificantTest, RoundsAsTheExactExpansionDoes) {
   EXPECT_GT(ties, 3000);  // the table really holds ties
 }
 
+// The notation follows the unrounded value (its exact expansion's first
+// digit), and the digits its rounding: at the powers of ten and the few
+// doubles either side of them, where the value and its text change decade.
+TEST(FormatSignificantTest, AtThePowersOfTenTheNotationFollowsTheExactValue) {
+  int wrong = 0;
+  for (int k = -9; k <= 17; ++k) {
+    double a = std::nextafter(std::nextafter(std::nextafter(std::pow(10.0, k), 0.0), 0.0), 0.0);
+    for (int step = 0; step < 7; ++step, a = std::nextafter(a, 1e300)) {
+      // Up to 13 digits: the double holds more than are shown.
+      for (int n = 1; n <= 13; ++n) {
+        const std::string shown = FormatSignificant(a, n);
+        const int exponent = Expansion(a).second;
+        const bool scientific = exponent < -1 || exponent > n - 1;
+        if ((shown.find('e') != std::string::npos) != scientific ||
+            ParseNumber(shown) != RoundedFromExpansion(a, n)) {
+          if (++wrong <= 10)
+            ADD_FAILURE() << std::setprecision(17) << a << " at " << n << " digits: " << shown;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(FormatSignificantTest, ADecimalTieAsTypedGoesAwayFromZero) {
   // Texts of k digits ending in 5, read as typed, shown with k - 1 digits.
   std::mt19937_64 random(5);
