@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // measure_rows OUTPUT: writes the built-in measure tables of data/ and their
-// English rows of data_en/ again as C++ source, each text a piece of one constant text (RowText::Piece). The
-// rows so written hold no address: the program's loader fixes nothing in
-// them, and they stay in read-only memory, read only where they are used.
-// The tables of data/ hold the addresses of their texts, one for each of the
-// six texts of a row, which the loader of a position-independent program
-// wrote into every row at every start.
+// English rows of data_en/ again as C++ source, each text a piece of one
+// constant text (RowText::Piece). The rows so written hold no address: the
+// program's loader fixes nothing in them, and they stay in read-only memory,
+// read only where they are used. The tables as written in data/ hold the
+// addresses of their texts, six to a row, which the loader of a
+// position-independent program would write into every row at every start.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
