@@ -34,57 +34,20 @@ struct Table {
   const Row* rows;
 };
 
-// Every measure table of builtin_data.h.
-constexpr Table<MeasureRow> kTables[] = {
-    {"kAngle", measure::data::kAngle},
-    {"kLength", measure::data::kLength},
-    {"kForce", measure::data::kForce},
-    {"kSpeed", measure::data::kSpeed},
-    {"kPower", measure::data::kPower},
-    {"kPressure", measure::data::kPressure},
-    {"kWeight", measure::data::kWeight},
-    {"kVolume", measure::data::kVolume},
-    {"kArea", measure::data::kArea},
-    {"kEnergy", measure::data::kEnergy},
-    {"kTime", measure::data::kTime},
-    {"kTemperature", measure::data::kTemperature},
-    {"kLevel", measure::data::kLevel},
-    {"kCount", measure::data::kCount},
-    {"kInformation", measure::data::kInformation},
-    {"kAcceleration", measure::data::kAcceleration},
-    {"kIlluminance", measure::data::kIlluminance},
-    {"kLuminance", measure::data::kLuminance},
-    {"kRadioactivity", measure::data::kRadioactivity},
-    {"kDose", measure::data::kDose},
-    {"kDynamicViscosity", measure::data::kDynamicViscosity},
-    {"kKinematicViscosity", measure::data::kKinematicViscosity},
-};
-
-// Every table of English measure rows of english_data.h.
-constexpr Table<EnglishRow> kEnglishTables[] = {
-    {"kAngleEnglish", measure::data::kAngleEnglish},
-    {"kLengthEnglish", measure::data::kLengthEnglish},
-    {"kForceEnglish", measure::data::kForceEnglish},
-    {"kSpeedEnglish", measure::data::kSpeedEnglish},
-    {"kPowerEnglish", measure::data::kPowerEnglish},
-    {"kPressureEnglish", measure::data::kPressureEnglish},
-    {"kWeightEnglish", measure::data::kWeightEnglish},
-    {"kVolumeEnglish", measure::data::kVolumeEnglish},
-    {"kAreaEnglish", measure::data::kAreaEnglish},
-    {"kEnergyEnglish", measure::data::kEnergyEnglish},
-    {"kTimeEnglish", measure::data::kTimeEnglish},
-    {"kTemperatureEnglish", measure::data::kTemperatureEnglish},
-    {"kLevelEnglish", measure::data::kLevelEnglish},
-    {"kCountEnglish", measure::data::kCountEnglish},
-    {"kInformationEnglish", measure::data::kInformationEnglish},
-    {"kAccelerationEnglish", measure::data::kAccelerationEnglish},
-    {"kIlluminanceEnglish", measure::data::kIlluminanceEnglish},
-    {"kLuminanceEnglish", measure::data::kLuminanceEnglish},
-    {"kRadioactivityEnglish", measure::data::kRadioactivityEnglish},
-    {"kDoseEnglish", measure::data::kDoseEnglish},
-    {"kDynamicViscosityEnglish", measure::data::kDynamicViscosityEnglish},
-    {"kKinematicViscosityEnglish", measure::data::kKinematicViscosityEnglish},
-};
+// Every quantity's measure table (builtin_data.h) and its English rows
+// (english_data.h), by the quantity's part of their names.
+// clang-format off
+#define MEASURE_QUANTITY_TABLES(X) \
+  X(Angle) X(Length) X(Force) X(Speed) X(Power) X(Pressure) X(Weight) X(Volume) X(Area) X(Energy) \
+  X(Time) X(Temperature) X(Level) X(Count) X(Information) X(Acceleration) X(Illuminance) \
+  X(Luminance) X(Radioactivity) X(Dose) X(DynamicViscosity) X(KinematicViscosity)
+// clang-format on
+#define MEASURE_TABLE(quantity) {"k" #quantity, measure::data::k##quantity},
+#define MEASURE_ENGLISH_TABLE(quantity) {"k" #quantity "English", measure::data::k##quantity##English},
+constexpr Table<MeasureRow> kTables[] = {MEASURE_QUANTITY_TABLES(MEASURE_TABLE)};
+constexpr Table<EnglishRow> kEnglishTables[] = {MEASURE_QUANTITY_TABLES(MEASURE_ENGLISH_TABLE)};
+#undef MEASURE_TABLE
+#undef MEASURE_ENGLISH_TABLE
 
 // A double as a hexadecimal literal: the very same number when read back.
 std::string Exact(double x) {
