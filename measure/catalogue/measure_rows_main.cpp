@@ -68,32 +68,32 @@ void Write(std::ostream& out) {
     return "RowText::Piece(" + std::to_string(found->second) + ", " + std::to_string(text.size()) + ")";
   };
   std::string tables;
-  for (const Table<MeasureRow>& table : kTables) {
-    tables += "\nconstexpr MeasureRow ";
-    tables += table.symbol;
-    tables += "[] = {\n";
-    const MeasureRow* m = table.rows;
-    for (;; ++m) {
-      tables += "    {" + piece(m->name) + ", " + piece(m->abbreviation) + ", " + piece(m->intlName) + ", " +
-                piece(m->intlAbbreviation) + ", " + piece(m->systems) + ", " + Exact(m->factor) + ", " +
-                Exact(m->offset) + ", " + std::to_string(m->prefixable) + ", " + piece(m->description) +
-                ", static_cast<MeasureForm>(" + std::to_string(static_cast<int>(m->form)) +
-                "), static_cast<LevelType>(" + std::to_string(static_cast<int>(m->levelType)) + ")},\n";
-      if (m->IsEnd()) break;
+  // Each table of `type` in `list`, a row's initializer by `row`, up to the
+  // row `last` says ends it.
+  auto write = [&](const char* type, const auto& list, auto row, auto last) {
+    for (const auto& table : list) {
+      tables.append("\nconstexpr ").append(type).append(" ").append(table.symbol).append("[] = {\n");
+      for (auto r = table.rows;; ++r) {
+        tables += "    {" + row(*r) + "},\n";
+        if (last(*r)) break;
+      }
+      tables += "};\n";
     }
-    tables += "};\n";
-  }
-  for (const Table<EnglishRow>& table : kEnglishTables) {
-    tables += "\nconstexpr EnglishRow ";
-    tables += table.symbol;
-    tables += "[] = {\n";
-    const EnglishRow* r = table.rows;
-    for (;; ++r) {
-      tables += "    {" + piece(r->key) + ", " + piece(r->name) + ", " + piece(r->description) + "},\n";
-      if (r->key.empty()) break;
-    }
-    tables += "};\n";
-  }
+  };
+  write(
+      "MeasureRow", kTables,
+      [&](const MeasureRow& m) {
+        return piece(m.name) + ", " + piece(m.abbreviation) + ", " + piece(m.intlName) + ", " +
+               piece(m.intlAbbreviation) + ", " + piece(m.systems) + ", " + Exact(m.factor) + ", " +
+               Exact(m.offset) + ", " + std::to_string(m.prefixable) + ", " + piece(m.description) +
+               ", static_cast<MeasureForm>(" + std::to_string(static_cast<int>(m.form)) +
+               "), static_cast<LevelType>(" + std::to_string(static_cast<int>(m.levelType)) + ")";
+      },
+      [](const MeasureRow& m) { return m.IsEnd(); });
+  write(
+      "EnglishRow", kEnglishTables,
+      [&](const EnglishRow& r) { return piece(r.key) + ", " + piece(r.name) + ", " + piece(r.description); },
+      [](const EnglishRow& r) { return r.key.empty(); });
   out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
          "// Written at build time by measure_rows: the measure tables of data/ and\n"
          "// data_en/, each text a piece of kRowTexts.\n"
