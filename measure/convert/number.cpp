@@ -112,19 +112,6 @@ int Scientific(double a, int precision, Rounded& out) {
   return count;
 }
 
-// a rounded to n digits, half away from zero, on the decimal text the value
-// stands for: the shortest one that reads back as it, as the calculators'
-// results are rounded. That text is exact for an exact binary tie (1234.5,
-// 0.125), which the C library sends to the even neighbour, and it is what
-// was typed for 2.675 or 0.15, which binary holds only to its last bit, a
-// hair below. A value whose text is not halfway rounds as its binary value
-// does: no n-digit midpoint fits between the two. Also gives the exponent of
-// the unrounded value, for the choice of notation.
-//
-// This holds while the double carries more digits than are shown. Below the
-// normal range it carries fewer (the least one is 4.94e-324, shortest
-// "5e-324"), and from 16 digits on the text may be shorter than the digits
-// shown: there the binary value is rounded.
 // The powers of ten a double holds exactly.
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -175,6 +162,19 @@ bool RoundByScaling(double a, int n, Rounded& r, int& unroundedExponent) {
   return true;
 }
 
+// a rounded to n digits, half away from zero, on the decimal text the value
+// stands for: the shortest one that reads back as it, as the calculators'
+// results are rounded. That text is exact for an exact binary tie (1234.5,
+// 0.125), which the C library sends to the even neighbour, and it is what
+// was typed for 2.675 or 0.15, which binary holds only to its last bit, a
+// hair below. A value whose text is not halfway rounds as its binary value
+// does: no n-digit midpoint fits between the two. Also gives the exponent of
+// the unrounded value, for the choice of notation.
+//
+// This holds while the double carries more digits than are shown. Below the
+// normal range it carries fewer (the least one is 4.94e-324, shortest
+// "5e-324"), and from 16 digits on the text may be shorter than the digits
+// shown: there the binary value is rounded.
 Rounded RoundSignificant(double a, int n, int& unroundedExponent) {
   Rounded r;
   if (RoundByScaling(a, n, r, unroundedExponent)) return r;
